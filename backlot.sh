@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Set-up, build and run for Backlot on Debian 12.
+#   ./backlot.sh play        install what is missing, build, start the game
+#   ./backlot.sh test        install what is missing, build, run the whole test suite
+#   ./backlot.sh test-asan   the same under AddressSanitizer + UndefinedBehaviorSanitizer (build-asan/)
+#   ./backlot.sh bench       build and run the benchmarks (build-bench/)
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(build-essential cmake pkg-config libgtest-dev libgmock-dev libbenchmark-dev libfmt-dev
+          libtsl-ordered-map-dev zlib1g-dev nlohmann-json3-dev libcli11-dev)
+JOBS=$(nproc 2>/dev/null || echo 2)
+
+install_missing() {
+    local missing=()
+    for p in "${PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+build() {  # build DIR [cmake options...]
+    local dir=$1; shift
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake --build "$dir" -j "$JOBS"
+}
+
+run_tests() {  # run_tests DIR
+    ctest --test-dir "$1" --output-on-failure -j "$JOBS" --timeout 600
+}
+
+case "${1:-}" in
+    play)
+        install_missing
+        build build
+        # The game window is not built yet: until then the headless simulator starts.
+        shift
+        exec ./build/app/backlot-sim "${@:---help}"
+        ;;
+    test)
+        install_missing
+        build build
+        run_tests build
+        ;;
+    test-asan)
+        install_missing
+        build build-asan -DBACKLOT_SANITIZE=address
+        ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_tests build-asan
+        ;;
+    bench)
+        install_missing
+        build build-bench -DCMAKE_BUILD_TYPE=Release -DBACKLOT_BUILD_BENCH=ON -DBACKLOT_BUILD_TESTS=OFF
+        shift
+        ./build-bench/bench/backlot_bench "$@"
+        ;;
+    *)
+        echo "usage: $0 play|test|test-asan|bench" >&2
+        exit 2
+        ;;
+esac

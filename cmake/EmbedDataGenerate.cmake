@@ -1,0 +1,18 @@
+# Writes OUT: one unsigned char array per file of FILES (relative to DATA_DIR) and the table that
+# Resources searches.
+set(body "// Generated from the data folder; do not edit.\n#include \"core/Resources.h\"\n\nnamespace backlot {\nnamespace {\n")
+set(table "")
+set(index 0)
+foreach(rel IN LISTS FILES)
+  file(READ ${DATA_DIR}/${rel} hex HEX)
+  string(LENGTH "${hex}" hexlen)
+  math(EXPR size "${hexlen} / 2")
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+  string(APPEND body "const unsigned char data${index}[] = {${bytes}0x00};\n")
+  string(APPEND table "    {\"${rel}\", std::string_view(reinterpret_cast<const char*>(data${index}), ${size})},\n")
+  math(EXPR index "${index} + 1")
+endforeach()
+string(APPEND body "}  // namespace\n\nconst std::vector<Resources::Entry>& Resources::entries() {\n    static const std::vector<Entry> all = {\n${table}    };\n    return all;\n}\n\n}  // namespace backlot\n")
+file(WRITE ${OUT}.tmp "${body}")
+file(COPY_FILE ${OUT}.tmp ${OUT} ONLY_IF_DIFFERENT)
+file(REMOVE ${OUT}.tmp)

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <tsl/ordered_set.h>
+
+#include "movies/GenrePopularity.h"
+
+namespace backlot {
+
+class Preferences;
+class Studio;
+
+// The state of the current save that belongs to no registry: name, calendar, the player's prestige
+// points and studio, genre popularity, help screens seen, and the current simulate command's recap.
+class GameInfo {
+public:
+    static constexpr std::int32_t MAX_PRESTIGE = 1000000000;
+
+    GameInfo() { initialize(); }
+    void initialize();
+    void clearInfo() { initialize(); }
+    void clearWeeklySim();
+
+    void setSaveName(const std::string& name);
+    void setStudio(Studio* value) { studio = value; }
+    void setWeek(std::int32_t value) { week = value; }
+    void setStartingCash(double value) { startingCash = value; }
+    void updateTouched(bool flag) { touched = flag; }
+    // Clamped to 0 .. MAX_PRESTIGE.
+    void setPrestige(std::int64_t value);
+    // Stores the prestige level (1 to 10) of the points on the player's studio.
+    void refreshPrestige();
+    static int prestigeLevel(std::int32_t points);
+
+    // Whether the help text of `screen` was shown before, on this device or in this save; then records
+    // it as shown on the device.
+    bool checkHelpScreen(const std::string& screen);
+    // The device store consulted by checkHelpScreen; none means help is always shown.
+    void setPreferences(Preferences* store) { preferences = store; }
+
+    std::string saveName;
+    std::int32_t version = 1;
+    std::int32_t week = 0;
+    std::int32_t prestige = 0;
+    bool touched = false;
+    GenrePopularity genrePopularity;
+    tsl::ordered_set<std::string> helpScreens;
+    Studio* studio = nullptr;  // the player's studio, owned by StudioManager
+    std::int32_t awardWins = 0;
+    std::int32_t awardNominations = 0;
+    double boxOffice = 0;
+    bool bestPicture = false;
+    double startingCash = 0;
+
+private:
+    Preferences* preferences = nullptr;
+};
+
+}  // namespace backlot

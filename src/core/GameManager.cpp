@@ -1,0 +1,39 @@
+#include "core/GameManager.h"
+
+#include "core/Preferences.h"
+
+namespace backlot {
+
+GameManager::GameManager(Preferences& preferences) : prefs(preferences) { gameInfo.setPreferences(&prefs); }
+
+void GameManager::start() {
+    initialize();
+    showTheme();
+}
+
+void GameManager::initialize() {
+    // Fixed order; managers written later join at their place in it.
+    taskManager.initialize();
+}
+
+void GameManager::showTheme() {
+    if (!prefs.hasKey("Theme")) prefs.setString("Theme", "Light");
+    activateTheme(prefs.getString("Theme").value_or("Light"));
+}
+
+void GameManager::showDefaultTheme() {
+    prefs.setString("Theme", "Light");
+    activateTheme("Light");
+}
+
+void GameManager::toggleTheme() {
+    prefs.setString("Theme", prefs.getString("Theme") == "Dark" ? "Light" : "Dark");
+    showTheme();
+}
+
+void GameManager::activateTheme(const std::string& name) {
+    currentTheme = name;
+    if (themeListener) themeListener(name);
+}
+
+}  // namespace backlot

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "core/DefaultManager.h"
+#include "core/GameInfo.h"
+#include "core/TaskManager.h"
+#include "core/ThreadManager.h"
+
+namespace backlot {
+
+class Preferences;
+
+// The root of the running game: owns one of every manager for the life of the process and is passed by
+// reference to every simulation step and screen.
+class GameManager {
+public:
+    static constexpr std::int32_t VERSION = 1;
+
+    // `preferences` is the device store (theme, help keys); it must outlive the root.
+    explicit GameManager(Preferences& preferences);
+    GameManager(const GameManager&) = delete;
+    GameManager& operator=(const GameManager&) = delete;
+
+    // Start-up: initialise the managers in their fixed order, then apply the stored theme.
+    void start();
+    void initialize();
+
+    void showTheme();
+    void showDefaultTheme();
+    void toggleTheme();
+    const std::string& theme() const { return currentTheme; }
+    // Called with "Light" or "Dark" whenever a theme is activated; the window layer restyles itself.
+    std::function<void(const std::string&)> themeListener;
+
+    Preferences& preferences() { return prefs; }
+
+    ThreadManager threadManager;
+    GameInfo gameInfo;
+    DefaultManager defaultManager;
+    TaskManager taskManager;
+
+private:
+    void activateTheme(const std::string& name);
+
+    Preferences& prefs;
+    std::string currentTheme;
+};
+
+}  // namespace backlot

@@ -1,0 +1,48 @@
+#include "movies/GenrePopularity.h"
+
+#include "core/Helper.h"
+#include "core/Rand.h"
+
+namespace backlot {
+namespace {
+constexpr std::array<double, GenrePopularity::GENRE_COUNT> DEFAULTS = {90, 95, 75, 60, 80, 85, 50, 60,
+                                                                       45, 65, 50, 70, 80, 65, 75, 60};
+}
+
+// In genre order, so the enumeration number indexes both tables.
+const std::array<GenrePopularity::Field, GenrePopularity::GENRE_COUNT> GenrePopularity::FIELDS = {
+    &GenrePopularity::action,  &GenrePopularity::adventure,  &GenrePopularity::comedy,
+    &GenrePopularity::crime,   &GenrePopularity::drama,      &GenrePopularity::fantasy,
+    &GenrePopularity::historical, &GenrePopularity::horror,  &GenrePopularity::musical,
+    &GenrePopularity::mystery, &GenrePopularity::noir,       &GenrePopularity::romance,
+    &GenrePopularity::scifi,   &GenrePopularity::sports,     &GenrePopularity::thriller,
+    &GenrePopularity::western};
+
+void GenrePopularity::initiate() {
+    if (initiated) return;
+    reset();
+    initiated = true;
+}
+
+void GenrePopularity::reset() {
+    for (int g = 0; g < GENRE_COUNT; ++g) this->*FIELDS[static_cast<std::size_t>(g)] = DEFAULTS[static_cast<std::size_t>(g)];
+}
+
+double GenrePopularity::getTrend(int genre) const {
+    if (genre < 0 || genre >= GENRE_COUNT) return 0.0;
+    return this->*FIELDS[static_cast<std::size_t>(genre)];
+}
+
+void GenrePopularity::setTrend(int genre, double value) {
+    if (genre < 0 || genre >= GENRE_COUNT) return;
+    this->*FIELDS[static_cast<std::size_t>(genre)] = value;
+}
+
+void GenrePopularity::weeklyUpdate() {
+    for (int i = 0; i < 10; ++i) {
+        const int g = Rand::rand(0, GENRE_COUNT);
+        setTrend(g, Helper::getValue(getTrend(g) + (i % 2 == 0 ? 0.2 : -0.2)));
+    }
+}
+
+}  // namespace backlot

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "studios/StudioLogo.h"
+
+namespace backlot {
+
+class GameManager;
+
+// A studio: the player's, a rival, or one of the two pools ("SPEC" spec scripts, "FEST" festival films).
+class Studio {
+public:
+    Studio() { initiate(); }
+    void initiate();
+    void create(GameManager& gameManager);
+    void create(GameManager& gameManager, const StudioLogo& newLogo);
+
+    void setID(std::string id) { studioID = std::move(id); }
+    void setCash(double value) { cash = value; }
+    void setPrestige(int value) { prestige = value; }
+    void updateLogo(const StudioLogo& value) { logo = value; }
+
+    void addMovie(const std::string& movieID) { movies.push_back(movieID); }
+    void addFranchise(const std::string& franchiseID) { franchises.push_back(franchiseID); }
+    void addAward(const std::string& awardID) { awards.push_back(awardID); }
+    void removeMovie(const std::string& movieID) { removeFirst(movies, movieID); }
+    void removeFranchise(const std::string& franchiseID) { removeFirst(franchises, franchiseID); }
+    void removeAward(const std::string& awardID) { removeFirst(awards, awardID); }
+
+    std::string studioID;
+    StudioLogo logo;
+    // Derived, not saved: rebuilt after a load from the movies', franchises' and awards' studio ids.
+    std::vector<std::string> movies;
+    std::vector<std::string> franchises;
+    std::vector<std::string> awards;
+    double cash = 0;
+    int prestige = 0;
+    bool initiated = false;
+
+private:
+    static void removeFirst(std::vector<std::string>& list, const std::string& id);
+};
+
+}  // namespace backlot
