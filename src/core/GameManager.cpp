@@ -13,6 +13,8 @@ void GameManager::start() {
 
 void GameManager::initialize() {
     // Fixed order; managers written later join at their place in it.
+    studioManager.initialize();
+    studioLogoManager.initialize();
     taskManager.initialize();
 }
 

@@ -8,6 +8,9 @@
 #include "core/GameInfo.h"
 #include "core/TaskManager.h"
 #include "core/ThreadManager.h"
+#include "studios/FranchiseManager.h"
+#include "studios/StudioLogoManager.h"
+#include "studios/StudioManager.h"
 
 namespace backlot {
 
@@ -41,6 +44,9 @@ public:
     GameInfo gameInfo;
     DefaultManager defaultManager;
     TaskManager taskManager;
+    StudioManager studioManager;
+    FranchiseManager franchiseManager{*this};
+    StudioLogoManager studioLogoManager;
 
 private:
     void activateTheme(const std::string& name);

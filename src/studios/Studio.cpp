@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/GameManager.h"
+
 namespace backlot {
 
 void Studio::initiate() {
@@ -21,6 +23,10 @@ void Studio::create(GameManager&) { initiate(); }
 void Studio::create(GameManager& gameManager, const StudioLogo& newLogo) {
     create(gameManager);
     logo = newLogo;
+}
+
+std::string Studio::getName(GameManager& gameManager) const {
+    return logo.name + " " + gameManager.studioLogoManager.getSurname(logo.surname);
 }
 
 void Studio::removeFirst(std::vector<std::string>& list, const std::string& id) {
