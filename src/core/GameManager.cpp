@@ -13,9 +13,12 @@ void GameManager::start() {
 
 void GameManager::initialize() {
     // Fixed order; managers written later join at their place in it.
+    nameManager.initialize();
+    personManager.initialize();
     studioManager.initialize();
     studioLogoManager.initialize();
     taskManager.initialize();
+    marketingManager.initialize();
 }
 
 void GameManager::showTheme() {

@@ -8,6 +8,11 @@
 #include "core/GameInfo.h"
 #include "core/TaskManager.h"
 #include "core/ThreadManager.h"
+#include "movies/MarketingManager.h"
+#include "movies/MovieManager.h"
+#include "people/AvatarManager.h"
+#include "people/NameManager.h"
+#include "people/PersonManager.h"
 #include "studios/FranchiseManager.h"
 #include "studios/StudioLogoManager.h"
 #include "studios/StudioManager.h"
@@ -43,7 +48,12 @@ public:
     ThreadManager threadManager;
     GameInfo gameInfo;
     DefaultManager defaultManager;
+    AvatarManager avatarManager;
+    NameManager nameManager;
+    PersonManager personManager{*this};
+    MovieManager movieManager{*this};
     TaskManager taskManager;
+    MarketingManager marketingManager;
     StudioManager studioManager;
     FranchiseManager franchiseManager{*this};
     StudioLogoManager studioLogoManager;
