@@ -13,6 +13,7 @@
 #include "people/AvatarManager.h"
 #include "people/NameManager.h"
 #include "people/PersonManager.h"
+#include "simulation/AwardManager.h"
 #include "studios/FranchiseManager.h"
 #include "studios/StudioLogoManager.h"
 #include "studios/StudioManager.h"
@@ -52,6 +53,7 @@ public:
     NameManager nameManager;
     PersonManager personManager{*this};
     MovieManager movieManager{*this};
+    AwardManager awardManager{*this};
     TaskManager taskManager;
     MarketingManager marketingManager;
     StudioManager studioManager;
