@@ -14,6 +14,7 @@
 #include "people/NameManager.h"
 #include "people/PersonManager.h"
 #include "simulation/AwardManager.h"
+#include "simulation/TitleGenerator.h"
 #include "studios/FranchiseManager.h"
 #include "studios/StudioLogoManager.h"
 #include "studios/StudioManager.h"
@@ -51,6 +52,7 @@ public:
     DefaultManager defaultManager;
     AvatarManager avatarManager;
     NameManager nameManager;
+    TitleGenerator titleGenerator{*this};
     PersonManager personManager{*this};
     MovieManager movieManager{*this};
     AwardManager awardManager{*this};
