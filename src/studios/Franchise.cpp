@@ -1,5 +1,7 @@
 #include "studios/Franchise.h"
 
+#include "studios/MovieFigures.h"
+
 namespace backlot {
 
 void Franchise::initiate() {
@@ -11,6 +13,14 @@ void Franchise::initiate() {
     name.clear();
     movies.clear();
     awards.clear();
+}
+
+int Franchise::getReleases(GameManager& gameManager) const {
+    return MovieFigures::getReleases(gameManager, movies);
+}
+
+double Franchise::getTotalBoxOffice(GameManager& gameManager) const {
+    return MovieFigures::getTotalBoxOffice(gameManager, movies);
 }
 
 }  // namespace backlot

@@ -112,7 +112,7 @@ bool StudioLogoManager::loadCatalogue(std::string_view text) {
         read.backgroundColors = palette(palettes.at("background"));
         read.primaryColors = palette(palettes.at("primary"));
         read.secondaryColors = palette(palettes.at("secondary"));
-        read.fonts = root.at("fonts").get<std::vector<std::string>>();
+        for (const json& font : root.at("fonts")) read.fonts.push_back(font.at("family").get<std::string>());
     } catch (const json::exception&) {
         return false;
     } catch (const CatalogueError&) {

@@ -45,6 +45,8 @@ public:
     std::vector<Color> backgroundColors;
     std::vector<Color> primaryColors;
     std::vector<Color> secondaryColors;
+    // Font family names, as fontconfig knows them; each catalogue entry also names the Debian package
+    // that installs the family.
     std::vector<std::string> fonts;
 };
 
