@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GameManager.h"
+#include "core/Helper.h"
 #include "core/Rand.h"
 #include "studios/Franchise.h"
 #include "studios/Studio.h"
@@ -62,6 +63,23 @@ Movie* MovieManager::createScript(const std::string& name, Studio& studio, Movie
 Movie* MovieManager::getMovie(const std::string& movieID) const {
     auto it = allMovies.find(movieID);
     return it == allMovies.end() ? nullptr : it->second.get();
+}
+
+std::string MovieManager::getMovieInfoStr(const Movie& movie) {
+    switch (movie.stage) {
+        case MovieStage::Stage::Script: return "Writing";
+        case MovieStage::Stage::Casting: return "Casting";
+        case MovieStage::Stage::Filming: return "Filming";
+        case MovieStage::Stage::Marketing:
+            if (movie.weeksLeft <= 0) return "Release on Hold";
+            if (movie.weeksLeft == 1) return "Releases Next Week";
+            return "Releases in " + std::to_string(movie.weeksLeft) + " weeks";
+        case MovieStage::Stage::Release:
+        case MovieStage::Stage::Done:
+            return "Week " + std::to_string(Helper::getWeek(movie.releaseWeek)) + ", Year " +
+                   std::to_string(Helper::getYear(movie.releaseWeek));
+    }
+    return "Production";
 }
 
 std::map<std::int32_t, std::vector<std::string>> MovieManager::getScheduledReleases() const {

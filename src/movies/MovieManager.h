@@ -40,6 +40,9 @@ public:
     void addActiveMovie(const Movie& movie) { activeMovies.insert(movie.movieID); }
     void removeActiveMovie(const Movie& movie) { activeMovies.erase(movie.movieID); }
 
+    // The status line of a movie card: "Writing", "Releases in 3 weeks", "Week 5, Year 2" ...
+    static std::string getMovieInfoStr(const Movie& movie);
+
     // Weeks until release -> movie IDs: 0 holds the movies in theaters (always present), k > 0 the
     // scheduled movies releasing in k weeks. Each list is in `sort` order.
     std::map<std::int32_t, std::vector<std::string>> getScheduledReleases() const;

@@ -117,6 +117,34 @@ TEST_F(MovieRegistry, SortOrdersByStageThenByTheStageRule) {
     EXPECT_EQ(ids, expected);
 }
 
+TEST(MovieStatus, StatusTextByStage) {
+    Movie movie;
+    struct Case {
+        Stage stage;
+        int weeksLeft;
+        int releaseWeek;
+        const char* text;
+    };
+    const Case cases[] = {
+        {Stage::Script, 3, -1, "Writing"},
+        {Stage::Casting, 0, -1, "Casting"},
+        {Stage::Filming, 4, -1, "Filming"},
+        {Stage::Marketing, 0, -1, "Release on Hold"},
+        {Stage::Marketing, -2, -1, "Release on Hold"},
+        {Stage::Marketing, 1, -1, "Releases Next Week"},
+        {Stage::Marketing, 4, -1, "Releases in 4 weeks"},
+        {Stage::Release, 6, 48, "Week 1, Year 1"},
+        {Stage::Done, 0, 100, "Week 5, Year 2"},
+        {static_cast<Stage>(9), 0, -1, "Production"},
+    };
+    for (const Case& c : cases) {
+        movie.updateStage(c.stage);
+        movie.setWeeksLeft(c.weeksLeft);
+        movie.setReleaseWeek(c.releaseWeek);
+        EXPECT_EQ(MovieManager::getMovieInfoStr(movie), c.text);
+    }
+}
+
 class MoviePurchase : public MovieFixture {
 protected:
     MoviePurchase() {
