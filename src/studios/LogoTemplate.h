@@ -39,7 +39,6 @@ struct LogoElement {
     double height = 0;
     double cornerRadius = 0;    // rect
     double strokeWidth = 0;     // rect, ellipse, polygon: 0 fills, above 0 draws only the outline
-    double rotation = 0;        // degrees clockwise about the box centre
     std::vector<Point> points;  // polygon corners, in order
     double fontSize = 0;        // text: the largest size; the painter shrinks it to fit the box
     std::string align = "center";  // text: "left", "center" or "right"

@@ -54,7 +54,6 @@ LogoElement element(const json& value) {
     out.height = number(value, "height", 0);
     out.cornerRadius = number(value, "cornerRadius", 0);
     out.strokeWidth = number(value, "strokeWidth", 0);
-    out.rotation = number(value, "rotation", 0);
     if (out.width < 0 || out.height < 0 || out.cornerRadius < 0 || out.strokeWidth < 0) throw CatalogueError{};
     if (out.shape == LogoElement::Shape::Polygon) {
         for (const json& point : value.at("points")) {
