@@ -18,6 +18,8 @@ public:
     // Audience every movie reaches without marketing, per age group (millions of people).
     static constexpr auto BASE_REACH = std::to_array<double>({0.25, 0.1, 0.025});
 
+    // The menu is fixed game data, so it exists from construction; start-up builds it again.
+    MarketingManager() { initialize(); }
     // Builds the menu.
     void initialize();
 
