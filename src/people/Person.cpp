@@ -6,6 +6,8 @@
 #include "core/GameManager.h"
 #include "core/Helper.h"
 #include "core/Rand.h"
+#include "movies/Movie.h"
+#include "movies/MovieManager.h"
 
 namespace backlot {
 
@@ -89,15 +91,19 @@ const Person::SkillTable& Person::skillTable(Type type) {
     }
 }
 
-int Person::getOverall() const {
+double Person::weightedSum() const {
     double sum = 0;
-    double divisor = 0;
-    for (const Skill& skill : skillTable(type)) {
-        sum += this->*skill.field * skill.points;
-        divisor += skill.points;
-    }
-    return static_cast<int>(std::floor(sum / divisor));
+    for (const Skill& skill : skillTable(type)) sum += this->*skill.field * skill.points;
+    return sum;
 }
+
+double Person::weightTotal(Type type) {
+    double total = 0;
+    for (const Skill& skill : skillTable(type)) total += skill.points;
+    return total;
+}
+
+int Person::getOverall() const { return static_cast<int>(std::floor(weightedSum() / weightTotal(type))); }
 
 double Person::assignRandomPoint() {
     const bool writes = type != Type::Actor && type != Type::Director;
@@ -115,7 +121,12 @@ void Person::assignRandomPoints(int n) {
 
 void Person::randomizeAttributes() {
     const double target = Helper::getValue(Rand::randDist(25, 95));
-    while (getOverall() < target) assignRandomPoint();
+    // Every point raised adds its weight to the weighted sum, so the overall is tracked without
+    // recomputing it after each draw. The target is whole, so "floored mean below target" is
+    // "sum below target times the weight total", both exact in double.
+    const double threshold = target * weightTotal(type);
+    double sum = weightedSum();
+    while (sum < threshold) sum += assignRandomPoint();
     chemistry = Chemistry::rand();
 }
 
@@ -128,6 +139,52 @@ void Person::randomizeRatingPreference() {
     else if (r <= 93) ratingPreference = P::PG13;
     else if (r <= 98) ratingPreference = P::R;
     else ratingPreference = P::PG;
+}
+
+bool Person::busy(GameManager& gameManager) const {
+    const bool writes = type == Type::Writer;
+    for (const std::string& movieID : movies) {
+        // A finished job keeps the person off the market for the rest of that week and three more.
+        if (gameManager.gameInfo.week - lastWorked < 4) return true;
+        const Movie* movie = gameManager.movieManager.getMovie(movieID);
+        if (!movie) continue;
+        if (writes ? movie->stage == MovieStage::Stage::Script
+                   : movie->stage == MovieStage::Stage::Casting || movie->stage == MovieStage::Stage::Filming)
+            return true;
+    }
+    return false;
+}
+
+double Person::getBoxOffice(GameManager& gameManager) const {
+    double total = 0;
+    for (const std::string& movieID : movies)
+        if (const Movie* movie = gameManager.movieManager.getMovie(movieID)) total += movie->totalBoxOffice();
+    return total;
+}
+
+double Person::getEarnings(GameManager& gameManager) const {
+    double total = 0;
+    for (const std::string& movieID : movies) {
+        const Movie* movie = gameManager.movieManager.getMovie(movieID);
+        if (!movie) continue;
+        if (const Contract* contract = movie->getContract(*this))
+            total += contract->amount + movie->totalBoxOffice() * contract->points / 100;
+    }
+    return total;
+}
+
+int Person::getAverageReview(GameManager& gameManager) const {
+    double sum = 0;
+    int count = 0;
+    for (const std::string& movieID : movies) {
+        const Movie* movie = gameManager.movieManager.getMovie(movieID);
+        if (!movie) continue;
+        const Contract* contract = movie->getContract(*this);
+        if (!contract || contract->review == -1) continue;
+        sum += contract->review;
+        ++count;
+    }
+    return count == 0 ? 0 : Helper::roundToInt(sum / count);
 }
 
 }  // namespace backlot

@@ -130,6 +130,9 @@ private:
     static constexpr int SLOT_COUNT = 9;
     using SkillTable = std::array<Skill, SLOT_COUNT>;
     static const SkillTable& skillTable(Type type);
+    // The overall's numerator and divisor: skills times their weights, and the sum of the weights.
+    double weightedSum() const;
+    static double weightTotal(Type type);
     void setSkill(int Person::*field, double value);
 };
 
