@@ -6,6 +6,10 @@
 #include "core/Helper.h"
 #include "core/Rand.h"
 #include "core/Resources.h"
+#include "movies/Movie.h"
+#include "people/Person.h"
+#include "studios/Franchise.h"
+#include "studios/Studio.h"
 
 namespace backlot {
 
@@ -42,6 +46,14 @@ bool AwardManager::addAward(std::unique_ptr<AwardInfo> award) {
     if (awardWinners.contains(award->awardID)) return false;
     const std::string id = award->awardID;
     awardWinners.emplace(id, std::move(award));
+    return true;
+}
+
+bool AwardManager::loadAwards(const std::vector<std::string>& lines, const LineLoader& loadLine) {
+    for (const std::string& line : lines) {
+        auto award = std::make_unique<AwardInfo>();
+        if (!loadLine(*award, line) || !addAward(std::move(award))) return false;
+    }
     return true;
 }
 

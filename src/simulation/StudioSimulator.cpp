@@ -210,9 +210,14 @@ void StudioSimulator::createScriptStudio(GameManager& gm, Studio& studio) {
     Franchise* franchise = nullptr;
     if (!isSpec(studio) && !isFest(studio) && Rand::rand(0, 100) <= 20) franchise = chooseSequel(gm, studio);
     MovieGenre::Genre genre = drawGenre(gm);
-    if (franchise != nullptr && !franchise->movies.empty()) {
-        // A sequel keeps the genre of the film that opened the series.
-        if (const Movie* first = gm.movieManager.getMovie(franchise->movies.front())) genre = first->genre;
+    if (franchise != nullptr) {
+        // A sequel keeps the genre of the film that opened the series (the first that still exists).
+        for (const std::string& id : franchise->movies) {
+            if (const Movie* first = gm.movieManager.getMovie(id)) {
+                genre = first->genre;
+                break;
+            }
+        }
     }
     const std::vector<Cast::Role> roles = drawRoles(budget);
 

@@ -84,6 +84,22 @@ TEST_F(AwardManagerTest, AddAwardDrawsFreshIdentifiersAndRefusesTakenOnes) {
     EXPECT_EQ(gm.awardManager.getAwardInfo("nope"), nullptr);
 }
 
+TEST_F(AwardManagerTest, LoadAwardsStopsAtTheFirstBadLineOrTakenIdentifier) {
+    // A stand-in for the saved line form: the identifier, then anything but "bad".
+    const AwardManager::LineLoader loadLine = [](AwardInfo& award, const std::string& line) {
+        if (line.ends_with("bad")) return false;
+        award.setID(line.substr(0, line.find(',')));
+        return true;
+    };
+    EXPECT_TRUE(gm.awardManager.loadAwards({}, loadLine));
+    EXPECT_TRUE(gm.awardManager.loadAwards({"A1,x", "A2,x"}, loadLine));
+    EXPECT_FALSE(gm.awardManager.loadAwards({"A3,x", "A1,x", "A4,x"}, loadLine));
+    EXPECT_FALSE(gm.awardManager.loadAwards({"A5,bad", "A6,x"}, loadLine));
+    std::vector<std::string> ids;
+    for (const auto& [id, award] : gm.awardManager.awardWinners) ids.push_back(id);
+    EXPECT_EQ(ids, (std::vector<std::string>{"A1", "A2", "A3"}));
+}
+
 TEST_F(AwardManagerTest, GetAwardsMatchesShowCategoryAndYearInMapOrder) {
     gm.awardManager.addAward(record("A1", 0, Category::Actor, 2));
     gm.awardManager.addAward(record("A2", 0, Category::Actress, 2));
