@@ -241,16 +241,17 @@ void StudioSimulator::buyScripts(GameManager& gm) {
         if (movie != nullptr && movie->stage == MovieStage::Stage::Casting) offers.push_back(movie);
     }
 
-    for (const auto& [id, studio] : gm.studioManager.studios) {
-        if (isPlayer(gm, *studio) || isSpec(*studio) || isFest(*studio)) continue;
+    for (const auto& entry : gm.studioManager.studios) {
+        Studio& studio = *entry.second;
+        if (isPlayer(gm, studio) || isSpec(studio) || isFest(studio)) continue;
         if (offers.empty()) break;
-        if (moviesInStage(gm, *studio, MovieStage::Stage::Casting) > 2) continue;
-        const double spendable = studio->getSpendableCash(gm);
+        if (moviesInStage(gm, studio, MovieStage::Stage::Casting) > 2) continue;
+        const double spendable = studio.getSpendableCash(gm);
         if (Rand::rand(0, 8) != 0) continue;  // shops one week in eight
         const auto script = std::find_if(offers.begin(), offers.end(), [&](Movie* movie) {
-            return movie->targetBudget <= 0.15 * spendable && movie->getCost(gm) <= studio->cash;
+            return movie->targetBudget <= 0.15 * spendable && movie->getCost(gm) <= studio.cash;
         });
-        if (script != offers.end() && gm.movieManager.buySpecScript(**script, *studio).empty()) offers.erase(script);
+        if (script != offers.end() && gm.movieManager.buySpecScript(**script, studio).empty()) offers.erase(script);
     }
 }
 
