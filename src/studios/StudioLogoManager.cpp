@@ -17,6 +17,13 @@ using nlohmann::json;
 // together with the library's own type errors so that loadCatalogue never throws.
 struct CatalogueError {};
 
+// The array under `key`; anything else (a lone value would iterate as itself) is refused.
+const json& array(const json& object, const char* key) {
+    const json& value = object.at(key);
+    if (!value.is_array()) throw CatalogueError{};
+    return value;
+}
+
 double number(const json& object, const char* key, double fallback) {
     if (!object.contains(key)) return fallback;
     double value = object.at(key).get<double>();
@@ -32,6 +39,7 @@ Color color(const json& value) {
 
 std::vector<Color> palette(const json& value) {
     std::vector<Color> out;
+    if (!value.is_array()) throw CatalogueError{};
     for (const json& entry : value) out.push_back(color(entry));
     return out;
 }
@@ -56,8 +64,8 @@ LogoElement element(const json& value) {
     out.strokeWidth = number(value, "strokeWidth", 0);
     if (out.width < 0 || out.height < 0 || out.cornerRadius < 0 || out.strokeWidth < 0) throw CatalogueError{};
     if (out.shape == LogoElement::Shape::Polygon) {
-        for (const json& point : value.at("points")) {
-            if (point.size() != 2) throw CatalogueError{};
+        for (const json& point : array(value, "points")) {
+            if (!point.is_array() || point.size() != 2) throw CatalogueError{};
             out.points.push_back({point.at(0).get<double>(), point.at(1).get<double>()});
         }
         if (out.points.size() < 3) throw CatalogueError{};
@@ -78,7 +86,7 @@ LogoTemplate logoTemplate(const json& value) {
     out.width = value.at("width").get<double>();
     out.height = value.at("height").get<double>();
     if (!(out.width > 0) || !(out.height > 0)) throw CatalogueError{};
-    for (const json& entry : value.at("elements")) out.elements.push_back(element(entry));
+    for (const json& entry : array(value, "elements")) out.elements.push_back(element(entry));
     for (std::string_view required : {LogoTemplate::NAME_ELEMENT, LogoTemplate::SURNAME_ELEMENT}) {
         const LogoElement* text = out.findElement(required);
         if (text == nullptr || text->shape != LogoElement::Shape::Text) throw CatalogueError{};
@@ -105,13 +113,13 @@ bool StudioLogoManager::loadCatalogue(std::string_view text) {
     if (root.is_discarded() || !root.is_object()) return false;
     StudioLogoManager read;
     try {
-        for (const json& entry : root.at("templates")) read.logoTemplates.push_back(logoTemplate(entry));
+        for (const json& entry : array(root, "templates")) read.logoTemplates.push_back(logoTemplate(entry));
         read.names = root.at("surnames").get<std::vector<std::string>>();
         const json& palettes = root.at("palettes");
         read.backgroundColors = palette(palettes.at("background"));
         read.primaryColors = palette(palettes.at("primary"));
         read.secondaryColors = palette(palettes.at("secondary"));
-        for (const json& font : root.at("fonts")) read.fonts.push_back(font.at("family").get<std::string>());
+        for (const json& font : array(root, "fonts")) read.fonts.push_back(font.at("family").get<std::string>());
     } catch (const json::exception&) {
         return false;
     } catch (const CatalogueError&) {

@@ -115,6 +115,8 @@ TEST(StudioLogoManager, RejectsABrokenCatalogueAndKeepsItsTables) {
         broken(R"("align": "left")", R"("align": "middle")"),
         broken(R"("family": "DejaVu Sans")", R"("family": 7)"),
         broken(R"("x": 5, "y": 5)", R"("x": "5", "y": 5)"),
+        broken(R"("secondary": ["#0000FF"])", R"("secondary": "#0000FF")"),  // a lone value, not a list
+        broken(R"([[0, 0], [10, 0], [5, 8]])", R"([[0, 0], [10, 0], 5])"),
     };
     StudioLogoManager manager;
     ASSERT_TRUE(manager.loadCatalogue(good));
