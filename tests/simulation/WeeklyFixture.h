@@ -25,7 +25,6 @@ class WeeklyFixture : public ::testing::Test {
 protected:
     WeeklyFixture() : gm(prefs) {
         Rand::seed(7);
-        gm.marketingManager.initialize();
         gm.gameInfo.setWeek(48 + 2);  // week 3 of year 1: no festival, no holiday, no year turn ahead
         Studio s;
         s.setID("PLAYER");
