@@ -62,7 +62,10 @@ TEST_F(AvatarTest, RandomAvatarsFollowTheirOddsAndStayInTheCatalogue) {
         ASSERT_TRUE(art.getHairColor(av.race, av.hairColor));
         ASSERT_TRUE(av.hair == -1 || art.getHair(av.race, av.gender, av.hair));
         ASSERT_TRUE(art.getClothes(av.gender, av.clothes));
-        ASSERT_TRUE(av.clothesColor == -1 || av.clothesColor < int(art.maleClothesColors.size()));
+        const auto& clothesColors = av.gender == 0 ? art.maleClothesColors : art.femaleClothesColors;
+        const auto& suitColors = av.gender == 0 ? art.maleSuitColors : art.femaleSuitColors;
+        ASSERT_TRUE(av.clothesColor >= -1 && av.clothesColor < int(clothesColors.size()));
+        ASSERT_TRUE(av.suitColor >= -1 && av.suitColor < int(suitColors.size()));
         ASSERT_TRUE(av.facialHair == -1 || art.getFacialHair(av.facialHair));
         ASSERT_TRUE(av.jewelry == -1 || (art.getJewelry(av.jewelry) && art.getJewelryColor(av.jewelryColor)));
         if (av.gender == 1) {
