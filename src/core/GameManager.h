@@ -8,6 +8,8 @@
 #include "core/GameInfo.h"
 #include "core/TaskManager.h"
 #include "core/ThreadManager.h"
+#include "persistence/FileManager.h"
+#include "persistence/SaveManager.h"
 
 namespace backlot {
 
@@ -19,8 +21,9 @@ class GameManager {
 public:
     static constexpr std::int32_t VERSION = 1;
 
-    // `preferences` is the device store (theme, help keys); it must outlive the root.
-    explicit GameManager(Preferences& preferences);
+    // `preferences` is the device store (theme, help keys); it must outlive the root. `dataPath` is
+    // the folder that holds the saves.
+    explicit GameManager(Preferences& preferences, std::string dataPath = FileManager::defaultDataPath());
     GameManager(const GameManager&) = delete;
     GameManager& operator=(const GameManager&) = delete;
 
@@ -38,6 +41,8 @@ public:
     Preferences& preferences() { return prefs; }
 
     ThreadManager threadManager;
+    FileManager fileManager;
+    SaveManager saveManager;
     GameInfo gameInfo;
     DefaultManager defaultManager;
     TaskManager taskManager;
