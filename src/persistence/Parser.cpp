@@ -83,16 +83,35 @@ Parser::Fields::Fields(std::string_view text) {
 
 bool Parser::Fields::next(std::string_view& field) {
     if (done) return false;
+    // 0 plain, 1 comma, 2 opener, 3 closer: one table look-up per character.
+    static constexpr auto KIND = [] {
+        std::array<unsigned char, 256> kind{};
+        kind[static_cast<unsigned char>(',')] = 1;
+        kind[static_cast<unsigned char>('[')] = kind[static_cast<unsigned char>('{')] = 2;
+        kind[static_cast<unsigned char>(']')] = kind[static_cast<unsigned char>('}')] = 3;
+        return kind;
+    }();
     int depth = 0;  // may go below zero on stray closers; commas then do not split
-    for (std::size_t k = 0; k < rest.size(); ++k) {
-        const char c = rest[k];
-        if (c == ',' && depth == 0) {
-            field = rest.substr(0, k);
-            rest.remove_prefix(k + 1);
-            return true;
+    const char* data = rest.data();
+    const std::size_t size = rest.size();
+    for (std::size_t k = 0; k < size; ++k) {
+        switch (KIND[static_cast<unsigned char>(data[k])]) {
+            case 0:
+                break;
+            case 1:
+                if (depth == 0) {
+                    field = rest.substr(0, k);
+                    rest.remove_prefix(k + 1);
+                    return true;
+                }
+                break;
+            case 2:
+                ++depth;
+                break;
+            default:
+                --depth;
+                break;
         }
-        if (c == '[' || c == '{') ++depth;
-        else if (c == ']' || c == '}') --depth;
     }
     done = true;
     if (rest.empty()) return false;
@@ -116,10 +135,17 @@ void Parser::splitString(std::string_view str, std::vector<std::string_view>& ou
 }
 
 bool Parser::readLine(std::string_view line, std::string_view matchStr, std::vector<Val>& output) {
-    output.clear();
-    if (matchFields(line, matchStr, output)) return true;
-    output.clear();
-    return false;
+    // The line may point into `output` (a field read by an earlier match), so the values are built
+    // aside and swapped in; the scratch vector keeps its capacity from call to call.
+    thread_local std::vector<Val> scratch;
+    scratch.clear();
+    const bool matched = matchFields(line, matchStr, scratch);
+    if (matched) {
+        output.swap(scratch);
+    } else {
+        output.clear();
+    }
+    return matched;
 }
 
 std::string Parser::outputString(const std::vector<std::string>& strings) { return join(true, '[', ']', strings); }

@@ -41,7 +41,7 @@ struct Parser {
 
     // Matches `line` against `matchStr`, a comma pattern of %s, %i, %d, %f, %ls, nested [ ] groups
     // and literal tokens. On success `output` holds one value per type field in pattern order; on
-    // failure it is empty. Never throws.
+    // failure it is empty. `line` may be a text held in `output`. Never throws.
     static bool readLine(std::string_view line, std::string_view matchStr, std::vector<Val>& output);
 
     // The writer's builders: fields joined with commas, wrapped in [ ] (a group) or { } (a list).
