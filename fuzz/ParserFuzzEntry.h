@@ -1,8 +1,9 @@
 #pragma once
 
 // The parser fuzz input, shared by the libFuzzer target and the corpus replay in the test suite.
-// Arbitrary bytes go through the splitter, the line matcher with the record patterns, and the
-// default-data line filter; properties that must hold for every input abort when broken.
+// Arbitrary bytes go through the splitter, the line matcher with the record patterns, the
+// default-data line filter and its gzip reader; properties that must hold for every input abort
+// when broken.
 
 #include <cstddef>
 #include <cstdint>
@@ -78,6 +79,7 @@ inline int parserFuzzOne(const std::uint8_t* data, std::size_t size) {
         require(!line.empty() && line.front() != '#' && Parser::trim(line) == line);
         require(line.find('\n') == std::string::npos);
     }
+    for (const auto& line : FileManager::loadTextAsset(text, true)) require(!line.empty());
     return 0;
 }
 

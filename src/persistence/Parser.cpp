@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <system_error>
 
 namespace backlot {
@@ -136,12 +137,12 @@ void Parser::splitString(std::string_view str, std::vector<std::string_view>& ou
 
 bool Parser::readLine(std::string_view line, std::string_view matchStr, std::vector<Val>& output) {
     // The line may point into `output` (a field read by an earlier match), so the values are built
-    // aside and swapped in; the scratch vector keeps its capacity from call to call.
+    // aside and moved in; both vectors keep their capacity from call to call.
     thread_local std::vector<Val> scratch;
     scratch.clear();
     const bool matched = matchFields(line, matchStr, scratch);
     if (matched) {
-        output.swap(scratch);
+        output.assign(std::make_move_iterator(scratch.begin()), std::make_move_iterator(scratch.end()));
     } else {
         output.clear();
     }
@@ -169,6 +170,15 @@ std::string Parser::formatFloat(double value) {
 
 std::optional<std::int32_t> Parser::parseInt(std::string_view text) {
     text = withoutPlus(text);
+    // Fast path for the usual short unsigned field: up to nine digits cannot overflow.
+    if (!text.empty() && text.size() <= 9 && text[0] != '-') {
+        std::int32_t value = 0;
+        for (const char c : text) {
+            if (c < '0' || c > '9') return std::nullopt;
+            value = value * 10 + (c - '0');
+        }
+        return value;
+    }
     std::int32_t value = 0;
     const char* end = text.data() + text.size();
     const auto result = std::from_chars(text.data(), end, value);
