@@ -13,6 +13,8 @@
 #include "people/AvatarManager.h"
 #include "people/NameManager.h"
 #include "people/PersonManager.h"
+#include "persistence/FileManager.h"
+#include "persistence/SaveManager.h"
 #include "simulation/AwardManager.h"
 #include "simulation/TitleGenerator.h"
 #include "studios/FranchiseManager.h"
@@ -29,8 +31,9 @@ class GameManager {
 public:
     static constexpr std::int32_t VERSION = 1;
 
-    // `preferences` is the device store (theme, help keys); it must outlive the root.
-    explicit GameManager(Preferences& preferences);
+    // `preferences` is the device store (theme, help keys); it must outlive the root. `dataPath` is
+    // the folder that holds the saves.
+    explicit GameManager(Preferences& preferences, std::string dataPath = FileManager::defaultDataPath());
     GameManager(const GameManager&) = delete;
     GameManager& operator=(const GameManager&) = delete;
 
@@ -48,6 +51,8 @@ public:
     Preferences& preferences() { return prefs; }
 
     ThreadManager threadManager;
+    FileManager fileManager;
+    SaveManager saveManager;
     GameInfo gameInfo;
     DefaultManager defaultManager;
     AvatarManager avatarManager;
