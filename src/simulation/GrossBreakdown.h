@@ -3,7 +3,8 @@
 namespace backlot {
 
 // Why one weekly gross came out as it did: every factor of the box-office formula for that week, so a
-// screen can explain a hit or a flop. Kept in memory for the current game only.
+// screen can explain a hit or a flop. Kept in memory only: a loaded game has none for the grosses earned
+// before the load, so match entries to grosses by `week`.
 struct GrossBreakdown {
     int week = 0;               // absolute week of the gross
     int moviesInTheaters = 0;   // competitors sharing the market, this movie included

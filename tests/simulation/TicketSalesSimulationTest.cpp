@@ -148,6 +148,17 @@ TEST_F(TicketSalesTest, StudioKeepsWhatThePointsLeave) {
 
     theirs->setStudioID("GONE00");
     EXPECT_EQ(TicketSalesSimulation::distribute(gm, 40, *theirs), 0);
+
+    // In a real week the movie records the whole gross and the studio banks 75 % of it.
+    movie->updateStage(MovieStage::Stage::Release);
+    movie->setReleaseWeek(gm.gameInfo.week);
+    movie->setWeeksLeft(6);
+    const double cashBefore = player->cash;
+    TicketSalesSimulation::simulateWeek(gm);
+    ASSERT_EQ(movie->boxOffice.size(), 1u);
+    EXPECT_DOUBLE_EQ(movie->totalBoxOffice(), movie->grossBreakdown[0].gross);
+    EXPECT_NEAR(player->cash - cashBefore, 0.75 * movie->totalBoxOffice(), 1e-3);
+    EXPECT_NEAR(player->cash - cashBefore, movie->grossBreakdown[0].studioShare, 1e-9);
 }
 
 TEST_F(TicketSalesTest, StarPowerSumsTheThreeBrightestWithoutTheWriter) {
