@@ -32,7 +32,7 @@ public:
     // The logo's name, a blank and its surname word ("Studios" when the surname index is outside the list).
     std::string getName(GameManager& gameManager) const;
     // The cash not yet committed: cash less the unspent part of the target budget of every existing movie
-    // that is still before Marketing. May be negative.
+    // that is in neither Marketing nor Release. Overspending gives nothing back; the result may be negative.
     double getSpendableCash(GameManager& gameManager) const;
     // Movies of the studio that exist in the movie registry and are in Release or Done.
     int getReleases(GameManager& gameManager) const;
