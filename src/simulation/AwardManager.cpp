@@ -8,6 +8,7 @@
 #include "core/Resources.h"
 #include "movies/Movie.h"
 #include "people/Person.h"
+#include "simulation/MainSimulation.h"
 #include "studios/Franchise.h"
 #include "studios/Studio.h"
 
@@ -28,8 +29,7 @@ AwardInfo* AwardManager::giveAward(std::int32_t awardShow, AwardInfo::Category c
 
     // Nomination prestige for the player's movies: the main show and the independent award only.
     const Movie* movie = gameManager.movieManager.getMovie(movieID);
-    const Studio* player = gameManager.gameInfo.studio;
-    if (movie != nullptr && player != nullptr && movie->studioID == player->studioID) {
+    if (movie != nullptr && MainSimulation::isPlayerStudio(gameManager, movie->studioID)) {
         if (awardShow == 0) gameManager.gameInfo.setPrestige(std::int64_t{gameManager.gameInfo.prestige} + 10);
         if (awardShow == 3) gameManager.gameInfo.setPrestige(std::int64_t{gameManager.gameInfo.prestige} + 3);
     }

@@ -9,7 +9,7 @@
 #include "core/Rand.h"
 #include "movies/Movie.h"
 #include "people/Person.h"
-#include "studios/Studio.h"
+#include "simulation/MainSimulation.h"
 #include "studios/StudioManager.h"
 
 namespace backlot {
@@ -28,7 +28,7 @@ constexpr double BLOCKBUSTER_MIN_BUDGET = 75;
 bool isFestival(std::int32_t awardShow) { return awardShow == AUTUMN_FESTIVAL || awardShow == SPRING_FESTIVAL; }
 
 bool isPlayerMovie(GameManager& gm, const Movie* movie) {
-    return movie != nullptr && gm.gameInfo.studio != nullptr && movie->studioID == gm.gameInfo.studio->studioID;
+    return movie != nullptr && MainSimulation::isPlayerStudio(gm, movie->studioID);
 }
 
 // Equal scores go to the movie whose identifier length modulo 3 is smaller.

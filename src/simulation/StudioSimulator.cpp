@@ -11,6 +11,7 @@
 #include "people/ContractSimulation.h"
 #include "people/Person.h"
 #include "people/Search.h"
+#include "simulation/MainSimulation.h"
 #include "studios/Franchise.h"
 #include "studios/Studio.h"
 
@@ -30,9 +31,7 @@ constexpr double POOL_SPENDABLE_CASH = 200;
 // A franchise may be continued once its first film came out this many weeks ago.
 constexpr int SEQUEL_MIN_WEEKS = 72;
 
-bool isPlayer(GameManager& gm, const Studio& studio) {
-    return gm.gameInfo.studio != nullptr && gm.gameInfo.studio->studioID == studio.studioID;
-}
+bool isPlayer(GameManager& gm, const Studio& studio) { return MainSimulation::isPlayerStudio(gm, studio.studioID); }
 bool isSpec(const Studio& studio) { return studio.studioID == StudioManager::SPEC_ID; }
 bool isFest(const Studio& studio) { return studio.studioID == StudioManager::FEST_ID; }
 
