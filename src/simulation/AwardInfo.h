@@ -18,12 +18,11 @@ public:
         SupportingActor,
         SupportingActress,
         Directing,
-        Writing,
-        COUNT
+        Writing
     };
     static constexpr std::int32_t MAX_CATEGORY = 6;
-    static constexpr std::size_t CATEGORY_COUNT = static_cast<std::size_t>(Category::COUNT);
-    static_assert(CATEGORY_COUNT == MAX_CATEGORY + 1);
+    static constexpr std::size_t CATEGORY_COUNT = MAX_CATEGORY + 1;
+    static_assert(static_cast<std::int32_t>(Category::Writing) == MAX_CATEGORY);
     static constexpr std::array<std::string_view, CATEGORY_COUNT> categoryNames = {
         "Best Picture",          "Best Actor",    "Best Actress", "Best Supporting Actor",
         "Best Supporting Actress", "Best Director", "Best Writing"};
