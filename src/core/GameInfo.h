@@ -53,6 +53,9 @@ public:
     double boxOffice = 0;
     bool bestPicture = false;
     double startingCash = 0;
+    // Not saved, outlives a new game or a load: the headless simulator lets the rival rules run the player's
+    // studio too (the player's decisions only; scoring still tells the player's studio apart).
+    bool autoplay = false;
 
 private:
     Preferences* preferences = nullptr;

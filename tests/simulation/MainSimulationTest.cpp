@@ -42,6 +42,17 @@ TEST_F(MainSimulationTest, PlayersScriptWithoutWriterWaits) {
     EXPECT_FALSE(movie->writer);
 }
 
+TEST_F(MainSimulationTest, AutoplayLetsTheRivalRulesHireForThePlayer) {
+    Movie* movie = addScript(*player);
+    addPerson(Person::Type::Writer, 60);
+    gm.gameInfo.autoplay = true;
+    simulate();
+    ASSERT_TRUE(movie->writer);
+    EXPECT_EQ(movie->writer->weeklyReview.size(), 0u);  // hired this week, writes from the next
+    EXPECT_TRUE(MainSimulation::isPlayerStudio(gm, player->studioID));
+    EXPECT_FALSE(MainSimulation::playerDecides(gm, player->studioID));
+}
+
 TEST_F(MainSimulationTest, ShortFilmShootsFourWeeksAndIsScoredInTheLast) {
     Movie* movie = addCastMovie(70);
     const int w = gm.gameInfo.week;
