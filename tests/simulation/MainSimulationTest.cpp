@@ -78,6 +78,21 @@ TEST_F(MainSimulationTest, ShortFilmShootsFourWeeksAndIsScoredInTheLast) {
     EXPECT_EQ(movie->releaseWeek, -1);
 }
 
+TEST_F(MainSimulationTest, DegenerateStatesAreSkippedOrPassedThrough) {
+    // An active id without a movie is skipped.
+    gm.movieManager.activeMovies.insert("GHOST1");
+    // A movie that entered filming without filming weeks: nobody is reviewed, it goes straight on.
+    Movie* movie = addCastMovie(70);
+    movie->setWeeksLeft(0);
+    simulate();
+    EXPECT_EQ(movie->stage, Stage::Marketing);
+    EXPECT_EQ(movie->weeksLeft, 0);
+    EXPECT_TRUE(movie->director->weeklyReview.empty());
+    EXPECT_EQ(movie->director->review, -1);
+    EXPECT_EQ(movie->review, -1);
+    EXPECT_TRUE(gm.movieManager.activeMovies.contains("GHOST1"));
+}
+
 TEST_F(MainSimulationTest, ReleaseCountdownReleasesInWeekWPlusKMinusOneAndEarnsSevenWeeks) {
     for (int k : {1, 3}) {
         SCOPED_TRACE(k);
