@@ -11,6 +11,7 @@ namespace backlot {
 class AwardInfo {
 public:
     enum class Status : std::int32_t { Nomination = 0, Winner = 1 };
+    static constexpr int STATUS_COUNT = 2;
     enum class Category : std::int32_t {
         Picture = 0,
         Actor,
@@ -37,6 +38,10 @@ public:
 
     // The category's display name; empty outside 0 to MAX_CATEGORY.
     static std::string categoryName(std::int32_t category);
+
+    // Saved form: id, show, person id (empty for a movie's award), movie id, year, status, category.
+    std::string output() const;
+    bool load(std::string_view line);
 
     std::string awardID;
     std::int32_t awardShowID = 0;
