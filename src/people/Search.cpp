@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "core/GameManager.h"
 #include "movies/Movie.h"
@@ -12,6 +13,9 @@
 
 namespace backlot {
 namespace {
+
+// Below one person left per this many movies, the people query walks each person's movies directly.
+constexpr std::size_t INDEX_RATIO = 8;
 
 // Letters are compared without regard to case in every locale: only A to Z fold.
 char fold(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -163,9 +167,8 @@ CareerIndex::Career plainCareer(GameManager& gameManager, const Person& person, 
             withBusy && person.busy(gameManager)};
 }
 
-}  // namespace
-
-std::vector<std::string> Search::namePieces(const std::string& name) {
+// The lower-cased, trimmed pieces of a name query split at blanks; none for an empty query.
+std::vector<std::string> namePieces(const std::string& name) {
     std::vector<std::string> pieces;
     if (name.empty()) return pieces;
     const std::string lower = lowerCase(name);
@@ -179,12 +182,15 @@ std::vector<std::string> Search::namePieces(const std::string& name) {
     return pieces;
 }
 
-bool Search::matchesName(const std::vector<std::string>& pieces, const std::string& text) {
+// Whether every piece occurs somewhere in the lower-cased `text`; an empty piece always does.
+bool matchesName(const std::vector<std::string>& pieces, const std::string& text) {
     if (pieces.empty()) return true;
     const std::string lower = lowerCase(text);
     return std::all_of(pieces.begin(), pieces.end(),
                        [&](const std::string& piece) { return lower.find(piece) != std::string::npos; });
 }
+
+}  // namespace
 
 std::vector<Search::SearchPerson> Search::searchPeople(GameManager& gameManager, const std::string& name, bool male,
                                                        bool female, bool actor, bool director, bool writer,
@@ -227,12 +233,15 @@ std::vector<Search::SearchPerson> Search::searchPeople(GameManager& gameManager,
     found.reserve(candidates.size());
 
     // ... then those that read their movies: the busy rule, the cost (from the average review) and
-    // the earnings, all from one walk over each person's movies.
-    const CareerIndex careers(gameManager);
+    // the earnings, all from one walk over each person's movies. Indexing every movie pays off only
+    // when many people are left; a few are cheaper to walk one by one.
+    std::optional<CareerIndex> careers;
+    if (candidates.size() * INDEX_RATIO >= gameManager.movieManager.allMovies.size()) careers.emplace(gameManager);
+    const bool indexed = careers && careers->usable();
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         Person& person = *candidates[i].person;
         const CareerIndex::Career career =
-            careers.usable() ? careers.career(person, free) : plainCareer(gameManager, person, free);
+            indexed ? careers->career(person, free) : plainCareer(gameManager, person, free);
         if (free && career.busy) continue;
         const int overall = candidates[i].overall;
         const double cost = ContractSimulation::getSalaryEvaluation(

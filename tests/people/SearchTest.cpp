@@ -371,7 +371,7 @@ TEST(SearchIndex, CareersAndResultsEqualThePlainWalk) {
     ASSERT_NE(all[2]->type, Person::Type::Writer);
     someMovie->writer = Contract(all[2]->personID, 3, 2);
     someMovie->writer->setReview(10);
-    all[3]->setLastWorked(2099);
+    all[3]->setLastWorked(2097);  // still busy: three weeks ago
 
     const CareerIndex index(gm);
     ASSERT_TRUE(index.usable());
