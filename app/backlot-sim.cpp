@@ -19,6 +19,7 @@
 #include "core/Preferences.h"
 #include "core/Rand.h"
 #include "core/TimeManager.h"
+#include "simulation/MainSimulation.h"
 #include "simulation/SimulationRun.h"
 #include "studios/Studio.h"
 
@@ -100,6 +101,21 @@ struct RunOptions {
     bool json = false;
 };
 
+// Every studio's standing, for balance checks over long runs.
+nlohmann::ordered_json studioTable(GameManager& gm) {
+    nlohmann::ordered_json table = nlohmann::ordered_json::array();
+    for (const auto& [id, studio] : gm.studioManager.studios) {
+        table.push_back({{"id", id},
+                         {"name", studio->getName(gm)},
+                         {"player", MainSimulation::isPlayerStudio(gm, id)},
+                         {"cash", studio->cash},
+                         {"prestige", studio->prestige},
+                         {"movies", studio->movies.size()},
+                         {"releases", studio->getReleases(gm)}});
+    }
+    return table;
+}
+
 int runWeeks(const RunOptions& o) {
     Session session(o.dataDir);
     GameManager& gm = session.gm;
@@ -112,7 +128,7 @@ int runWeeks(const RunOptions& o) {
     }
     const SimulationRun::Recap& r = *recap;
     if (o.json) {
-        const nlohmann::ordered_json json = {
+        nlohmann::ordered_json json = {
             {"save", gm.gameInfo.saveName},
             {"week", r.week},
             {"year", Helper::getYear(r.week)},
@@ -126,6 +142,7 @@ int runWeeks(const RunOptions& o) {
             {"prestige", r.prestige},
             {"prestigePoints", r.prestigePoints},
             {"autoSaved", r.autoSaved},
+            {"studios", studioTable(gm)},
         };
         std::cout << json.dump() << "\n";
     } else {
