@@ -67,6 +67,7 @@ struct NewOptions {
     std::string dataDir, save, studio;
     double cash = NewGame::STARTING_CASH_OPTIONS[NewGame::DEFAULT_CASH_INDEX];
     std::optional<std::uint64_t> seed;
+    bool overwrite = false;
 };
 
 int runNew(const NewOptions& o) {
@@ -79,6 +80,10 @@ int runNew(const NewOptions& o) {
     const std::string message = NewGame::checkNames(o.studio, o.save);
     if (!message.empty()) {
         std::cerr << message << "\n";
+        return EXIT_BAD_INPUT;
+    }
+    if (!o.overwrite && NewGame::saveExists(gm, o.save)) {
+        std::cerr << NewGame::OVERWRITE_WARNING << " (add --overwrite)\n";
         return EXIT_BAD_INPUT;
     }
     seedRandom(o.seed);
@@ -220,6 +225,7 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember(std::vector<double>(NewGame::STARTING_CASH_OPTIONS.begin(),
                                                   NewGame::STARTING_CASH_OPTIONS.end())));
     newCommand->add_option("--seed", newOptions.seed, "Random seed");
+    newCommand->add_flag("--overwrite", newOptions.overwrite, "Replace an existing save of that name");
 
     RunOptions runOptions;
     CLI::App* runCommand = app.add_subcommand("run", "Load a save, simulate weeks, auto-save and print the recap");
