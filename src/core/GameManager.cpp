@@ -13,6 +13,7 @@ void GameManager::start() {
 
 void GameManager::initialize() {
     // Fixed order; managers written later join at their place in it.
+    if (windowInitialize) windowInitialize();
     taskManager.initialize();
 }
 

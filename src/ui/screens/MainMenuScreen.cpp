@@ -1,0 +1,16 @@
+#include "ui/screens/MainMenuScreen.h"
+
+#include "ui/Engine.h"
+
+namespace backlot {
+
+void MainMenuScreen::opened() {
+    CustomBehaviour::opened();
+    resetScroll();
+}
+
+void MainMenuScreen::changeTheme() { engine.gameManager.toggleTheme(); }
+
+void MainMenuScreen::changeTextSize() { engine.cycleTextScale(); }
+
+}  // namespace backlot

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ui/CustomBehaviour.h"
+
+namespace backlot {
+
+// The main menu. For now it holds the theme and text-size switches; starting, continuing and loading
+// games join it with the save manager.
+class MainMenuScreen : public CustomBehaviour {
+    Q_OBJECT
+
+public:
+    using CustomBehaviour::CustomBehaviour;
+
+    void opened() override;
+    Q_INVOKABLE void changeTheme();
+    Q_INVOKABLE void changeTextSize();
+};
+
+}  // namespace backlot

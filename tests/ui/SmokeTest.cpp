@@ -1,0 +1,218 @@
+// Every view loaded offscreen with the software renderer: no QML warning allowed, one screenshot per
+// screen, popup template and theme under build/screenshots/.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QTest>
+
+#include "UiTestSupport.h"
+#include "ui/Pagination.h"
+#include "ui/ScriptPlayer.h"
+
+namespace backlot {
+namespace {
+
+class SmokeTest : public ::testing::Test, public test::UiFixture {
+protected:
+    void SetUp() override {
+        test::takeWarnings();
+        QDir().mkpath(QStringLiteral(BACKLOT_SCREENSHOTS));
+        engine.start();
+        ASSERT_TRUE(engine.loadWindow());
+        engine.window()->show();
+        ASSERT_TRUE(idle());
+    }
+    void TearDown() override { EXPECT_EQ(test::takeWarnings(), QStringList()); }
+
+    QQuickItem* item(const QString& path) { return ScriptPlayer::find(engine.window()->contentItem(), path); }
+    void shot(const QString& name) {
+        frames(20);  // let the show transitions finish
+        const QImage image = engine.window()->grabWindow();
+        ASSERT_FALSE(image.isNull());
+        ASSERT_TRUE(image.save(QStringLiteral(BACKLOT_SCREENSHOTS "/") + name + QStringLiteral(".png")));
+    }
+};
+
+TEST_F(SmokeTest, EveryQmlFileCompiles) {
+    QDirIterator files(QStringLiteral(":/qml"), {QStringLiteral("*.qml")});
+    int seen = 0;
+    while (files.hasNext()) {
+        const QString file = files.next();
+        QQmlComponent component(engine.qmlEngine(), QUrl(QStringLiteral("qrc") + file));
+        EXPECT_TRUE(component.isReady()) << file.toStdString() << ": " << component.errorString().toStdString();
+        ++seen;
+    }
+    EXPECT_GT(seen, 0);
+}
+
+TEST_F(SmokeTest, EveryScreenInBothThemes) {
+    for (const QVariant& entry : engine.screenManager.screenList()) {
+        const QString name = entry.toMap().value(QStringLiteral("name")).toString();
+        engine.screenManager.openScreen(name.toStdString());
+        frames(2);
+        engine.popupManager.ClearPopupQueue();  // the launch view's waiting popup is shot on its own
+        QQuickItem* view = item(name);
+        ASSERT_NE(view, nullptr) << name.toStdString();
+        EXPECT_TRUE(view->isVisible());
+        const QString file = QStringLiteral("screen_") + name.toLower().replace(QLatin1Char(' '), QLatin1Char('_'));
+        shot(file + QStringLiteral("_light"));
+        engine.gameManager.toggleTheme();
+        shot(file + QStringLiteral("_dark"));
+        engine.gameManager.toggleTheme();
+    }
+}
+
+TEST_F(SmokeTest, EveryPopupTemplate) {
+    for (const PopupManager::Template& t : PopupManager::templates()) {
+        const std::string name = t.name;
+        const bool waiting = name == "Loading" || name == "Auction";
+        const std::vector<std::string> labels =
+            waiting ? std::vector<std::string>{} : name == "Error" || name == "Success" || name == "Help" ? std::vector<std::string>{"OK"} : std::vector<std::string>{"CANCEL", "ACCEPT"};
+        ASSERT_TRUE(engine.popupManager.ShowPopup(name, name, "The <b>" + name + "</b> popup of the studio.", labels,
+                                                  [] {}, [] {}, name == "Loading" ? "image://art/art/clapper.svg" : ""));
+        Popup* popup = engine.popupManager.GetPopup();
+        popup->setStatus("Loading movies");
+        popup->setInputText("My Studio");
+        popup->setSliderRange(1, 12);
+        popup->setSliderValue(4);
+        popup->setSliderLabel("4 weeks");
+        QString file = QString::fromStdString("popup_" + name).toLower().replace(QLatin1Char(' '), QLatin1Char('_'));
+        shot(file);
+        if (!labels.empty()) {
+            QQuickItem* first = item(QStringLiteral("Popup/") + QString::fromStdString(labels.front()));
+            ASSERT_NE(first, nullptr) << name;
+            EXPECT_TRUE(first->isVisible());
+        }
+        engine.popupManager.ClearPopupQueue();
+        frames(2);
+    }
+}
+
+TEST_F(SmokeTest, PopupControlsFeedThePopup) {
+    engine.popupManager.ShowPopup("Save", "Save Game", "Name your save", {"CANCEL", "SAVE"});
+    frames(5);
+    auto* input = item(QStringLiteral("Popup/Input"));
+    ASSERT_NE(input, nullptr);
+    input->setProperty("text", QStringLiteral("Foo"));
+    EXPECT_EQ(engine.popupManager.GetPopup()->inputText(), "Foo");
+    engine.popupManager.ClearPopupQueue();
+    engine.popupManager.ShowPopup("Multiple Simulation", "Simulate", "", {"CANCEL", "SIMULATE"});
+    engine.popupManager.GetPopup()->setSliderRange(1, 12);
+    frames(5);
+    auto* slider = item(QStringLiteral("Popup/Slider"));
+    ASSERT_NE(slider, nullptr);
+    slider->setProperty("value", 7);
+    EXPECT_EQ(engine.popupManager.GetPopup()->sliderValue(), 7);
+    // Holding the handle shows the value in the bubble.
+    const QPointF handle = slider->mapToScene(QPointF(slider->width() * 6 / 11, slider->height() / 2));
+    QTest::mousePress(engine.window(), Qt::LeftButton, Qt::NoModifier, handle.toPoint());
+    frames(2);
+    QQuickItem* tooltip = item(QStringLiteral("Popup/Slider/Tooltip"));
+    ASSERT_NE(tooltip, nullptr);
+    EXPECT_TRUE(tooltip->isVisible());
+    shot(QStringLiteral("popup_slider_held"));
+    QTest::mouseRelease(engine.window(), Qt::LeftButton, Qt::NoModifier, handle.toPoint());
+    frames(2);
+    EXPECT_FALSE(tooltip->isVisible());
+}
+
+TEST_F(SmokeTest, KeyboardReachesEveryControl) {
+    ASSERT_EQ(engine.screenManager.getCurrentScreen(), "Main Menu");
+    QTest::keyClick(engine.window(), Qt::Key_Tab);
+    frames(1);
+    QQuickItem* focused = engine.window()->activeFocusItem();
+    ASSERT_NE(focused, nullptr);
+    const QString first = focused->objectName();
+    QTest::keyClick(engine.window(), Qt::Key_Tab);
+    frames(1);
+    ASSERT_NE(engine.window()->activeFocusItem(), nullptr);
+    EXPECT_NE(engine.window()->activeFocusItem()->objectName(), first);
+    // Enter presses the focused button.
+    while (engine.window()->activeFocusItem()->objectName() != QLatin1String("Theme"))
+        QTest::keyClick(engine.window(), Qt::Key_Tab);
+    QTest::keyClick(engine.window(), Qt::Key_Return);
+    frames(1);
+    EXPECT_EQ(engine.theme.variant(), "Dark");
+    // A popup takes the focus; Escape is back and presses its first button.
+    int cancelled = 0;
+    engine.popupManager.ShowPopup("Warning", "Warn", "Leave?", {"CANCEL", "LEAVE"}, [&] {
+        ++cancelled;
+        engine.popupManager.ClearPopupQueue();
+    });
+    frames(3);
+    ASSERT_NE(engine.window()->activeFocusItem(), nullptr);
+    EXPECT_EQ(engine.window()->activeFocusItem()->objectName(), "LEAVE");
+    QTest::keyClick(engine.window(), Qt::Key_Tab);
+    EXPECT_EQ(engine.window()->activeFocusItem()->objectName(), "CANCEL");
+    QTest::keyClick(engine.window(), Qt::Key_Escape);
+    frames(1);
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_EQ(engine.popupManager.GetPopup(), nullptr);
+}
+
+TEST_F(SmokeTest, ContentScalesWithTheWindowAndTheTextSize) {
+    QQuickItem* button = item(QStringLiteral("Main Menu/Theme"));
+    ASSERT_NE(button, nullptr);
+    const double height = button->height();
+    engine.window()->resize(645, 1350);
+    frames(3);
+    EXPECT_DOUBLE_EQ(engine.uiScale(), 1.5);
+    EXPECT_NEAR(button->height(), height * 1.5, 1);
+    engine.cycleTextScale();
+    shot(QStringLiteral("screen_main_menu_large"));
+    engine.window()->resize(360, 760);
+    shot(QStringLiteral("screen_main_menu_small"));
+}
+
+TEST_F(SmokeTest, PaginationAndConfettiViews) {
+    Pagination pager;
+    int next = 0;
+    pager.addNextCallback([&] { ++next; });
+    pager.togglePrevious(false);
+    QQmlComponent component(engine.qmlEngine(), QUrl(QStringLiteral("qrc:/qml/Pagination.qml")));
+    std::unique_ptr<QObject> object(component.createWithInitialProperties({{"pagination", QVariant::fromValue(&pager)}}));
+    auto* view = qobject_cast<QQuickItem*>(object.get());
+    ASSERT_NE(view, nullptr) << component.errorString().toStdString();
+    view->setParentItem(engine.window()->contentItem());
+    view->setPosition(QPointF(40, 700));
+    frames(2);
+    EXPECT_FALSE(item(QStringLiteral("Previous"))->isEnabled());
+    QQuickItem* nextButton = item(QStringLiteral("Next"));
+    QTest::mouseClick(engine.window(), Qt::LeftButton, Qt::NoModifier,
+                      nextButton->mapToScene(QPointF(nextButton->width() / 2, nextButton->height() / 2)).toPoint());
+    EXPECT_EQ(next, 1);
+    engine.confetti.play();
+    frames(40);
+    shot(QStringLiteral("widgets_pagination_confetti"));
+    engine.confetti.stop();
+}
+
+TEST_F(SmokeTest, ScriptedPlayNamesTheFailingLine) {
+    const QString script = dir.filePath(QStringLiteral("play.txt"));
+    const QString picture = dir.filePath(QStringLiteral("menu.png"));
+    QFile file(script);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("# theme switch\nwait 2\ntap Main Menu/Theme\nwait idle\nshot %1\n\ntap Main Menu/Missing\nback\n")
+                   .arg(picture)
+                   .toUtf8());
+    file.close();
+    ScriptPlayer player(engine, script);
+    ASSERT_TRUE(player.load());
+    int code = -1;
+    QObject::connect(&player, &ScriptPlayer::ended, [&code](int c) { code = c; });
+    for (int i = 0; i < 50 && !player.finished(); ++i) {
+        player.step();
+        frames(1);
+    }
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(player.error(), script + QStringLiteral(":7: no control \"Main Menu/Missing\""));
+    EXPECT_EQ(engine.theme.variant(), "Dark");
+    EXPECT_TRUE(QFile::exists(picture));
+}
+
+}  // namespace
+}  // namespace backlot
