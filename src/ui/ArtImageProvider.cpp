@@ -28,7 +28,8 @@ QImage ArtImageProvider::requestImage(const QString& id, QSize* size, const QSiz
     renderer.render(&painter);
     painter.end();
     if (size) *size = out;
-    return image;
+    // A detached copy: the painting's scratch buffers stay with the local image and go with it.
+    return image.copy();
 }
 
 }  // namespace backlot

@@ -1,5 +1,6 @@
 #include "ui/Engine.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QQmlContext>
 #include <QQuickStyle>
@@ -42,7 +43,17 @@ Engine::Engine(Preferences& preferences, QString dataDir, QObject* parent)
 Engine::~Engine() {
     // The window's bindings read the managers: tear the QML down while they still exist.
     timer.stop();
+    if (win) {
+        win->removeEventFilter(this);
+        disconnect(win, nullptr, this, nullptr);
+        // Hidden first, so the render loop releases the scene graph and its textures.
+        win->hide();
+    }
+    win = nullptr;
     qml.reset();
+    // The scene graph frees its textures with deleteLater: let that happen even when no event loop
+    // runs any more (tests, the end of scripted play).
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void Engine::start() {

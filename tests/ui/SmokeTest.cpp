@@ -29,8 +29,9 @@ protected:
     void TearDown() override { EXPECT_EQ(test::takeWarnings(), QStringList()); }
 
     QQuickItem* item(const QString& path) { return ScriptPlayer::find(engine.window()->contentItem(), path); }
-    void shot(const QString& name) {
-        frames(20);  // let the show transitions finish
+    // `settle` frames first let the show transitions finish.
+    void shot(const QString& name, int settle = 20) {
+        frames(settle);
         const QImage image = engine.window()->grabWindow();
         ASSERT_FALSE(image.isNull());
         ASSERT_TRUE(image.save(QStringLiteral(BACKLOT_SCREENSHOTS "/") + name + QStringLiteral(".png")));
@@ -53,16 +54,17 @@ TEST_F(SmokeTest, EveryScreenInBothThemes) {
     for (const QVariant& entry : engine.screenManager.screenList()) {
         const QString name = entry.toMap().value(QStringLiteral("name")).toString();
         engine.screenManager.openScreen(name.toStdString());
-        frames(2);
-        engine.popupManager.ClearPopupQueue();  // the launch view's waiting popup is shot on its own
         QQuickItem* view = item(name);
         ASSERT_NE(view, nullptr) << name.toStdString();
         EXPECT_TRUE(view->isVisible());
+        // The launch view leaves for the main menu at its first frame: shoot it before any.
+        const int settle = name == QLatin1String("Initial") ? 0 : 20;
         const QString file = QStringLiteral("screen_") + name.toLower().replace(QLatin1Char(' '), QLatin1Char('_'));
-        shot(file + QStringLiteral("_light"));
+        shot(file + QStringLiteral("_light"), settle);
         engine.gameManager.toggleTheme();
-        shot(file + QStringLiteral("_dark"));
+        shot(file + QStringLiteral("_dark"), settle);
         engine.gameManager.toggleTheme();
+        ASSERT_TRUE(idle());  // the launch view's job ends by opening the main menu
     }
 }
 
@@ -152,6 +154,23 @@ TEST_F(SmokeTest, KeyboardReachesEveryControl) {
     frames(1);
     EXPECT_EQ(cancelled, 1);
     EXPECT_EQ(engine.popupManager.GetPopup(), nullptr);
+}
+
+TEST_F(SmokeTest, TappingThroughTheHeader) {
+    auto tap = [this](const QString& path) {
+        QQuickItem* control = item(path);
+        ASSERT_NE(control, nullptr) << path.toStdString();
+        QTest::mouseClick(engine.window(), Qt::LeftButton, Qt::NoModifier,
+                          control->mapToScene(QPointF(control->width() / 2, control->height() / 2)).toPoint());
+        frames(2);
+    };
+    tap(QStringLiteral("Main Menu/Credits"));
+    EXPECT_EQ(engine.screenManager.getCurrentScreen(), "Credits");
+    EXPECT_FALSE(item(QStringLiteral("Credits/Help"))->isVisible());  // no help text
+    EXPECT_FALSE(item(QStringLiteral("Main Menu"))->isVisible());
+    tap(QStringLiteral("Credits/Back"));
+    EXPECT_EQ(engine.screenManager.getCurrentScreen(), "Main Menu");
+    EXPECT_TRUE(item(QStringLiteral("Main Menu"))->isVisible());
 }
 
 TEST_F(SmokeTest, ContentScalesWithTheWindowAndTheTextSize) {

@@ -39,9 +39,13 @@ void recordMessage(QtMsgType type, const QMessageLogContext& context, const QStr
 
 }  // namespace
 
-// Leaks of the platform's own libraries at exit are not ours to fix.
+// The software renderer frees an image's texture at its next scene-graph sync, which never comes once
+// the window is gone; fontconfig keeps its configuration to exit. Neither is ours to fix. Full stacks
+// (the slow unwinder) so that the suppression matches Qt's frames.
 extern "C" const char* __lsan_default_suppressions();
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions() { return "leak:QQuickImage::updatePaintNode\nleak:libfontconfig.so\n"; }
+extern "C" const char* __asan_default_options();
+extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
 
 namespace backlot::test {
 

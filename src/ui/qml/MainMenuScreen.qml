@@ -8,6 +8,7 @@ ScreenBase {
 
     Item { width: 1; height: Math.round(48 * menu.s) }
     Image {
+        cache: false  // drawn once per view; the process-wide cache would keep it to exit
         anchors.horizontalCenter: parent.horizontalCenter
         source: "image://art/art/clapper.svg"
         sourceSize.width: Math.round(112 * menu.s)
@@ -55,5 +56,11 @@ ScreenBase {
             text: "Text size " + Math.round(game.textScale * 100) + "%"
             onClicked: menu.controller.changeTextSize()
         }
+    }
+    GameButton {
+        objectName: "Credits"
+        width: parent.width
+        text: "Credits"
+        onClicked: menu.controller.openCredits()
     }
 }

@@ -29,13 +29,6 @@ FocusScope {
         Behavior on scale { NumberAnimation { duration: 160; easing.type: Easing.OutBack } }
         Behavior on opacity { NumberAnimation { duration: 120 } }
 
-        Rectangle {
-            width: parent.width
-            height: Math.round(8 * frame.s)
-            radius: parent.radius
-            color: theme.accent
-        }
-
         Column {
             id: content
             x: card.inset
@@ -53,7 +46,15 @@ FocusScope {
                 font.bold: true
                 wrapMode: Text.Wrap
             }
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.round(56 * frame.s)
+                height: Math.max(3, Math.round(4 * frame.s))
+                radius: height / 2
+                color: theme.accent
+            }
             Image {
+                cache: false  // drawn once per view; the process-wide cache would keep it to exit
                 objectName: "Image"
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: source != ""

@@ -13,4 +13,6 @@ void MainMenuScreen::changeTheme() { engine.gameManager.toggleTheme(); }
 
 void MainMenuScreen::changeTextSize() { engine.cycleTextScale(); }
 
+void MainMenuScreen::openCredits() { engine.screenManager.openScreen("Credits"); }
+
 }  // namespace backlot

@@ -4,8 +4,8 @@
 
 namespace backlot {
 
-// The main menu. For now it holds the theme and text-size switches; starting, continuing and loading
-// games join it with the save manager.
+// The main menu. For now it holds the theme and text-size switches and the credits; starting,
+// continuing and loading games join it with the save manager.
 class MainMenuScreen : public CustomBehaviour {
     Q_OBJECT
 
@@ -15,6 +15,7 @@ public:
     void opened() override;
     Q_INVOKABLE void changeTheme();
     Q_INVOKABLE void changeTextSize();
+    Q_INVOKABLE void openCredits();
 };
 
 }  // namespace backlot

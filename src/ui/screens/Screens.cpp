@@ -1,6 +1,7 @@
 #include "ui/screens/Screens.h"
 
 #include "ui/ScreenManager.h"
+#include "ui/screens/CreditsScreen.h"
 #include "ui/screens/InitialScreen.h"
 #include "ui/screens/MainMenuScreen.h"
 
@@ -10,6 +11,7 @@ void registerScreens(ScreenManager& screens) {
     // One line per screen: its name, its view under src/ui/qml/, its controller class.
     screens.registerScreen<InitialScreen>("Initial", QStringLiteral("InitialScreen.qml"));
     screens.registerScreen<MainMenuScreen>("Main Menu", QStringLiteral("MainMenuScreen.qml"));
+    screens.registerScreen<CreditsScreen>("Credits", QStringLiteral("CreditsScreen.qml"));
 }
 
 }  // namespace backlot
