@@ -23,7 +23,7 @@ FocusScope {
 
         HeaderButton {
             objectName: "Back"
-            text: "\u2039"
+            text: "\u2190"
             anchors.left: parent.left
             anchors.leftMargin: base.margin / 2
             anchors.verticalCenter: parent.verticalCenter
