@@ -4,7 +4,10 @@
 
 namespace backlot {
 
-GameManager::GameManager(Preferences& preferences) : prefs(preferences) { gameInfo.setPreferences(&prefs); }
+GameManager::GameManager(Preferences& preferences, std::string dataPath)
+    : fileManager(std::move(dataPath)), saveManager(*this), prefs(preferences) {
+    gameInfo.setPreferences(&prefs);
+}
 
 void GameManager::start() {
     initialize();
@@ -13,8 +16,14 @@ void GameManager::start() {
 
 void GameManager::initialize() {
     // Fixed order; managers written later join at their place in it.
+    saveManager.initialize();
+    nameManager.initialize();
+    personManager.initialize();
+    studioManager.initialize();
+    studioLogoManager.initialize();
     if (windowInitialize) windowInitialize();
     taskManager.initialize();
+    marketingManager.initialize();
 }
 
 void GameManager::showTheme() {

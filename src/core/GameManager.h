@@ -8,6 +8,18 @@
 #include "core/GameInfo.h"
 #include "core/TaskManager.h"
 #include "core/ThreadManager.h"
+#include "movies/MarketingManager.h"
+#include "movies/MovieManager.h"
+#include "people/AvatarManager.h"
+#include "people/NameManager.h"
+#include "people/PersonManager.h"
+#include "persistence/FileManager.h"
+#include "persistence/SaveManager.h"
+#include "simulation/AwardManager.h"
+#include "simulation/TitleGenerator.h"
+#include "studios/FranchiseManager.h"
+#include "studios/StudioLogoManager.h"
+#include "studios/StudioManager.h"
 
 namespace backlot {
 
@@ -19,8 +31,9 @@ class GameManager {
 public:
     static constexpr std::int32_t VERSION = 1;
 
-    // `preferences` is the device store (theme, help keys); it must outlive the root.
-    explicit GameManager(Preferences& preferences);
+    // `preferences` is the device store (theme, help keys); it must outlive the root. `dataPath` is
+    // the folder that holds the saves.
+    explicit GameManager(Preferences& preferences, std::string dataPath = FileManager::defaultDataPath());
     GameManager(const GameManager&) = delete;
     GameManager& operator=(const GameManager&) = delete;
 
@@ -41,9 +54,21 @@ public:
     Preferences& preferences() { return prefs; }
 
     ThreadManager threadManager;
+    FileManager fileManager;
+    SaveManager saveManager;
     GameInfo gameInfo;
     DefaultManager defaultManager;
+    AvatarManager avatarManager;
+    NameManager nameManager;
+    TitleGenerator titleGenerator{*this};
+    PersonManager personManager{*this};
+    MovieManager movieManager{*this};
+    AwardManager awardManager{*this};
     TaskManager taskManager;
+    MarketingManager marketingManager;
+    StudioManager studioManager;
+    FranchiseManager franchiseManager{*this};
+    StudioLogoManager studioLogoManager;
 
 private:
     void activateTheme(const std::string& name);

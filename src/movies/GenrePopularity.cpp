@@ -4,11 +4,6 @@
 #include "core/Rand.h"
 
 namespace backlot {
-namespace {
-constexpr std::array<double, GenrePopularity::GENRE_COUNT> DEFAULTS = {90, 95, 75, 60, 80, 85, 50, 60,
-                                                                       45, 65, 50, 70, 80, 65, 75, 60};
-}
-
 // In genre order, so the enumeration number indexes both tables.
 const std::array<GenrePopularity::Field, GenrePopularity::GENRE_COUNT> GenrePopularity::FIELDS = {
     &GenrePopularity::action,  &GenrePopularity::adventure,  &GenrePopularity::comedy,
@@ -25,7 +20,7 @@ void GenrePopularity::initiate() {
 }
 
 void GenrePopularity::reset() {
-    for (int g = 0; g < GENRE_COUNT; ++g) this->*FIELDS[static_cast<std::size_t>(g)] = DEFAULTS[static_cast<std::size_t>(g)];
+    for (std::size_t g = 0; g < FIELDS.size(); ++g) this->*FIELDS[g] = MovieGenre::DEFAULT_POPULARITY[g];
 }
 
 double GenrePopularity::getTrend(int genre) const {

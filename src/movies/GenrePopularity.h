@@ -2,19 +2,22 @@
 
 #include <array>
 
+#include "movies/MovieGenre.h"
+
 namespace backlot {
 
 // How popular each of the sixteen genres is with audiences (0 to 100). Belongs to the current save and
 // drifts a little every simulated week.
 class GenrePopularity {
 public:
-    static constexpr int GENRE_COUNT = 16;
+    static constexpr int GENRE_COUNT = MovieGenre::COUNT;
 
     GenrePopularity() { initiate(); }
     void initiate();
     void reset();
     // The value of a genre by its enumeration number; 0 outside the sixteen genres.
     double getTrend(int genre) const;
+    double getTrend(MovieGenre::Genre genre) const { return getTrend(static_cast<int>(genre)); }
     void setTrend(int genre, double value);
     // Ten +0.2 / -0.2 nudges to randomly drawn genres, clamped to 0 to 100.
     void weeklyUpdate();

@@ -29,6 +29,16 @@ public:
     void removeFranchise(const std::string& franchiseID) { removeFirst(franchises, franchiseID); }
     void removeAward(const std::string& awardID) { removeFirst(awards, awardID); }
 
+    // The logo's name, a blank and its surname word ("Studios" when the surname index is outside the list).
+    std::string getName(GameManager& gameManager) const;
+    // The cash not yet committed: cash less the unspent part of the target budget of every existing movie
+    // that is in neither Marketing nor Release. Overspending gives nothing back; the result may be negative.
+    double getSpendableCash(GameManager& gameManager) const;
+    // Movies of the studio that exist in the movie registry and are in Release or Done.
+    int getReleases(GameManager& gameManager) const;
+    // Sum of the existing movies' total box office, rounded to three decimals.
+    double getTotalBoxOffice(GameManager& gameManager) const;
+
     std::string studioID;
     StudioLogo logo;
     // Derived, not saved: rebuilt after a load from the movies', franchises' and awards' studio ids.

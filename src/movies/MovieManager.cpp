@@ -1,0 +1,164 @@
+#include "movies/MovieManager.h"
+
+#include <algorithm>
+
+#include "core/GameManager.h"
+#include "core/Helper.h"
+#include "core/Rand.h"
+#include "studios/Franchise.h"
+#include "studios/Studio.h"
+
+namespace backlot {
+
+void MovieManager::clearMovies() {
+    allMovies.clear();
+    activeMovies.clear();
+}
+
+Movie* MovieManager::createMovie(const std::string& name) {
+    auto movie = std::make_unique<Movie>();
+    movie->setName(name);
+    Movie* created = movie.get();
+    if (!addMovie(std::move(movie))) return nullptr;
+    addActiveMovie(*created);
+    return created;
+}
+
+bool MovieManager::addMovie(std::unique_ptr<Movie> movie) {
+    if (!movie) return false;
+    if (movie->movieID.empty()) {
+        std::string id;
+        do id = Rand::getID(6);
+        while (id.empty() || allMovies.contains(id));
+        movie->setID(std::move(id));
+    }
+    if (allMovies.contains(movie->movieID)) return false;
+    const std::string id = movie->movieID;
+    allMovies.emplace(id, std::move(movie));
+    return true;
+}
+
+Movie* MovieManager::createScript(const std::string& name, Studio& studio, MovieType::Type type,
+                                  MovieGenre::Genre genre, MovieRating::Rating rating,
+                                  MovieRuntime::Runtime runtime, MovieArc::Arc arc, Franchise& franchise,
+                                  std::vector<Cast::Role> roles) {
+    Movie* movie = createMovie(name);
+    if (!movie) return nullptr;
+    movie->setGenre(genre);
+    movie->setRating(rating);
+    movie->setArc(arc);
+    movie->setRuntime(runtime);
+    movie->setType(type);
+    movie->updateStage(MovieStage::Stage::Script);
+    movie->setWeeksLeft(0);
+    std::sort(roles.begin(), roles.end());
+    for (Cast::Role role : roles) movie->addRole(role);
+    movie->setStudioID(studio.studioID);
+    studio.addMovie(movie->movieID);
+    franchise.addMovie(movie->movieID);
+    movie->setFranchiseID(franchise.franchiseID);
+    return movie;
+}
+
+Movie* MovieManager::getMovie(const std::string& movieID) const {
+    auto it = allMovies.find(movieID);
+    return it == allMovies.end() ? nullptr : it->second.get();
+}
+
+std::string MovieManager::getMovieInfoStr(const Movie& movie) {
+    switch (movie.stage) {
+        case MovieStage::Stage::Script: return "Writing";
+        case MovieStage::Stage::Casting: return "Casting";
+        case MovieStage::Stage::Filming: return "Filming";
+        case MovieStage::Stage::Marketing:
+            if (movie.weeksLeft <= 0) return "Release on Hold";
+            if (movie.weeksLeft == 1) return "Releases Next Week";
+            return "Releases in " + std::to_string(movie.weeksLeft) + " weeks";
+        case MovieStage::Stage::Release:
+        case MovieStage::Stage::Done:
+            return "Week " + std::to_string(Helper::getWeek(movie.releaseWeek)) + ", Year " +
+                   std::to_string(Helper::getYear(movie.releaseWeek));
+    }
+    return "Production";
+}
+
+std::map<std::int32_t, std::vector<std::string>> MovieManager::getScheduledReleases() const {
+    std::map<std::int32_t, std::vector<std::string>> schedule;
+    schedule[0];
+    for (const std::string& id : activeMovies) {
+        const Movie* movie = getMovie(id);
+        if (!movie) continue;
+        if (movie->stage == MovieStage::Stage::Release) schedule[0].push_back(id);
+        else if (movie->stage == MovieStage::Stage::Marketing && movie->weeksLeft > 0)
+            schedule[movie->weeksLeft].push_back(id);
+    }
+    for (auto& [weeks, movies] : schedule) sort(movies);
+    return schedule;
+}
+
+int MovieManager::compare(const Movie& a, const Movie& b) {
+    using Stage = MovieStage::Stage;
+    auto byName = [&]() { return a.name.compare(b.name); };
+    // Larger first; a tie falls back to the name.
+    auto larger = [&](auto x, auto y) { return x != y ? (x > y ? -1 : 1) : byName(); };
+    if (a.stage != b.stage) return a.stage < b.stage ? -1 : 1;
+    switch (a.stage) {
+        case Stage::Script:
+            if (a.writer.has_value() != b.writer.has_value()) return a.writer ? 1 : -1;
+            if (!a.writer) return byName();
+            return larger(a.weeksLeft, b.weeksLeft);
+        case Stage::Casting:
+            return byName();
+        case Stage::Filming:
+            return larger(a.weeksLeft, b.weeksLeft);
+        case Stage::Marketing:
+            // Every movie on hold ranks as 0 weeks, so two of them fall back to the name.
+            return larger(std::max(a.weeksLeft, 0), std::max(b.weeksLeft, 0));
+        case Stage::Release:
+        case Stage::Done:
+            return larger(a.releaseWeek, b.releaseWeek);
+    }
+    return byName();
+}
+
+void MovieManager::sort(std::vector<std::string>& movies) const {
+    std::stable_sort(movies.begin(), movies.end(), [this](const std::string& a, const std::string& b) {
+        const Movie* movieA = getMovie(a);
+        const Movie* movieB = getMovie(b);
+        if (!movieA || !movieB) return movieA && !movieB;
+        return compare(*movieA, *movieB) < 0;
+    });
+}
+
+void MovieManager::buyMovie(Movie& movie, Studio& buyer, double cost) {
+    Studio* seller = gameManager.studioManager.getStudio(movie.studioID);
+    Franchise* franchise = gameManager.franchiseManager.getFranchise(movie.franchiseID);
+    if (seller) {
+        if (franchise) seller->removeFranchise(franchise->franchiseID);
+        seller->removeMovie(movie.movieID);
+        seller->setCash(seller->cash + cost);
+        for (const std::string& award : movie.awards) seller->removeAward(award);
+    }
+    if (franchise) {
+        // A studio buying back into its own franchise keeps one entry for it.
+        if (std::find(buyer.franchises.begin(), buyer.franchises.end(), franchise->franchiseID) ==
+            buyer.franchises.end())
+            buyer.addFranchise(franchise->franchiseID);
+        franchise->setStudioID(buyer.studioID);
+    }
+    buyer.addMovie(movie.movieID);
+    buyer.setCash(buyer.cash - cost);
+    for (const std::string& award : movie.awards) buyer.addAward(award);
+    movie.setStudioID(buyer.studioID);
+}
+
+std::string MovieManager::buySpecScript(Movie& movie, Studio& buyer) {
+    if (movie.studioID != StudioManager::SPEC_ID) return "This is not a valid spec script";
+    if (buyer.studioID == movie.studioID) return "You cannot buy your own scripts";
+    const double cost = movie.getCost(gameManager);
+    if (cost > buyer.cash) return "You do not have enough cash to buy this script";
+    buyMovie(movie, buyer, cost);
+    return {};
+}
+
+}  // namespace backlot

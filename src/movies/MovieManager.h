@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <tsl/ordered_map.h>
+#include <tsl/ordered_set.h>
+
+#include "movies/Movie.h"
+
+namespace backlot {
+
+class Franchise;
+class GameManager;
+class Studio;
+
+// The registry of every movie of the game, and of those still in production or in theaters.
+class MovieManager {
+public:
+    // The most roles a script may have.
+    static constexpr std::int32_t MAX_CHARACTERS = 5;
+
+    explicit MovieManager(GameManager& gameManager) : gameManager(gameManager) {}
+    MovieManager(const MovieManager&) = delete;
+    MovieManager& operator=(const MovieManager&) = delete;
+
+    void clearMovies();
+    // A new movie with defaults and this name, registered and active; nullptr if registering fails.
+    Movie* createMovie(const std::string& name);
+    // An empty ID is replaced by a fresh one; false (and the movie dropped) when the ID is taken.
+    bool addMovie(std::unique_ptr<Movie> movie);
+    // A new script of the studio in the franchise, with one open cast slot per role, leads first.
+    Movie* createScript(const std::string& name, Studio& studio, MovieType::Type type, MovieGenre::Genre genre,
+                        MovieRating::Rating rating, MovieRuntime::Runtime runtime, MovieArc::Arc arc,
+                        Franchise& franchise, std::vector<Cast::Role> roles);
+    Movie* getMovie(const std::string& movieID) const;
+    void addActiveMovie(const Movie& movie) { activeMovies.insert(movie.movieID); }
+    void removeActiveMovie(const Movie& movie) { activeMovies.erase(movie.movieID); }
+
+    // The status line of a movie card: "Writing", "Releases in 3 weeks", "Week 5, Year 2" ...
+    static std::string getMovieInfoStr(const Movie& movie);
+
+    // Weeks until release -> movie IDs: 0 holds the movies in theaters (always present), k > 0 the
+    // scheduled movies releasing in k weeks. Each list is in `sort` order.
+    std::map<std::int32_t, std::vector<std::string>> getScheduledReleases() const;
+    // Orders movie IDs for the screens: by stage, then by a per-stage rule, then by name. Unknown IDs go last.
+    void sort(std::vector<std::string>& movies) const;
+    // Negative when a comes first, positive when b does, 0 for a tie.
+    static int compare(const Movie& a, const Movie& b);
+
+    // Moves the movie, its whole franchise and its awards to the buyer, who pays the seller `cost`.
+    void buyMovie(Movie& movie, Studio& buyer, double cost);
+    // Empty on success, otherwise the reason the purchase was refused.
+    std::string buySpecScript(Movie& movie, Studio& buyer);
+
+    // Owns every movie ever created or loaded, in insertion order.
+    tsl::ordered_map<std::string, std::unique_ptr<Movie>> allMovies;
+    // IDs of the movies not yet Done, in the order the weekly simulation walks them.
+    tsl::ordered_set<std::string> activeMovies;
+
+private:
+    GameManager& gameManager;
+};
+
+}  // namespace backlot

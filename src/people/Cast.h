@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "people/Contract.h"
+
+namespace backlot {
+
+// One acting role written into a script, with the contract of the actor who fills it (none while the
+// role is open).
+class Cast {
+public:
+    enum class Role : std::int32_t { Lead = 0, Supporting = 1 };
+    static constexpr int ROLE_COUNT = 2;
+
+    Cast() = default;
+    Cast(std::string personID, double amount, double points, Role newRole) {
+        create(std::move(personID), amount, points, newRole);
+    }
+
+    void create(std::string personID, double amount, double points, Role newRole) {
+        contract.emplace(std::move(personID), amount, points);
+        role = newRole;
+    }
+    void setRole(Role value) { role = value; }
+    void setContract(std::string personID, double amount, double points) {
+        contract.emplace(std::move(personID), amount, points);
+    }
+    // Reopens the role; the role itself is kept.
+    void nullContract() { contract.reset(); }
+
+    std::optional<Contract> contract;
+    Role role = Role::Supporting;
+
+    bool operator==(const Cast&) const = default;
+};
+
+}  // namespace backlot

@@ -1,0 +1,190 @@
+#include "people/Person.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/GameManager.h"
+#include "core/Helper.h"
+#include "core/Rand.h"
+#include "movies/Movie.h"
+#include "movies/MovieManager.h"
+
+namespace backlot {
+
+void Person::create(GameManager& gameManager, Type newType, int newGender, std::string first, std::string last,
+                    int newAge) {
+    create(gameManager, newType, newGender, std::move(first), std::move(last), newAge,
+           gameManager.avatarManager.createRandom(gameManager));
+}
+
+void Person::create(GameManager&, Type newType, int newGender, std::string first, std::string last, int newAge,
+                    const Avatar& newAvatar) {
+    *this = Person();
+    type = newType;
+    gender = newGender;
+    firstName = std::move(first);
+    lastName = std::move(last);
+    age = newAge;
+    avatar = newAvatar;
+}
+
+void Person::removeMovie(const std::string& movieID) {
+    auto it = std::find(movies.begin(), movies.end(), movieID);
+    if (it != movies.end()) movies.erase(it);
+}
+
+void Person::setSkill(int Person::*field, double value) {
+    this->*field = static_cast<int>(Helper::getValue(value));
+}
+
+void Person::setDrama(double value) { setSkill(&Person::drama, value); }
+void Person::setAction(double value) { setSkill(&Person::action, value); }
+void Person::setComedy(double value) { setSkill(&Person::comedy, value); }
+void Person::setRomance(double value) { setSkill(&Person::romance, value); }
+void Person::setActing(double value) { setSkill(&Person::acting, value); }
+void Person::setActingRange(double value) { setSkill(&Person::actingRange, value); }
+void Person::setActingPresence(double value) { setSkill(&Person::actingPresence, value); }
+void Person::setActingAccents(double value) { setSkill(&Person::actingAccents, value); }
+void Person::setDirecting(double value) { setSkill(&Person::directing, value); }
+void Person::setDirectingLeadership(double value) { setSkill(&Person::directingLeadership, value); }
+void Person::setDirectingPacing(double value) { setSkill(&Person::directingPacing, value); }
+void Person::setDirectingStyle(double value) { setSkill(&Person::directingStyle, value); }
+void Person::setWriting(double value) { setSkill(&Person::writing, value); }
+void Person::setWritingConcept(double value) { setSkill(&Person::writingConcept, value); }
+void Person::setWritingStyle(double value) { setSkill(&Person::writingStyle, value); }
+void Person::setWritingOriginality(double value) { setSkill(&Person::writingOriginality, value); }
+void Person::setStarPower(double value) { setSkill(&Person::starPower, value); }
+
+const Person::SkillTable& Person::skillTable(Type type) {
+    static const SkillTable actor = {{{&Person::drama, DRAMA_POINTS},
+                                      {&Person::action, ACTION_POINTS},
+                                      {&Person::comedy, COMEDY_POINTS},
+                                      {&Person::romance, ROMANCE_POINTS},
+                                      {&Person::acting, ACTING_POINTS},
+                                      {&Person::actingRange, ACTING_RANGE_POINTS},
+                                      {&Person::actingPresence, ACTING_PRESENCE_POINTS},
+                                      {&Person::actingAccents, ACTING_ACCENTS_POINTS},
+                                      {&Person::starPower, STARPOWER_POINTS}}};
+    static const SkillTable director = {{{&Person::drama, DRAMA_POINTS},
+                                         {&Person::action, ACTION_POINTS},
+                                         {&Person::comedy, COMEDY_POINTS},
+                                         {&Person::romance, ROMANCE_POINTS},
+                                         {&Person::directing, DIRECTING_POINTS},
+                                         {&Person::directingLeadership, DIRECTING_LEADERSHIP_POINTS},
+                                         {&Person::directingPacing, DIRECTING_PACING_POINTS},
+                                         {&Person::directingStyle, DIRECTING_STYLE_POINTS},
+                                         {&Person::starPower, STARPOWER_POINTS}}};
+    // A writer's slot 8 is never drawn and star power has no weight in a writer's overall.
+    static const SkillTable writer = {{{&Person::drama, DRAMA_POINTS},
+                                       {&Person::action, ACTION_POINTS},
+                                       {&Person::comedy, COMEDY_POINTS},
+                                       {&Person::romance, ROMANCE_POINTS},
+                                       {&Person::writing, WRITING_POINTS},
+                                       {&Person::writingConcept, WRITING_CONCEPT_POINTS},
+                                       {&Person::writingStyle, WRITING_STYLE_POINTS},
+                                       {&Person::writingOriginality, WRITING_ORIGINALITY_POINTS},
+                                       {&Person::starPower, 0}}};
+    switch (type) {
+        case Type::Actor: return actor;
+        case Type::Director: return director;
+        default: return writer;
+    }
+}
+
+double Person::weightedSum() const {
+    double sum = 0;
+    for (const Skill& skill : skillTable(type)) sum += this->*skill.field * skill.points;
+    return sum;
+}
+
+double Person::weightTotal(Type type) {
+    double total = 0;
+    for (const Skill& skill : skillTable(type)) total += skill.points;
+    return total;
+}
+
+int Person::getOverall() const { return static_cast<int>(std::floor(weightedSum() / weightTotal(type))); }
+
+double Person::assignRandomPoint() {
+    const bool writes = type != Type::Actor && type != Type::Director;
+    const int slot = writes ? Rand::rand(0, 8) : Rand::randInt(0, 9);
+    const Skill& skill = skillTable(type)[static_cast<std::size_t>(slot)];
+    int& value = this->*skill.field;
+    if (value >= 100) return 0;
+    ++value;
+    return skill.points;
+}
+
+void Person::assignRandomPoints(int n) {
+    for (int i = 0; i < n; ++i) assignRandomPoint();
+}
+
+void Person::randomizeAttributes() {
+    const double target = Helper::getValue(Rand::randDist(25, 95));
+    // Every point raised adds its weight to the weighted sum, so the overall is tracked without
+    // recomputing it after each draw. The target is whole, so "floored mean below target" is
+    // "sum below target times the weight total", both exact in double.
+    const double threshold = target * weightTotal(type);
+    double sum = weightedSum();
+    while (sum < threshold) sum += assignRandomPoint();
+    chemistry = Chemistry::rand();
+}
+
+void Person::randomizeRatingPreference() {
+    using P = PersonRatingPreference::Preference;
+    const int r = Rand::rand(0, 100);
+    if (r <= 60) ratingPreference = P::All;
+    else if (r <= 80) ratingPreference = P::PG13R;
+    else if (r <= 90) ratingPreference = P::PGPG13;
+    else if (r <= 93) ratingPreference = P::PG13;
+    else if (r <= 98) ratingPreference = P::R;
+    else ratingPreference = P::PG;
+}
+
+bool Person::busy(GameManager& gameManager) const {
+    const bool writes = type == Type::Writer;
+    for (const std::string& movieID : movies) {
+        // A finished job keeps the person off the market for the rest of that week and three more.
+        if (gameManager.gameInfo.week - lastWorked < 4) return true;
+        const Movie* movie = gameManager.movieManager.getMovie(movieID);
+        if (!movie) continue;
+        if (writes ? movie->stage == MovieStage::Stage::Script
+                   : movie->stage == MovieStage::Stage::Casting || movie->stage == MovieStage::Stage::Filming)
+            return true;
+    }
+    return false;
+}
+
+double Person::getBoxOffice(GameManager& gameManager) const {
+    double total = 0;
+    for (const std::string& movieID : movies)
+        if (const Movie* movie = gameManager.movieManager.getMovie(movieID)) total += movie->totalBoxOffice();
+    return total;
+}
+
+double Person::getEarnings(GameManager& gameManager) const {
+    double total = 0;
+    for (const std::string& movieID : movies) {
+        const Movie* movie = gameManager.movieManager.getMovie(movieID);
+        if (!movie) continue;
+        if (const Contract* contract = movie->getContract(*this))
+            total += contract->amount + movie->totalBoxOffice() * contract->points / 100;
+    }
+    return total;
+}
+
+int Person::getAverageReview(GameManager& gameManager) const {
+    double sum = 0;
+    int count = 0;
+    for (const std::string& movieID : movies) {
+        const Movie* movie = gameManager.movieManager.getMovie(movieID);
+        if (!movie) continue;
+        const Contract* contract = movie->getContract(*this);
+        if (!contract || contract->review == -1) continue;
+        sum += contract->review;
+        ++count;
+    }
+    return count == 0 ? 0 : Helper::roundToInt(sum / count);
+}
+
+}  // namespace backlot

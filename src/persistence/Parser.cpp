@@ -1,0 +1,205 @@
+#include "persistence/Parser.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <iterator>
+#include <system_error>
+
+namespace backlot {
+
+namespace {
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+bool wrappedIn(std::string_view text, char open, char close) {
+    return text.size() >= 2 && text.front() == open && text.back() == close;
+}
+
+std::string_view inner(std::string_view text) { return text.substr(1, text.size() - 2); }
+
+// A leading '+' is accepted (from_chars does not take one), but not in front of another sign.
+std::string_view withoutPlus(std::string_view text) {
+    if (text.size() >= 2 && text[0] == '+' && text[1] != '-' && text[1] != '+') text.remove_prefix(1);
+    return text;
+}
+
+bool matchFields(std::string_view line, std::string_view pattern, std::vector<Parser::Val>& out) {
+    Parser::Fields tokens(Parser::trim(pattern));
+    Parser::Fields fields(Parser::trim(line));
+    std::string_view token, field;
+    for (;;) {
+        const bool hasToken = tokens.next(token);
+        if (hasToken != fields.next(field)) return false;  // one field more or less than the pattern
+        if (!hasToken) return true;
+        token = Parser::trim(token);
+        field = Parser::trim(field);
+        if (token == "%s") {
+            out.emplace_back().s.assign(field);
+        } else if (token == "%i" || token == "%d") {
+            const auto value = Parser::parseInt(field);
+            if (!value) return false;
+            out.emplace_back().i = *value;
+        } else if (token == "%f") {
+            const auto value = Parser::parseFloat(field);
+            if (!value) return false;
+            out.emplace_back().f = *value;
+        } else if (wrappedIn(token, '[', ']')) {
+            if (!wrappedIn(field, '[', ']')) return false;
+            // Nested depth follows the pattern, which is the game's own, so recursion is bounded.
+            if (!matchFields(inner(field), inner(token), out.emplace_back().vals)) return false;
+        } else if (token == "%ls") {
+            if (!wrappedIn(field, '{', '}')) return false;
+            auto& words = out.emplace_back().words;
+            Parser::Fields elements(field);
+            std::string_view element;
+            while (elements.next(element)) words.emplace_back(element);
+        } else if (field != token) {
+            return false;
+        }
+    }
+}
+
+std::string join(bool nest, char open, char close, const std::vector<std::string>& strings) {
+    std::size_t size = nest ? 2 : 0;
+    for (const auto& s : strings) size += s.size() + 1;
+    std::string text;
+    text.reserve(size);
+    if (nest) text += open;
+    for (std::size_t k = 0; k < strings.size(); ++k) {
+        if (k > 0) text += ',';
+        text += strings[k];
+    }
+    if (nest) text += close;
+    return text;
+}
+
+}  // namespace
+
+Parser::Fields::Fields(std::string_view text) {
+    if (wrappedIn(text, '[', ']')) text = inner(text);
+    if (wrappedIn(text, '{', '}')) text = inner(text);
+    rest = text;
+}
+
+bool Parser::Fields::next(std::string_view& field) {
+    if (done) return false;
+    // 0 plain, 1 comma, 2 opener, 3 closer: one table look-up per character.
+    static constexpr auto KIND = [] {
+        std::array<unsigned char, 256> kind{};
+        kind[static_cast<unsigned char>(',')] = 1;
+        kind[static_cast<unsigned char>('[')] = kind[static_cast<unsigned char>('{')] = 2;
+        kind[static_cast<unsigned char>(']')] = kind[static_cast<unsigned char>('}')] = 3;
+        return kind;
+    }();
+    int depth = 0;  // may go below zero on stray closers; commas then do not split
+    const char* data = rest.data();
+    const std::size_t size = rest.size();
+    for (std::size_t k = 0; k < size; ++k) {
+        switch (KIND[static_cast<unsigned char>(data[k])]) {
+            case 0:
+                break;
+            case 1:
+                if (depth == 0) {
+                    field = rest.substr(0, k);
+                    rest.remove_prefix(k + 1);
+                    return true;
+                }
+                break;
+            case 2:
+                ++depth;
+                break;
+            default:
+                --depth;
+                break;
+        }
+    }
+    done = true;
+    if (rest.empty()) return false;
+    field = rest;
+    return true;
+}
+
+std::vector<std::string> Parser::splitString(std::string_view str) {
+    std::vector<std::string> out;
+    Fields fields(str);
+    std::string_view field;
+    while (fields.next(field)) out.emplace_back(field);
+    return out;
+}
+
+void Parser::splitString(std::string_view str, std::vector<std::string_view>& out) {
+    out.clear();
+    Fields fields(str);
+    std::string_view field;
+    while (fields.next(field)) out.push_back(field);
+}
+
+bool Parser::readLine(std::string_view line, std::string_view matchStr, std::vector<Val>& output) {
+    // The line may point into `output` (a field read by an earlier match), so the values are built
+    // aside and moved in; both vectors keep their capacity from call to call.
+    thread_local std::vector<Val> scratch;
+    scratch.clear();
+    const bool matched = matchFields(line, matchStr, scratch);
+    if (matched) {
+        output.assign(std::make_move_iterator(scratch.begin()), std::make_move_iterator(scratch.end()));
+    } else {
+        output.clear();
+    }
+    return matched;
+}
+
+std::string Parser::outputString(const std::vector<std::string>& strings) { return join(true, '[', ']', strings); }
+
+std::string Parser::outputString(bool nest, const std::vector<std::string>& strings) {
+    return join(nest, '[', ']', strings);
+}
+
+std::string Parser::outputList(const std::vector<std::string>& strings) { return join(true, '{', '}', strings); }
+
+std::string Parser::formatFloat(double value) {
+    if (!std::isfinite(value)) return "0.000";
+    // Fixed notation of the largest double needs 309 digits before the point.
+    std::array<char, 330> buffer;
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::fixed, 3);
+    std::string text(buffer.data(), result.ptr);
+    if (text == "-0.000") text.erase(0, 1);  // tiny negatives round to a plain zero
+    return text;
+}
+
+std::optional<std::int32_t> Parser::parseInt(std::string_view text) {
+    text = withoutPlus(text);
+    // Fast path for the usual short unsigned field: up to nine digits cannot overflow.
+    if (!text.empty() && text.size() <= 9 && text[0] != '-') {
+        std::int32_t value = 0;
+        for (const char c : text) {
+            if (c < '0' || c > '9') return std::nullopt;
+            value = value * 10 + (c - '0');
+        }
+        return value;
+    }
+    std::int32_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value);
+    if (result.ec != std::errc() || result.ptr != end || text.empty()) return std::nullopt;
+    return value;
+}
+
+std::optional<double> Parser::parseFloat(std::string_view text) {
+    text = withoutPlus(text);
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value, std::chars_format::general);
+    if (result.ec != std::errc() || result.ptr != end || text.empty() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::string_view Parser::trim(std::string_view text) {
+    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+}  // namespace backlot

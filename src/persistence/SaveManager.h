@@ -1,0 +1,127 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "persistence/Save.h"
+
+namespace backlot {
+
+class GameManager;
+
+// Lists, writes, reads and deletes the save folders in the data directory. A save named N is the
+// folder SAVE_N holding gameInfo.vrel (the game-state block) and save.vrel (every registry in
+// sections); auto- and quick-saves of N are the saves N_AutoSave and N_QuickSave. Saving and loading
+// run as background jobs: `status`, `saving` and `loading` are the only values the main loop reads
+// meanwhile, so they are safe to read from another thread.
+class SaveManager {
+public:
+    static constexpr std::string_view FOLDER_PREFIX = "SAVE_";
+    static constexpr std::string_view AUTO_SAVE_SUFFIX = "_AutoSave";
+    static constexpr std::string_view QUICK_SAVE_SUFFIX = "_QuickSave";
+    static constexpr std::string_view GAME_INFO_FILE = "gameInfo.vrel";
+    static constexpr std::string_view SAVE_FILE = "save.vrel";
+    // Files of the old layout (version 0), one per registry beside gameInfo.vrel.
+    static constexpr std::string_view LEGACY_MOVIES_FILE = "movies.vrel";
+    static constexpr std::string_view LEGACY_STUDIOS_FILE = "studios.vrel";
+    static constexpr std::string_view LEGACY_PEOPLE_FILE = "people.vrel";
+    static constexpr std::string_view LEGACY_AWARDS_FILE = "awards.vrel";
+    static constexpr std::string_view LEGACY_FRANCHISES_FILE = "franchises.vrel";
+
+    // Progress texts of a load, in the order they appear.
+    static constexpr std::string_view LOADING_STUDIOS = "Loading studios...";
+    static constexpr std::string_view LOADING_MOVIES = "Loading movies...";
+    static constexpr std::string_view LOADING_PEOPLE = "Loading actors, actresses, and directors...";
+    static constexpr std::string_view LOADING_AWARDS = "Loading awards...";
+    static constexpr std::string_view LOADING_FRANCHISES = "Loading franchises...";
+    static constexpr std::string_view UPDATING_MOVIES = "Updating movie lists...";
+    static constexpr std::string_view UPDATING_FRANCHISES = "Updating franchises lists...";
+    static constexpr std::string_view LOADING_GENERAL = "Loading general information...";
+
+    // Reasons of a failed load.
+    static constexpr std::string_view MISSING_FILE = "Missing file";
+    static constexpr std::string_view STUDIOS_ERROR = "Studios error";
+    static constexpr std::string_view MOVIES_ERROR = "Movies error";
+    static constexpr std::string_view PEOPLE_ERROR = "People error";
+    static constexpr std::string_view AWARDS_ERROR = "Awards error";
+    static constexpr std::string_view FRANCHISES_ERROR = "Franchises error";
+    static constexpr std::string_view GENERAL_INFO_ERROR = "General info error";
+    static constexpr std::string_view STUDIO_NOT_FOUND_ERROR = "Studio not found error";
+
+    // A folder's save name split into the game's own name and its auto/quick-save flag.
+    struct FolderName {
+        std::string saveName;
+        bool autoSave = false;
+        bool quickSave = false;
+    };
+
+    // The registry lines of one save, as read from its files.
+    struct SaveLines {
+        std::vector<std::string> gameInfo, movies, studios, people, awards, franchises;
+    };
+
+    explicit SaveManager(GameManager& gameManager);
+    SaveManager(const SaveManager&) = delete;
+    SaveManager& operator=(const SaveManager&) = delete;
+
+    // Start-up: no saves listed, no job running.
+    void initialize();
+
+    // Rebuilds `saves` from the folders on disk, newest first.
+    void getSaves();
+    // The summary of the save `saveName` (without SAVE_), or none when its gameInfo.vrel is missing
+    // or unreadable.
+    std::optional<Save> getInfo(const std::string& saveName) const;
+    // Newest time stamp first.
+    void sortSaves();
+    // Deletes the folder of `saveName` and its entry in `saves`; false when there was no folder or no
+    // entry matched (the folder then stays deleted).
+    bool deleteSave(const std::string& saveName);
+
+    static std::string folderName(std::string_view saveName) { return std::string(FOLDER_PREFIX) + std::string(saveName); }
+    static std::string autoSaveName(std::string_view saveName) { return std::string(saveName) + std::string(AUTO_SAVE_SUFFIX); }
+    static std::string quickSaveName(std::string_view saveName) { return std::string(saveName) + std::string(QUICK_SAVE_SUFFIX); }
+    static FolderName parseFolderName(std::string_view saveName);
+    // Whether `saveName` makes one folder name directly in the data directory.
+    static bool isValidSaveName(std::string_view saveName);
+
+    // Writes the files of the save `filename` in the current layout: the folder is created, both
+    // files are written in full to temporary files, then save.vrel and last gameInfo.vrel replace the
+    // old ones, so a listed summary never describes a body that is not on disk yet.
+    bool writeSave(const std::string& filename, const std::vector<std::string>& gameInfoLines,
+                   const std::vector<std::string>& saveLines) const;
+    // The lines of the save `filename` laid out as `version` says (0: one file per registry, else
+    // gameInfo.vrel and the sections of save.vrel); none when a file is missing.
+    std::optional<SaveLines> readSaveLines(const std::string& filename, std::int32_t version) const;
+    // Sorts trimmed save.vrel lines into the registry sections; lines under other markers (the
+    // game-state copy) or before any marker, and blank lines, are dropped.
+    static void splitSections(const std::vector<std::string>& lines, SaveLines& out);
+
+    std::string status() const;
+    void setStatus(std::string text);
+    bool saving() const { return savingFlag.load(); }
+    bool loading() const { return loadingFlag.load(); }
+    void setSaving(bool value) { savingFlag.store(value); }
+    void setLoading(bool value) { loadingFlag.store(value); }
+
+    std::string errorStr;
+    bool useCompression = false;
+    std::vector<Save> saves;
+    // Decodes a game-state block into a summary; getInfo finds no save while it is unset.
+    std::function<std::optional<Save>(const std::vector<std::string>& lines)> summaryReader;
+
+private:
+    GameManager& gm;
+    mutable std::mutex statusMutex;
+    std::string statusText;
+    std::atomic<bool> savingFlag{false};
+    std::atomic<bool> loadingFlag{false};
+};
+
+}  // namespace backlot

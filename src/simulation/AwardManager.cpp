@@ -1,0 +1,102 @@
+#include "simulation/AwardManager.h"
+
+#include <algorithm>
+
+#include "core/GameManager.h"
+#include "core/Helper.h"
+#include "core/Rand.h"
+#include "core/Resources.h"
+#include "movies/Movie.h"
+#include "people/Person.h"
+#include "simulation/MainSimulation.h"
+#include "studios/Franchise.h"
+#include "studios/Studio.h"
+
+namespace backlot {
+
+AwardManager::AwardManager(GameManager& gm) : gameManager(gm) {
+    if (const auto data = Resources::find("awards/awards.json")) awards = Award::parseList(*data);
+}
+
+AwardInfo* AwardManager::giveAward(std::int32_t awardShow, AwardInfo::Category category, const std::string& personID,
+                                   const std::string& movieID) {
+    auto record = std::make_unique<AwardInfo>();
+    record->create(awardShow, personID, movieID, Helper::getYear(gameManager.gameInfo.week),
+                   AwardInfo::Status::Nomination, category);
+    AwardInfo* award = record.get();
+    if (!addAward(std::move(record))) return nullptr;
+    updateAwardLists(*award);
+
+    // Nomination prestige for the player's movies: the main show and the independent award only.
+    const Movie* movie = gameManager.movieManager.getMovie(movieID);
+    if (movie != nullptr && MainSimulation::isPlayerStudio(gameManager, movie->studioID)) {
+        if (awardShow == 0) gameManager.gameInfo.setPrestige(std::int64_t{gameManager.gameInfo.prestige} + 10);
+        if (awardShow == 3) gameManager.gameInfo.setPrestige(std::int64_t{gameManager.gameInfo.prestige} + 3);
+    }
+    return award;
+}
+
+bool AwardManager::addAward(std::unique_ptr<AwardInfo> award) {
+    if (!award) return false;
+    if (award->awardID.empty()) {
+        std::string id;
+        while (id.empty() || awardWinners.contains(id)) id = Rand::getID(6);
+        award->setID(std::move(id));
+    }
+    if (awardWinners.contains(award->awardID)) return false;
+    const std::string id = award->awardID;
+    awardWinners.emplace(id, std::move(award));
+    return true;
+}
+
+bool AwardManager::loadAwards(const std::vector<std::string>& lines, const LineLoader& loadLine) {
+    for (const std::string& line : lines) {
+        auto award = std::make_unique<AwardInfo>();
+        if (!loadLine(*award, line) || !addAward(std::move(award))) return false;
+    }
+    return true;
+}
+
+void AwardManager::updateAwardLists(const AwardInfo& award) {
+    Movie* movie = gameManager.movieManager.getMovie(award.movieID);
+    if (movie == nullptr) return;
+    if (!award.personID.empty()) {
+        if (Person* person = gameManager.personManager.getPerson(award.personID)) person->addAward(award.awardID);
+    }
+    movie->addAward(award.awardID);
+    if (Studio* studio = gameManager.studioManager.getStudio(movie->studioID)) studio->addAward(award.awardID);
+    if (Franchise* franchise = gameManager.franchiseManager.getFranchise(movie->franchiseID))
+        franchise->addAward(award.awardID);
+}
+
+AwardInfo* AwardManager::getAwardInfo(const std::string& awardID) {
+    const auto it = awardWinners.find(awardID);
+    return it == awardWinners.end() ? nullptr : it->second.get();
+}
+
+void AwardManager::clearAwards() { awardWinners.clear(); }
+
+std::vector<AwardInfo*> AwardManager::getAwards(std::int32_t awardShow, AwardInfo::Category category,
+                                                std::int32_t year) {
+    std::vector<AwardInfo*> found;
+    for (const auto& [id, award] : awardWinners)
+        if (award->awardShowID == awardShow && award->category == category && award->year == year)
+            found.push_back(award.get());
+    return found;
+}
+
+std::vector<std::int32_t> AwardManager::getYears() const {
+    std::vector<std::int32_t> years;
+    for (const auto& [id, award] : awardWinners) years.push_back(award->year);
+    if (years.empty()) return {2};
+    std::sort(years.begin(), years.end());
+    years.erase(std::unique(years.begin(), years.end()), years.end());
+    return years;
+}
+
+const Award* AwardManager::getAward(std::int32_t awardShow) const {
+    if (awardShow < 0 || static_cast<std::size_t>(awardShow) >= awards.size()) return nullptr;
+    return &awards[static_cast<std::size_t>(awardShow)];
+}
+
+}  // namespace backlot

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <tsl/ordered_map.h>
+
+#include "simulation/Award.h"
+#include "simulation/AwardInfo.h"
+
+namespace backlot {
+
+class GameManager;
+
+// Keeps every nomination and win of the game, and the descriptions of the five award shows.
+class AwardManager {
+public:
+    static constexpr std::size_t SHOW_COUNT = 5;
+
+    // Reads one record from one saved line; false when the line is unreadable.
+    using LineLoader = std::function<bool(AwardInfo&, const std::string&)>;
+
+    // Reads the show descriptions from the built-in data (awards/awards.json); the map starts empty.
+    explicit AwardManager(GameManager& gameManager);
+
+    // Records a new nomination of this year, links it to its person, movie, studio and franchise, and
+    // credits the player's nomination prestige. Returns none only if the record could not be added.
+    AwardInfo* giveAward(std::int32_t awardShow, AwardInfo::Category category, const std::string& personID,
+                         const std::string& movieID);
+    // A record with an empty identifier gets a fresh one; false (nothing added) when the identifier is taken.
+    bool addAward(std::unique_ptr<AwardInfo> award);
+    // One record per line, read by `loadLine` and added in order; stops with false at the first line that
+    // fails to read or whose identifier is taken (records added before stay).
+    bool loadAwards(const std::vector<std::string>& lines, const LineLoader& loadLine);
+    // Appends the record's identifier to the award lists of its person, movie, studio and franchise.
+    void updateAwardLists(const AwardInfo& award);
+
+    AwardInfo* getAwardInfo(const std::string& awardID);
+    void clearAwards();
+    // The records of exactly this show, category and year, in map order.
+    std::vector<AwardInfo*> getAwards(std::int32_t awardShow, AwardInfo::Category category, std::int32_t year);
+    // The distinct years of all records, ascending; the single year 2 when there is no record.
+    std::vector<std::int32_t> getYears() const;
+    // The description of a show, or none for an index outside `awards`.
+    const Award* getAward(std::int32_t awardShow) const;
+
+    // Index = award show identifier (0 main show, 1 autumn festival, 2 spring festival, 3 independent,
+    // 4 blockbuster).
+    std::vector<Award> awards;
+    // Nominations and wins alike, keyed by award identifier.
+    tsl::ordered_map<std::string, std::unique_ptr<AwardInfo>> awardWinners;
+
+private:
+    GameManager& gameManager;
+};
+
+}  // namespace backlot

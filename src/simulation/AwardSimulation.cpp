@@ -1,0 +1,235 @@
+#include "simulation/AwardSimulation.h"
+
+#include <algorithm>
+
+#include <tsl/ordered_set.h>
+
+#include "core/GameManager.h"
+#include "core/Helper.h"
+#include "core/Rand.h"
+#include "movies/Movie.h"
+#include "people/Person.h"
+#include "simulation/MainSimulation.h"
+#include "studios/StudioManager.h"
+
+namespace backlot {
+
+namespace {
+
+constexpr std::int32_t MAIN_SHOW = 0;
+constexpr std::int32_t AUTUMN_FESTIVAL = 1;
+constexpr std::int32_t SPRING_FESTIVAL = 2;
+constexpr std::int32_t INDEPENDENT_AWARD = 3;
+constexpr std::int32_t BLOCKBUSTER_AWARD = 4;
+
+constexpr double INDEPENDENT_MAX_BUDGET = 20;
+constexpr double BLOCKBUSTER_MIN_BUDGET = 75;
+
+bool isFestival(std::int32_t awardShow) { return awardShow == AUTUMN_FESTIVAL || awardShow == SPRING_FESTIVAL; }
+
+bool isPlayerMovie(GameManager& gm, const Movie* movie) {
+    return movie != nullptr && MainSimulation::isPlayerStudio(gm, movie->studioID);
+}
+
+// Equal scores go to the movie whose identifier length modulo 3 is smaller.
+bool ranksBefore(int scoreA, const std::string& movieA, int scoreB, const std::string& movieB) {
+    if (scoreA != scoreB) return scoreA > scoreB;
+    return movieA.size() % 3 < movieB.size() % 3;
+}
+
+}  // namespace
+
+void AwardSimulation::simulateWeek(GameManager& gm) {
+    const int week = Helper::getWeek(gm.gameInfo.week);
+    const int year = Helper::getYear(gm.gameInfo.week);
+    if (year >= 1) {
+        switch (week) {
+            case 7: setNominations(gm, INDEPENDENT_AWARD); break;
+            case 8: setNominations(gm, BLOCKBUSTER_AWARD); break;
+            case 9: setNominations(gm, MAIN_SHOW); break;
+            case 10: setWinners(gm, INDEPENDENT_AWARD); break;
+            case 11: setWinners(gm, BLOCKBUSTER_AWARD); break;
+            case 12: setWinners(gm, MAIN_SHOW); break;
+            default: break;
+        }
+    }
+    if (week == 34) {
+        setNominations(gm, AUTUMN_FESTIVAL);
+        setWinners(gm, AUTUMN_FESTIVAL);
+    }
+    if (week == 16) {
+        setNominations(gm, SPRING_FESTIVAL);
+        setWinners(gm, SPRING_FESTIVAL);
+    }
+}
+
+std::size_t AwardSimulation::nomineeQuota(std::int32_t awardShow) { return isFestival(awardShow) ? 3 : 5; }
+
+std::vector<Movie*> AwardSimulation::eligibleMovies(GameManager& gm, std::int32_t awardShow) {
+    std::vector<Movie*> movies;
+    const int year = Helper::getYear(gm.gameInfo.week);
+    for (const auto& [id, movie] : gm.movieManager.allMovies) {
+        const bool festivalFilm = movie->studioID == StudioManager::FEST_ID;
+        if (isFestival(awardShow)) {
+            // Finished festival films still waiting for a buyer.
+            if (festivalFilm && movie->stage == MovieStage::Stage::Marketing) movies.push_back(movie.get());
+            continue;
+        }
+        if (festivalFilm) continue;
+        if (movie->stage != MovieStage::Stage::Release && movie->stage != MovieStage::Stage::Done) continue;
+        if (Helper::getYear(movie->releaseWeek) + 1 != year) continue;
+        if (awardShow == INDEPENDENT_AWARD && movie->getBudget(gm) > INDEPENDENT_MAX_BUDGET) continue;
+        if (awardShow == BLOCKBUSTER_AWARD && movie->getBudget(gm) < BLOCKBUSTER_MIN_BUDGET) continue;
+        movies.push_back(movie.get());
+    }
+    return movies;
+}
+
+void AwardSimulation::setNominations(GameManager& gm, std::int32_t awardShow) {
+    const std::vector<Movie*> movies = eligibleMovies(gm, awardShow);
+    setWriterNominations(gm, awardShow, movies);
+    setDirectorNominations(gm, awardShow, movies);
+    setSupportingActorNominations(gm, awardShow, movies);
+    setSupportingActressNominations(gm, awardShow, movies);
+    setActorNominations(gm, awardShow, movies);
+    setActressNominations(gm, awardShow, movies);
+    setPictureNominations(gm, awardShow, movies);
+}
+
+void AwardSimulation::setWriterNominations(GameManager& gm, std::int32_t awardShow, const std::vector<Movie*>& movies) {
+    std::vector<NominationHelper> candidates;
+    for (const Movie* movie : movies)
+        if (movie->writer) candidates.push_back({movie->writer->review, movie->writer->personID, movie->movieID});
+    nominate(gm, awardShow, AwardInfo::Category::Writing, std::move(candidates));
+}
+
+void AwardSimulation::setDirectorNominations(GameManager& gm, std::int32_t awardShow,
+                                             const std::vector<Movie*>& movies) {
+    std::vector<NominationHelper> candidates;
+    for (const Movie* movie : movies)
+        if (movie->director)
+            candidates.push_back({movie->director->review, movie->director->personID, movie->movieID});
+    nominate(gm, awardShow, AwardInfo::Category::Directing, std::move(candidates));
+}
+
+void AwardSimulation::setSupportingActorNominations(GameManager& gm, std::int32_t awardShow,
+                                                    const std::vector<Movie*>& movies) {
+    setActingNominations(gm, awardShow, movies, AwardInfo::Category::SupportingActor, false, 0);
+}
+
+void AwardSimulation::setSupportingActressNominations(GameManager& gm, std::int32_t awardShow,
+                                                      const std::vector<Movie*>& movies) {
+    setActingNominations(gm, awardShow, movies, AwardInfo::Category::SupportingActress, false, 1);
+}
+
+void AwardSimulation::setActorNominations(GameManager& gm, std::int32_t awardShow, const std::vector<Movie*>& movies) {
+    setActingNominations(gm, awardShow, movies, AwardInfo::Category::Actor, true, 0);
+}
+
+void AwardSimulation::setActressNominations(GameManager& gm, std::int32_t awardShow,
+                                            const std::vector<Movie*>& movies) {
+    setActingNominations(gm, awardShow, movies, AwardInfo::Category::Actress, true, 1);
+}
+
+void AwardSimulation::setPictureNominations(GameManager& gm, std::int32_t awardShow,
+                                            const std::vector<Movie*>& movies) {
+    std::vector<NominationHelper> candidates;
+    for (const Movie* movie : movies) candidates.push_back({movie->review, std::string(), movie->movieID});
+    nominate(gm, awardShow, AwardInfo::Category::Picture, std::move(candidates));
+}
+
+void AwardSimulation::setActingNominations(GameManager& gm, std::int32_t awardShow, const std::vector<Movie*>& movies,
+                                           AwardInfo::Category category, bool lead, int gender) {
+    const Cast::Role role = lead ? Cast::Role::Lead : Cast::Role::Supporting;
+    std::vector<NominationHelper> candidates;
+    for (const Movie* movie : movies) {
+        for (const Cast& slot : movie->cast) {
+            if (slot.role != role || !slot.contract) continue;
+            const Person* person = gm.personManager.getPerson(slot.contract->personID);
+            if (person == nullptr || person->gender != gender) continue;
+            candidates.push_back({slot.contract->review, slot.contract->personID, movie->movieID});
+        }
+    }
+    nominate(gm, awardShow, category, std::move(candidates));
+}
+
+void AwardSimulation::nominate(GameManager& gm, std::int32_t awardShow, AwardInfo::Category category,
+                               std::vector<NominationHelper> candidates) {
+    for (NominationHelper& candidate : candidates) candidate.score += Rand::rand(0, 5);
+    sort(candidates);
+
+    const bool picture = category == AwardInfo::Category::Picture;
+    const std::size_t quota = nomineeQuota(awardShow);
+    // A person (for Best Picture: a movie) is nominated at most once per category.
+    tsl::ordered_set<std::string> nominated;
+    for (const NominationHelper& candidate : candidates) {
+        if (nominated.size() >= quota) break;
+        const std::string& key = picture ? candidate.movieID : candidate.personID;
+        if (!nominated.insert(key).second) continue;
+
+        gm.awardManager.giveAward(awardShow, category, picture ? std::string() : candidate.personID,
+                                  candidate.movieID);
+        Person* person = picture ? nullptr : gm.personManager.getPerson(candidate.personID);
+        if (person != nullptr) updateSkills(*person, awardShow, false);
+        if (isPlayerMovie(gm, gm.movieManager.getMovie(candidate.movieID))) ++gm.gameInfo.awardNominations;
+    }
+}
+
+void AwardSimulation::setWinners(GameManager& gm, std::int32_t awardShow) {
+    const int year = Helper::getYear(gm.gameInfo.week);
+    for (std::int32_t c = 0; c <= AwardInfo::MAX_CATEGORY; ++c) {
+        const auto category = static_cast<AwardInfo::Category>(c);
+        const bool picture = category == AwardInfo::Category::Picture;
+        std::vector<AwardHelper> nominees;
+        for (AwardInfo* award : gm.awardManager.getAwards(awardShow, category, year)) {
+            // A record whose movie or contract has gone counts with a review of 0.
+            int review = 0;
+            if (const Movie* movie = gm.movieManager.getMovie(award->movieID)) {
+                if (picture) {
+                    review = movie->review;
+                } else if (const Person* person = gm.personManager.getPerson(award->personID)) {
+                    if (const Contract* contract = movie->getContract(*person)) review = contract->review;
+                }
+            }
+            nominees.push_back({review + Rand::rand(0, 8), award});
+        }
+        if (nominees.empty()) continue;
+        sort(nominees);
+
+        AwardInfo& winner = *nominees.front().award;
+        winner.setStatus(AwardInfo::Status::Winner);
+        if (!picture) {
+            if (Person* person = gm.personManager.getPerson(winner.personID)) updateSkills(*person, awardShow, true);
+        }
+        if (!isPlayerMovie(gm, gm.movieManager.getMovie(winner.movieID))) continue;
+        ++gm.gameInfo.awardWins;
+        if (awardShow == INDEPENDENT_AWARD) gm.gameInfo.setPrestige(std::int64_t{gm.gameInfo.prestige} + 15);
+        if (awardShow == MAIN_SHOW) {
+            gm.gameInfo.setPrestige(std::int64_t{gm.gameInfo.prestige} + 40);
+            if (picture) gm.gameInfo.bestPicture = true;
+        }
+    }
+}
+
+void AwardSimulation::sort(std::vector<AwardHelper>& awards) {
+    std::stable_sort(awards.begin(), awards.end(), [](const AwardHelper& a, const AwardHelper& b) {
+        return ranksBefore(a.score, a.award->movieID, b.score, b.award->movieID);
+    });
+}
+
+void AwardSimulation::sort(std::vector<NominationHelper>& awards) {
+    std::stable_sort(awards.begin(), awards.end(), [](const NominationHelper& a, const NominationHelper& b) {
+        return ranksBefore(a.score, a.movieID, b.score, b.movieID);
+    });
+}
+
+void AwardSimulation::updateSkills(Person& person, std::int32_t awardShow, bool won) {
+    switch (awardShow) {
+        case MAIN_SHOW: person.assignRandomPoints(won ? Rand::randInt(5, 8) : Rand::randInt(2, 5)); break;
+        case INDEPENDENT_AWARD: person.assignRandomPoints(won ? Rand::randInt(2, 4) : Rand::randInt(1, 3)); break;
+        case BLOCKBUSTER_AWARD: person.assignRandomPoints(won ? Rand::randInt(3, 6) : Rand::randInt(2, 4)); break;
+        default: break;  // the festivals give no skill points
+    }
+}
+
+}  // namespace backlot

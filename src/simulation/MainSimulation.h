@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+namespace backlot {
+
+class GameManager;
+class Movie;
+class Contract;
+
+// Advances the game by one week: the rivals act, every active movie moves one week through its stage,
+// the box office and the award calendar run, the calendar advances, and at the turn of a year the talent
+// pools age and refill and the rivals' cash is propped up.
+struct MainSimulation {
+    static void simulateWeek(GameManager& gm);
+
+    // One week of one movie in that stage.
+    static void scriptPhase(GameManager& gm, Movie& movie);
+    static void castingPhase(GameManager& gm, Movie& movie);
+    static void filmingPhase(GameManager& gm, Movie& movie);
+    static void marketingPhase(GameManager& gm, Movie& movie);
+    static void releasePhase(GameManager& gm, Movie& movie);
+
+    // Sells the festival studio's unsold films to the computer-run studios (weeks 18 and 36).
+    static void sellFestivalFilms(GameManager& gm);
+
+    // Effects of a finished film on its franchise and the people who made it.
+    static void updateFranchisePopularity(GameManager& gm, Movie& movie);
+    static void updateSkills(GameManager& gm, const Contract& contract, Movie& movie);
+    static void updateStarpower(GameManager& gm, const Contract& contract, Movie& movie);
+
+    // The yearly cash floor of the computer-run studios.
+    static void studioBailout(GameManager& gm);
+    static void studioFinance(GameManager& gm, const std::string& studioID, double amount);
+
+    // Whether the studio is the player's (the player's movies wait for the player's own decisions).
+    static bool isPlayerStudio(GameManager& gm, const std::string& studioID);
+};
+
+}  // namespace backlot

@@ -1,0 +1,150 @@
+#include "simulation/ReviewSimulation.h"
+
+#include <algorithm>
+
+#include "core/GameManager.h"
+#include "core/Helper.h"
+#include "core/Rand.h"
+#include "movies/Movie.h"
+#include "people/Chemistry.h"
+#include "people/Person.h"
+#include "people/PersonRatingPreference.h"
+#include "simulation/MainSimulation.h"
+
+namespace backlot {
+namespace {
+
+// The person's affinity for the movie's type.
+int typeAffinity(const Person& person, MovieType::Type type) {
+    switch (type) {
+        case MovieType::Type::Drama: return person.drama;
+        case MovieType::Type::Action: return person.action;
+        case MovieType::Type::Comedy: return person.comedy;
+        case MovieType::Type::Romance: return person.romance;
+    }
+    return 0;
+}
+
+// The three sub-skill scores of a job: each weighs its sub-skill twice against the type affinity and
+// 1.5 times the main skill.
+double subSkillSum(int a, int b, int c, int affinity, int mainSkill) {
+    const double k = 1.5 * mainSkill;
+    return (2.0 * a + affinity + k) / 4.5 + (2.0 * b + affinity + k) / 4.5 + (2.0 * c + affinity + k) / 4.5;
+}
+
+struct Luck {
+    double noise;
+    double contentBonus;
+};
+
+// Noise first, then the content bonus: the order of the two draws is part of a seeded game.
+Luck drawLuck(const Person& person, const Movie& movie) {
+    const double noise = Rand::randF(-4, 4);
+    const bool content =
+        PersonRatingPreference::checkContent(person.ratingPreference, static_cast<int>(movie.rating));
+    return {noise, content ? Rand::randF(2, 5) : 0.0};
+}
+
+void addWeekly(Contract& contract, double value) {
+    contract.addWeeklyReview(Helper::roundToInt(Helper::getValue(value)));
+}
+
+}  // namespace
+
+void ReviewSimulation::updateWriterReview(GameManager& gm, Movie* movie) {
+    if (movie == nullptr || !movie->writer) return;
+    const Person* writer = gm.personManager.getWriter(movie->writer->personID);
+    if (writer == nullptr) return;
+    const double skills = subSkillSum(writer->writingConcept, writer->writingStyle, writer->writingOriginality,
+                                      typeAffinity(*writer, movie->type), writer->writing);
+    const Luck luck = drawLuck(*writer, *movie);
+    addWeekly(*movie->writer, skills / 3.0 + luck.noise + luck.contentBonus);
+}
+
+void ReviewSimulation::updateDirectorReview(GameManager& gm, Movie* movie) {
+    if (movie == nullptr || !movie->director) return;
+    const Person* director = gm.personManager.getDirector(movie->director->personID);
+    if (director == nullptr) return;
+    const double skills =
+        subSkillSum(director->directingLeadership, director->directingPacing, director->directingStyle,
+                    typeAffinity(*director, movie->type), director->directing);
+    // How well the director gets on with each actor, lifted by leadership.
+    double sum = 0;
+    int n = 0;
+    for (const Cast& slot : movie->cast) {
+        if (!slot.contract) continue;
+        const Person* actor = gm.personManager.getActor(slot.contract->personID);
+        if (actor == nullptr) continue;
+        sum += (Chemistry::getChemistry(director->chemistry, actor->chemistry) + director->directingLeadership) * 0.5;
+        ++n;
+    }
+    const double chemistry = n == 0 ? 0.0 : 2.0 * sum / n;
+    const Luck luck = drawLuck(*director, *movie);
+    addWeekly(*movie->director, luck.noise + (skills + chemistry) / 5.0 + luck.contentBonus);
+}
+
+void ReviewSimulation::updateActorReview(GameManager& gm, const std::string& actorID, Movie* movie) {
+    if (movie == nullptr || !movie->director) return;
+    Contract* contract = nullptr;
+    for (Cast& slot : movie->cast)
+        if (slot.contract && slot.contract->personID == actorID) {
+            contract = &*slot.contract;
+            break;
+        }
+    if (contract == nullptr) return;
+    const Person* actor = gm.personManager.getActor(actorID);
+    const Person* director = gm.personManager.getDirector(movie->director->personID);
+    if (actor == nullptr || director == nullptr) return;
+    const double skills = subSkillSum(actor->actingAccents, actor->actingPresence, actor->actingRange,
+                                      typeAffinity(*actor, movie->type), actor->acting);
+    // Chemistry with every co-star and with the director; an actor alone on screen gets the full term.
+    const double withDirector = Chemistry::getChemistry(actor->chemistry, director->chemistry);
+    double sum = 0;
+    int n = 0;
+    for (const Cast& slot : movie->cast) {
+        if (!slot.contract || &*slot.contract == contract) continue;
+        const Person* coStar = gm.personManager.getActor(slot.contract->personID);
+        if (coStar == nullptr) continue;
+        sum += (Chemistry::getChemistry(actor->chemistry, coStar->chemistry) + withDirector +
+                director->directingLeadership) /
+               3.0;
+        ++n;
+    }
+    const double chemistry = n == 0 ? 200.0 : 2.0 * sum / n;
+    const Luck luck = drawLuck(*actor, *movie);
+    addWeekly(*contract, luck.noise + (skills + chemistry) / 5.0 + luck.contentBonus);
+}
+
+void ReviewSimulation::updateReviewScore(GameManager& gm, Movie* movie) {
+    if (movie == nullptr || !movie->writer || !movie->director) return;
+    const double acting = getAggregateActingScore(gm, movie);
+    if (acting == 0) return;
+    const double writer = movie->writer->review;
+    // A weak script caps the movie at ten points above its writer.
+    const double score = std::min((acting + movie->director->review + writer) / 3.0, writer + 10.0);
+    const int review = Helper::roundToInt(Helper::getValue(score));
+    movie->setReview(review);
+    if (!MainSimulation::isPlayerStudio(gm, movie->studioID)) return;
+    GameInfo& info = gm.gameInfo;
+    if (review >= 90)
+        info.setPrestige(std::int64_t{info.prestige} + 10);
+    else if (review >= 80)
+        info.setPrestige(std::int64_t{info.prestige} + 5);
+    else if (review <= 64)
+        info.setPrestige(std::int64_t{info.prestige} - 7);
+}
+
+double ReviewSimulation::getAggregateActingScore(GameManager&, Movie* movie) {
+    if (movie == nullptr) return 0;
+    double weighted = 0;
+    double weights = 0;
+    for (const Cast& slot : movie->cast) {
+        if (!slot.contract) continue;
+        const double w = slot.role == Cast::Role::Lead ? 1.25 : 1.0;
+        weighted += w * slot.contract->review;
+        weights += w;
+    }
+    return weights == 0 ? 0.0 : Helper::getValue(weighted / weights);
+}
+
+}  // namespace backlot

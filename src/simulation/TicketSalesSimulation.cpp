@@ -1,0 +1,159 @@
+#include "simulation/TicketSalesSimulation.h"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "core/GameManager.h"
+#include "core/Helper.h"
+#include "core/Rand.h"
+#include "movies/MarketingManager.h"
+#include "movies/Movie.h"
+#include "movies/MovieGenre.h"
+#include "movies/MovieManager.h"
+#include "people/PersonManager.h"
+#include "simulation/GrossBreakdown.h"
+#include "simulation/MainSimulation.h"
+#include "studios/FranchiseManager.h"
+#include "studios/StudioManager.h"
+
+namespace backlot {
+namespace {
+
+// Audience decay: one draw per week since release, 1 in the release week.
+double drawDecay(int currentWeek, const Movie& movie) {
+    double decay = 1;
+    if (movie.releaseWeek < 0) return decay;
+    for (int w = movie.releaseWeek; w < currentWeek; ++w) decay *= Rand::randF(0.45, 0.65);
+    return decay;
+}
+
+// What a movie brings to the shared market; read once per week.
+struct Entrant {
+    Movie* movie;
+    double reach;
+    double franchisePopularity;
+    double starPower;
+    double review;
+};
+
+// pool × own / total, or nothing when the total is 0 (no movie in theaters brings anything to it).
+double relativeTerm(double pool, double own, double total) { return total == 0 ? 0.0 : pool * own / total; }
+
+}  // namespace
+
+void TicketSalesSimulation::simulateWeek(GameManager& gm) {
+    const int currentWeek = gm.gameInfo.week;
+    const int weekOfYear = Helper::getWeek(currentWeek);
+
+    std::vector<Entrant> entrants;
+    double franchiseTotal = 0, reviewTotal = 0, starTotal = 0, reachSum = 0;
+    for (const std::string& id : gm.movieManager.activeMovies) {
+        Movie* movie = gm.movieManager.getMovie(id);
+        if (movie == nullptr ||
+            (movie->stage != MovieStage::Stage::Release && movie->stage != MovieStage::Stage::Done))
+            continue;
+        const double decay = drawDecay(currentWeek, *movie);
+        const Franchise* franchise = gm.franchiseManager.getFranchise(movie->franchiseID);
+        // An unscored movie (review -1) brings no review weight rather than a negative one.
+        const Entrant e{movie, gm.marketingManager.getReach(*movie, 3),
+                        franchise == nullptr ? 0.0 : static_cast<double>(franchise->popularity),
+                        static_cast<double>(getStarPower(gm, *movie)),
+                        static_cast<double>(std::max(movie->review, 0))};
+        franchiseTotal += e.franchisePopularity;
+        reviewTotal += e.review;
+        starTotal += e.starPower;
+        reachSum += decay * e.reach;
+        entrants.push_back(e);
+    }
+
+    const double n = static_cast<double>(entrants.size());
+    const double franchisePool = std::max(13.0, std::min(80.0, 5 * n));
+    const double starPool = std::max(10.0, std::min(62.5, 4 * n));
+    const double reviewPool = std::max(6.0, std::min(55.0, 2.75 * n));
+    const double reachTotal = std::max(15.0, reachSum);
+    if (entrants.empty()) return;
+
+    for (const Entrant& e : entrants) {
+        Movie& movie = *e.movie;
+        GrossBreakdown b;
+        b.week = currentWeek;
+        b.moviesInTheaters = static_cast<int>(entrants.size());
+        b.decay = drawDecay(currentWeek, movie);
+        b.reach = e.reach;
+        b.reachTotal = reachTotal;
+        b.marketShare = std::min(e.reach / reachTotal, 0.6);
+        b.trend = gm.gameInfo.genrePopularity.getTrend(static_cast<int>(movie.genre)) / 100.0;
+        b.reachTerm = e.reach;
+        b.franchiseTerm = relativeTerm(franchisePool, e.franchisePopularity, franchiseTotal);
+        b.starTerm = relativeTerm(starPool, e.starPower, starTotal);
+        b.reviewTerm = relativeTerm(reviewPool, e.review, reviewTotal);
+        b.base = b.marketShare * b.trend * b.decay * (b.reachTerm + b.franchiseTerm + b.starTerm + b.reviewTerm);
+        b.seasonalMultiplier = getMultiplier(movie, weekOfYear);
+        double u = b.seasonalMultiplier * b.base;
+        if (MovieRating::isValid(static_cast<int>(movie.rating)))
+            b.ratingFactor = MovieRating::GROSS_FACTOR[static_cast<std::size_t>(movie.rating)];
+        if (MovieRuntime::isValid(static_cast<int>(movie.runtime)))
+            b.runtimeFactor = MovieRuntime::GROSS_FACTOR[static_cast<std::size_t>(movie.runtime)];
+        u *= b.ratingFactor;
+        u *= b.runtimeFactor;
+        b.noise = Rand::randF(0.87, 1.05);
+        b.marketGross = u * b.noise * 10;
+        b.floor = std::min(3.0, std::max(0.1 * movie.getBudget(gm), 0.3));
+        const double gross = b.marketGross + b.floor;
+        b.studioShare = distribute(gm, gross, movie);
+        movie.addBoxOffice(gross);
+        b.gross = Helper::round3(gross);
+        movie.grossBreakdown.push_back(b);
+    }
+}
+
+int TicketSalesSimulation::getStarPower(GameManager& gm, const Movie& movie) {
+    std::vector<int> stars;
+    if (movie.director)
+        if (const Person* director = gm.personManager.getDirector(movie.director->personID))
+            stars.push_back(director->starPower);
+    for (const Cast& slot : movie.cast)
+        if (slot.contract)
+            if (const Person* actor = gm.personManager.getActor(slot.contract->personID))
+                stars.push_back(actor->starPower);
+    const auto top = stars.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(3, stars.size()));
+    std::partial_sort(stars.begin(), top, stars.end(), std::greater<>());
+    int sum = 0;
+    for (auto it = stars.begin(); it != top; ++it) sum += *it;
+    return sum;
+}
+
+double TicketSalesSimulation::getMultiplier(const Movie& movie, int week) {
+    // Holidays that lift every movie, by week of the year.
+    struct Holiday {
+        int first, last;
+        double factor;
+    };
+    static constexpr std::array<Holiday, 7> HOLIDAYS = {{
+        {7, 7, SMALL_MULTIPLIER},     // presidents' day
+        {14, 14, SMALL_MULTIPLIER},   // easter
+        {20, 20, LARGE_MULTIPLIER},   // memorial day
+        {25, 25, LARGE_MULTIPLIER},   // independence day
+        {33, 33, SMALL_MULTIPLIER},   // labor day
+        {43, 44, MEDIUM_MULTIPLIER},  // thanksgiving
+        {47, 48, LARGE_MULTIPLIER},   // christmas
+    }};
+    // Bonuses never multiply: the largest one that applies wins.
+    double factor = MovieGenre::getSeasonalBonus(movie.genre, movie.type, week);
+    for (const Holiday& h : HOLIDAYS)
+        if (week >= h.first && week <= h.last) factor = std::max(factor, h.factor);
+    return factor;
+}
+
+double TicketSalesSimulation::distribute(GameManager& gm, double boxOffice, const Movie& movie) {
+    Studio* studio = gm.studioManager.getStudio(movie.studioID);
+    if (studio == nullptr) return 0;
+    const double share = (100 - movie.getPoints()) / 100 * boxOffice;
+    studio->setCash(studio->cash + share);
+    if (MainSimulation::isPlayerStudio(gm, movie.studioID)) gm.gameInfo.boxOffice += share;
+    return share;
+}
+
+}  // namespace backlot

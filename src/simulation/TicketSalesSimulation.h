@@ -1,0 +1,26 @@
+#pragma once
+
+namespace backlot {
+
+class GameManager;
+class Movie;
+
+// The box office: once a week every movie in theaters takes its share of one shared market and the
+// owning studio is paid its part of the gross.
+struct TicketSalesSimulation {
+    // Seasonal release bonuses.
+    static constexpr double LARGE_MULTIPLIER = 1.3;
+    static constexpr double MEDIUM_MULTIPLIER = 1.18;
+    static constexpr double SMALL_MULTIPLIER = 1.1;
+
+    static void simulateWeek(GameManager& gm);
+    // Sum of the three highest star powers among the director and the filled cast.
+    static int getStarPower(GameManager& gm, const Movie& movie);
+    // The largest seasonal bonus that applies to the movie in that week of the year (1 to 48); 1 if none.
+    static double getMultiplier(const Movie& movie, int week);
+    // Pays the owning studio its share of one gross (everything but the talent's points) and returns
+    // that share; 0 when the studio is unknown.
+    static double distribute(GameManager& gm, double boxOffice, const Movie& movie);
+};
+
+}  // namespace backlot

@@ -1,0 +1,71 @@
+#include "studios/FranchiseManager.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "core/GameManager.h"
+#include "core/Rand.h"
+
+namespace backlot {
+
+Franchise* FranchiseManager::createFranchise(const std::string& name) {
+    Franchise franchise;
+    franchise.setName(name);
+    return addFranchise(std::move(franchise));
+}
+
+Franchise* FranchiseManager::addFranchise(Franchise franchise) {
+    if (franchise.franchiseID.empty()) {
+        do franchise.franchiseID = Rand::getID(6);
+        while (franchise.franchiseID.empty() || franchises.contains(franchise.franchiseID));
+    }
+    std::string id = franchise.franchiseID;
+    auto [it, added] = franchises.try_emplace(std::move(id), nullptr);
+    if (!added) return nullptr;
+    it.value() = std::make_unique<Franchise>(std::move(franchise));
+    return it->second.get();
+}
+
+Franchise* FranchiseManager::getFranchise(const std::string& franchiseID) {
+    auto it = franchises.find(franchiseID);
+    return it == franchises.end() ? nullptr : it->second.get();
+}
+
+Franchise* FranchiseManager::getFranchiseByName(const std::string& name) {
+    for (const auto& [id, franchise] : franchises)
+        if (franchise->name == name) return franchise.get();
+    return nullptr;
+}
+
+bool FranchiseManager::loadFranchises(const std::vector<std::string>& lines, const LineLoader& loadLine) {
+    for (const std::string& line : lines) {
+        Franchise franchise;
+        if (!loadLine(franchise, line) || addFranchise(std::move(franchise)) == nullptr) return false;
+    }
+    return true;
+}
+
+void FranchiseManager::sort(std::vector<std::string>& franchiseIDs) {
+    // The box office walks every movie of the franchise: read each franchise's figures once.
+    struct Key {
+        const Franchise* franchise;
+        double boxOffice;
+        int releases;
+        std::string id;
+    };
+    std::vector<Key> keys;
+    keys.reserve(franchiseIDs.size());
+    for (std::string& id : franchiseIDs) {
+        const Franchise* franchise = getFranchise(id);
+        keys.push_back({franchise, franchise ? franchise->getTotalBoxOffice(gameManager) : 0,
+                        franchise ? franchise->getReleases(gameManager) : 0, std::move(id)});
+    }
+    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        if (a.franchise == nullptr || b.franchise == nullptr) return a.franchise != nullptr && b.franchise == nullptr;
+        return std::tie(b.franchise->popularity, b.boxOffice, b.releases, a.franchise->name) <
+               std::tie(a.franchise->popularity, a.boxOffice, a.releases, b.franchise->name);
+    });
+    for (std::size_t i = 0; i < keys.size(); ++i) franchiseIDs[i] = std::move(keys[i].id);
+}
+
+}  // namespace backlot

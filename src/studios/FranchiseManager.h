@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <tsl/ordered_map.h>
+
+#include "studios/Franchise.h"
+
+namespace backlot {
+
+class GameManager;
+
+// The registry of every franchise, walked in the order the franchises were added.
+class FranchiseManager {
+public:
+    // Reads one record from one saved line; false when the line is unreadable.
+    using LineLoader = std::function<bool(Franchise&, const std::string&)>;
+
+    explicit FranchiseManager(GameManager& gameManager) : gameManager(gameManager) {}
+    FranchiseManager(const FranchiseManager&) = delete;
+    FranchiseManager& operator=(const FranchiseManager&) = delete;
+
+    void initialize() { clearFranchises(); }
+    void clearFranchises() { franchises.clear(); }
+
+    // A fresh franchise named `name`, added through addFranchise; none only when adding fails.
+    Franchise* createFranchise(const std::string& name);
+    // An empty id is replaced by a fresh unused six-character one. Returns the stored record, or none
+    // (adding nothing) when the id is already taken.
+    Franchise* addFranchise(Franchise franchise);
+    Franchise* getFranchise(const std::string& franchiseID);
+    // The first franchise in registry order whose name matches exactly (case-sensitive).
+    Franchise* getFranchiseByName(const std::string& name);
+
+    // One fresh franchise per line, read by `loadLine` and added in order; stops with false at the first
+    // line that fails to read or whose id is taken (franchises added before stay).
+    bool loadFranchises(const std::vector<std::string>& lines, const LineLoader& loadLine);
+
+    // Orders franchise ids: higher popularity, then higher total box office, then more releases, then
+    // name ascending. Unknown ids go last.
+    void sort(std::vector<std::string>& franchiseIDs);
+
+    tsl::ordered_map<std::string, std::unique_ptr<Franchise>> franchises;
+
+private:
+    GameManager& gameManager;
+};
+
+}  // namespace backlot

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <tsl/ordered_map.h>
+
+#include "studios/Studio.h"
+
+namespace backlot {
+
+// The registry of every studio: the player's, the rivals and the two pools. Walked in the order the
+// studios were added (the rival logic and the festival sale depend on it).
+class StudioManager {
+public:
+    // The pool of independent writers whose finished scripts wait to be bought.
+    static constexpr const char* SPEC_ID = "SPEC";
+    // The pool of independent film-makers whose films are sold at the festivals.
+    static constexpr const char* FEST_ID = "FEST";
+
+    // Reads one record from one saved line; false when the line is unreadable.
+    using LineLoader = std::function<bool(Studio&, const std::string&)>;
+
+    void initialize() { clearStudios(); }
+    void clearStudios() { studios.clear(); }
+
+    // An empty id is replaced by a fresh unused six-character one. Returns the stored record, or none
+    // (adding nothing) when the id is already taken.
+    Studio* addStudio(Studio studio);
+    Studio* getStudio(const std::string& studioID);
+
+    // One fresh studio per line, read by `loadLine` and added in order; stops with false at the first
+    // line that fails to read or whose id is taken (studios added before stay).
+    bool loadStudios(const std::vector<std::string>& lines, const LineLoader& loadLine);
+
+    tsl::ordered_map<std::string, std::unique_ptr<Studio>> studios;
+};
+
+}  // namespace backlot

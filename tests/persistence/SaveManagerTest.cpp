@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <thread>
+
+#include <unistd.h>
+
+#include "core/GameManager.h"
+#include "core/Preferences.h"
+#include "persistence/FileSize.h"
+#include "persistence/Parser.h"
+
+using namespace backlot;
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+// Reads only the first two lines of a game-state block: enough to list and sort saves here.
+std::optional<Save> readVersionAndName(const Lines& lines) {
+    std::vector<Parser::Val> v;
+    if (lines.size() < 2 || !Parser::readLine(lines[0], "%i", v)) return std::nullopt;
+    Save save;
+    save.version = v[0].i;
+    if (!Parser::readLine(lines[1], "%s,%i,%i,%i,%f", v)) return std::nullopt;
+    save.saveName = v[0].s;
+    save.timestamp = v[1].i;
+    save.week = v[2].i;
+    return save;
+}
+
+Lines infoBlock(const std::string& name, int timestamp) {
+    return {"1", name + "," + std::to_string(timestamp) + ",100,3,75.000", "", "", ""};
+}
+
+class SaveManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        data = fs::temp_directory_path() / ("backlot-sm-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(data);
+        fs::create_directories(data);
+        gm = std::make_unique<GameManager>(prefs, data.string());
+        gm->start();
+        sm().summaryReader = readVersionAndName;
+    }
+    void TearDown() override { fs::remove_all(data); }
+
+    SaveManager& sm() { return gm->saveManager; }
+    void write(const std::string& relative, const std::string& text) {
+        fs::create_directories((data / relative).parent_path());
+        std::ofstream(data / relative) << text;
+    }
+
+    fs::path data;
+    MemoryPreferences prefs;
+    std::unique_ptr<GameManager> gm;
+};
+
+}  // namespace
+
+TEST_F(SaveManagerTest, ListsReadableSavesNewestFirst) {
+    sm().getSaves();
+    EXPECT_TRUE(sm().saves.empty());
+
+    ASSERT_TRUE(sm().writeSave("Old", infoBlock("Old", 100), {":MOVIES"}));
+    ASSERT_TRUE(sm().writeSave("New", infoBlock("New", 200), {":MOVIES"}));
+    ASSERT_TRUE(sm().writeSave("New_AutoSave", infoBlock("New", 150), {":MOVIES"}));
+    ASSERT_TRUE(sm().writeSave("New_QuickSave", infoBlock("New", 50), {":MOVIES"}));
+    fs::create_directories(data / "SAVE_NoInfo");          // no gameInfo.vrel: not listed
+    write("SAVE_Broken/gameInfo.vrel", "1\nnot,a,summary\n");  // unreadable: not listed
+    write("Other/gameInfo.vrel", "1\nOther,300,1,1,1.000\n");  // not a save folder
+
+    sm().getSaves();
+    ASSERT_EQ(sm().saves.size(), 4u);
+    std::vector<std::int64_t> stamps;
+    for (const auto& s : sm().saves) stamps.push_back(s.timestamp);
+    EXPECT_EQ(stamps, (std::vector<std::int64_t>{200, 150, 100, 50}));
+    const Save& autoSave = sm().saves[1];
+    EXPECT_EQ(autoSave.saveName, "New");  // the game's own name, from inside the block
+    EXPECT_TRUE(autoSave.autoSave);
+    EXPECT_FALSE(autoSave.quickSave);
+    EXPECT_TRUE(sm().saves[3].quickSave);
+    EXPECT_FALSE(sm().saves[0].autoSave || sm().saves[0].quickSave);
+    // Both files of a save are measured.
+    const auto bytes = fs::file_size(data / "SAVE_New/gameInfo.vrel") + fs::file_size(data / "SAVE_New/save.vrel");
+    EXPECT_EQ(sm().saves[0].saveSize, FileSize::ToSize(bytes, FileSize::SizeUnits::MB));
+    EXPECT_EQ(sm().saves[0].saveSize, std::to_string(bytes) + ".00 B");
+
+    EXPECT_FALSE(sm().getInfo("NoInfo").has_value());
+    EXPECT_FALSE(sm().getInfo("../SAVE_New").has_value());
+    sm().summaryReader = nullptr;  // without the block decoder nothing can be read
+    sm().getSaves();
+    EXPECT_TRUE(sm().saves.empty());
+}
+
+TEST_F(SaveManagerTest, DeletingAnAutoSaveKeepsThePlainSave) {
+    ASSERT_TRUE(sm().writeSave("Foo", infoBlock("Foo", 100), {}));
+    ASSERT_TRUE(sm().writeSave("Foo_AutoSave", infoBlock("Foo", 200), {}));
+    sm().getSaves();
+    ASSERT_EQ(sm().saves.size(), 2u);
+
+    EXPECT_TRUE(sm().deleteSave("Foo_AutoSave"));
+    EXPECT_FALSE(fs::exists(data / "SAVE_Foo_AutoSave"));
+    ASSERT_EQ(sm().saves.size(), 1u);
+    EXPECT_EQ(sm().saves[0].saveName, "Foo");
+    EXPECT_FALSE(sm().saves[0].autoSave);
+    EXPECT_TRUE(fs::exists(data / "SAVE_Foo/gameInfo.vrel"));
+
+    EXPECT_FALSE(sm().deleteSave("Foo_AutoSave"));  // no folder any more
+    EXPECT_FALSE(sm().deleteSave("../SAVE_Foo"));
+    EXPECT_FALSE(sm().deleteSave(""));
+    EXPECT_TRUE(fs::exists(data / "SAVE_Foo"));
+    fs::create_directories(data / "SAVE_Unlisted");
+    EXPECT_FALSE(sm().deleteSave("Unlisted"));  // no entry matched, but the folder is gone
+    EXPECT_FALSE(fs::exists(data / "SAVE_Unlisted"));
+    EXPECT_EQ(sm().saves.size(), 1u);
+}
+
+TEST(SaveManagerNames, FolderNamesCarryTheSuffixes) {
+    EXPECT_EQ(SaveManager::folderName(SaveManager::autoSaveName("Foo")), "SAVE_Foo_AutoSave");
+    EXPECT_EQ(SaveManager::folderName(SaveManager::quickSaveName("Foo")), "SAVE_Foo_QuickSave");
+    struct Case {
+        const char* name;
+        const char* saveName;
+        bool autoSave, quickSave;
+    };
+    for (const Case& c : {Case{"Foo", "Foo", false, false}, Case{"Foo_AutoSave", "Foo", true, false},
+                          Case{"Foo_QuickSave", "Foo", false, true},
+                          Case{"Foo_QuickSave_AutoSave", "Foo_QuickSave", true, false},
+                          Case{"_AutoSave", "", true, false}}) {
+        const auto parsed = SaveManager::parseFolderName(c.name);
+        EXPECT_EQ(parsed.saveName, c.saveName) << c.name;
+        EXPECT_EQ(parsed.autoSave, c.autoSave) << c.name;
+        EXPECT_EQ(parsed.quickSave, c.quickSave) << c.name;
+    }
+    for (const char* bad : {"", "a/b", "..", "a\\b", "x\n"}) EXPECT_FALSE(SaveManager::isValidSaveName(bad)) << bad;
+    EXPECT_TRUE(SaveManager::isValidSaveName("My Studio 2"));
+    EXPECT_FALSE(SaveManager::isValidSaveName(std::string(251, 'a')));  // SAVE_ + 251 is over 255 bytes
+}
+
+TEST_F(SaveManagerTest, SaveFilesAreWrittenAndSplitIntoSections) {
+    const Lines body = {":GAMEINFO", "1", "Foo,1,2,3,4.000", ":MOVIES", "m1", "", "  m2  ", ":STUDIOS", "s1",
+                        ":PEOPLE", ":AWARDS", "a1", ":EXTRA", "dropped", ":FRANCHISES", "f1", "f2"};
+    for (bool compression : {false, true}) {
+        sm().useCompression = compression;
+        ASSERT_TRUE(sm().writeSave("Foo", infoBlock("Foo", 5), body));
+        const auto lines = sm().readSaveLines("Foo", 1);
+        ASSERT_TRUE(lines.has_value());
+        EXPECT_EQ(lines->gameInfo, infoBlock("Foo", 5));
+        EXPECT_EQ(lines->movies, (Lines{"m1", "m2"}));
+        EXPECT_EQ(lines->studios, (Lines{"s1"}));
+        EXPECT_TRUE(lines->people.empty());
+        EXPECT_EQ(lines->awards, (Lines{"a1"}));
+        EXPECT_EQ(lines->franchises, (Lines{"f1", "f2"}));
+    }
+    SaveManager::SaveLines before;
+    SaveManager::splitSections({"orphan", ":movies", "lower-case marker is no section"}, before);
+    EXPECT_TRUE(before.movies.empty());
+
+    EXPECT_FALSE(sm().writeSave("a/b", infoBlock("x", 1), body));
+    EXPECT_FALSE(sm().writeSave("..", infoBlock("x", 1), body));
+    EXPECT_FALSE(fs::exists(data / "SAVE_a"));
+}
+
+TEST_F(SaveManagerTest, MissingFilesOfEitherLayoutAreReported) {
+    write("SAVE_NoBody/gameInfo.vrel", "1\n");  // version 1 but no save.vrel
+    EXPECT_FALSE(sm().readSaveLines("NoBody", 1).has_value());
+
+    const std::vector<std::string> legacy = {"movies.vrel", "studios.vrel", "people.vrel",
+                                             "gameInfo.vrel", "awards.vrel", "franchises.vrel"};
+    for (const auto& file : legacy) write("SAVE_Old/" + file, file + "-line\n\n");
+    const auto lines = sm().readSaveLines("Old", 0);
+    ASSERT_TRUE(lines.has_value());
+    EXPECT_EQ(lines->movies, (Lines{"movies.vrel-line", ""}));  // legacy files are taken as they are
+    EXPECT_EQ(lines->gameInfo, (Lines{"gameInfo.vrel-line", ""}));
+    EXPECT_EQ(lines->franchises, (Lines{"franchises.vrel-line", ""}));
+    for (const auto& file : legacy) {
+        fs::rename(data / "SAVE_Old" / file, data / "aside");
+        EXPECT_FALSE(sm().readSaveLines("Old", 0).has_value()) << file;
+        fs::rename(data / "aside", data / "SAVE_Old" / file);
+    }
+}
+
+TEST_F(SaveManagerTest, ProgressIsReadWholeWhileAJobWritesIt) {
+    EXPECT_EQ(sm().status(), "");
+    const std::set<std::string> texts = {std::string(SaveManager::LOADING_STUDIOS),
+                                         std::string(SaveManager::LOADING_PEOPLE)};
+    std::thread job([&] {
+        sm().setLoading(true);
+        for (int k = 0; k < 20000; ++k)
+            sm().setStatus(std::string(k % 2 ? SaveManager::LOADING_PEOPLE : SaveManager::LOADING_STUDIOS));
+        sm().setLoading(false);
+    });
+    for (int k = 0; k < 20000; ++k) {
+        const std::string seen = sm().status();
+        if (!seen.empty()) {
+            ASSERT_TRUE(texts.contains(seen)) << seen;
+        }
+    }
+    job.join();
+    EXPECT_FALSE(sm().loading());
+    EXPECT_EQ(sm().status(), SaveManager::LOADING_PEOPLE);
+}
+
+TEST_F(SaveManagerTest, SummaryTakesTheGameStateButKeepsItsOwnStampAndFlags) {
+    Studio player;
+    player.setID("Ef34Gh");
+    player.setCash(250);
+    gm->gameInfo.setSaveName("Foo");
+    gm->gameInfo.setWeek(100);
+    gm->gameInfo.setPrestige(3);
+    gm->gameInfo.setStartingCash(75);
+    gm->gameInfo.setStudio(&player);
+    gm->gameInfo.helpScreens.insert("Main");
+    gm->gameInfo.genrePopularity.setTrend(0, 12);
+
+    Save save;
+    save.timestamp = 42;
+    save.saveSize = "1.00 MB";
+    save.autoSave = true;
+    save.update(*gm);
+    EXPECT_EQ(save.saveName, "Foo");
+    EXPECT_EQ(save.version, 1);
+    EXPECT_EQ(save.week, 100);
+    EXPECT_EQ(save.prestige, 3);
+    EXPECT_EQ(save.startingCash, 75);
+    EXPECT_EQ(save.studio.studioID, "Ef34Gh");
+    EXPECT_EQ(save.studio.cash, 250);
+    player.setCash(1);
+    EXPECT_EQ(save.studio.cash, 250);  // a copy, not the registry's record
+    EXPECT_TRUE(save.helpScreens.contains("Main"));
+    EXPECT_EQ(save.genrePopularity, gm->gameInfo.genrePopularity);
+    EXPECT_EQ(save.timestamp, 42);
+    EXPECT_EQ(save.saveSize, "1.00 MB");
+    EXPECT_TRUE(save.autoSave);
+    gm->gameInfo.setStudio(nullptr);
+}

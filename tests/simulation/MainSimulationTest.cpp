@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/Helper.h"
+#include "simulation/MainSimulation.h"
+#include "WeeklyFixture.h"
+
+using namespace backlot;
+using Stage = MovieStage::Stage;
+
+namespace {
+
+class MainSimulationTest : public test::WeeklyFixture {
+protected:
+    void simulate(int weeks = 1) {
+        for (int i = 0; i < weeks; ++i) MainSimulation::simulateWeek(gm);
+    }
+};
+
+TEST_F(MainSimulationTest, ScriptGetsThreeWriterReviewsThenMovesToCasting) {
+    Movie* movie = addScript(*player);
+    Person* writer = addPerson(Person::Type::Writer, 60);
+    const int w = gm.gameInfo.week;
+    ASSERT_TRUE(movie->addWriter(gm, writer->personID, 1, 0));
+    simulate(2);
+    EXPECT_EQ(movie->stage, Stage::Script);
+    EXPECT_EQ(movie->writer->weeklyReview.size(), 2u);
+    EXPECT_EQ(movie->writer->review, -1);
+    simulate();
+    EXPECT_EQ(gm.gameInfo.week, w + 3);
+    EXPECT_EQ(movie->stage, Stage::Casting);
+    EXPECT_TRUE(movie->writer->weeklyReview.empty());
+    EXPECT_GE(movie->writer->review, 0);
+    EXPECT_EQ(writer->lastWorked, w + 2);
+}
+
+TEST_F(MainSimulationTest, PlayersScriptWithoutWriterWaits) {
+    Movie* movie = addScript(*player);
+    simulate(5);
+    EXPECT_EQ(movie->stage, Stage::Script);
+    EXPECT_FALSE(movie->writer);
+}
+
+TEST_F(MainSimulationTest, ShortFilmShootsFourWeeksAndIsScoredInTheLast) {
+    Movie* movie = addCastMovie(70);
+    const int w = gm.gameInfo.week;
+    ASSERT_EQ(movie->weeksLeft, 4);
+    simulate(3);
+    EXPECT_EQ(movie->stage, Stage::Filming);
+    EXPECT_EQ(movie->director->weeklyReview.size(), 3u);
+    for (const Cast& slot : movie->cast) EXPECT_EQ(slot.contract->weeklyReview.size(), 3u);
+    EXPECT_EQ(movie->review, -1);
+    simulate();
+    EXPECT_EQ(gm.gameInfo.week, w + 4);
+    EXPECT_EQ(movie->stage, Stage::Marketing);
+    EXPECT_EQ(movie->weeksLeft, 0);
+    EXPECT_GE(movie->review, 0);
+    EXPECT_GE(movie->director->review, 0);
+    for (const Cast& slot : movie->cast) {
+        EXPECT_GE(slot.contract->review, 0);
+        EXPECT_EQ(gm.personManager.getActor(slot.contract->personID)->lastWorked, w + 3);
+    }
+    // Held without a release date.
+    simulate(3);
+    EXPECT_EQ(movie->stage, Stage::Marketing);
+    EXPECT_EQ(movie->releaseWeek, -1);
+}
+
+TEST_F(MainSimulationTest, ReleaseCountdownReleasesInWeekWPlusKMinusOneAndEarnsSevenWeeks) {
+    for (int k : {1, 3}) {
+        SCOPED_TRACE(k);
+        Movie* movie = addScript(*player);
+        movie->updateStage(Stage::Marketing);
+        movie->setWeeksLeft(k);
+        const int w = gm.gameInfo.week;
+        simulate(k - 1);
+        EXPECT_EQ(movie->stage, Stage::Marketing);
+        EXPECT_TRUE(movie->boxOffice.empty());
+        simulate();
+        EXPECT_EQ(movie->stage, Stage::Release);
+        EXPECT_EQ(movie->releaseWeek, w + k - 1);
+        ASSERT_EQ(movie->boxOffice.size(), 1u);  // the opening week is paid in the week of release
+        simulate(5);
+        EXPECT_EQ(movie->stage, Stage::Release);
+        EXPECT_TRUE(gm.movieManager.activeMovies.contains(movie->movieID));
+        simulate();
+        EXPECT_EQ(movie->stage, Stage::Done);
+        EXPECT_EQ(movie->boxOffice.size(), 7u);
+        EXPECT_FALSE(gm.movieManager.activeMovies.contains(movie->movieID));
+        simulate();
+        EXPECT_EQ(movie->boxOffice.size(), 7u);
+    }
+}
+
+TEST_F(MainSimulationTest, FinishedPlayerMovieGainsOrLosesPrestigeByItsFirstSixWeeks) {
+    struct Case {
+        double perWeek;
+        int change;
+    };
+    // Totals over six weeks: 1200, 800, 600, 90 on a budget of 100.
+    for (const Case c : {Case{200, 40}, Case{800.0 / 6, 25}, Case{100, 10}, Case{15, -10}}) {
+        SCOPED_TRACE(c.perWeek);
+        Movie* movie = addScript(*player);
+        ASSERT_TRUE(movie->addWriter(gm, addPerson(Person::Type::Writer, 50)->personID, 100, 0));
+        movie->updateStage(Stage::Release);
+        movie->setReleaseWeek(gm.gameInfo.week - 6);
+        movie->setWeeksLeft(1);
+        for (int i = 0; i < 6; ++i) movie->addBoxOffice(c.perWeek);
+        gm.gameInfo.setPrestige(500);
+        simulate();
+        EXPECT_EQ(movie->stage, Stage::Done);
+        EXPECT_EQ(gm.gameInfo.prestige, 500 + c.change);
+    }
+}
+
+TEST_F(MainSimulationTest, FranchisePopularityMovesTowardTheReview) {
+    struct Case {
+        int popularity, review, low, high;
+    };
+    const Case cases[] = {
+        {75, 85, 77, 77},  // ten below the review is still "close": exactly +2
+        {55, 75, 58, 62},  // twenty below: the +3 to +7 band
+        {75, 60, 71, 71},  // ten to twenty above the review: exactly -4
+        {50, 75, 55, 64},  // twenty or more below: +5 to +14
+        {50, 62, 53, 57},  // ten to twenty below: +3 to +7
+        {90, 65, 76, 84},  // twenty or more above: -6 to -14
+        {99, 100, 100, 100},  // clamped at 100
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.popularity);
+        Movie* movie = addScript(*player);
+        Franchise* franchise = gm.franchiseManager.getFranchise(movie->franchiseID);
+        franchise->setPopularity(c.popularity);
+        movie->setReview(c.review);
+        MainSimulation::updateFranchisePopularity(gm, *movie);
+        EXPECT_GE(franchise->popularity, c.low);
+        EXPECT_LE(franchise->popularity, c.high);
+    }
+}
+
+TEST_F(MainSimulationTest, SkillsAndStarPowerFollowTheJobsReview) {
+    // Overall 60: a review of 75 raises each of the four skills by 1 to 3, one of 45 lowers them by 1 or 2,
+    // one of 61 leaves them unchanged.
+    struct Case {
+        int review, low, high, starLow, starHigh;
+    };
+    // Star power 60 against the movie's review: 75 gives +1 to +3, 45 gives -1 to -4, 61 gives exactly +1.
+    for (const Case c : {Case{75, 61, 63, 61, 63}, Case{45, 58, 59, 56, 59}, Case{61, 60, 60, 61, 61}}) {
+        SCOPED_TRACE(c.review);
+        Person* actor = addPerson(Person::Type::Actor, 60, 60);
+        ASSERT_EQ(actor->getOverall(), 60);
+        Contract contract(actor->personID, 1, 0);
+        contract.setReview(c.review);
+        Movie* movie = addScript(*player);
+        movie->setReview(c.review);
+        MainSimulation::updateSkills(gm, contract, *movie);
+        for (int skill : {actor->acting, actor->actingAccents, actor->actingPresence, actor->actingRange}) {
+            EXPECT_GE(skill, c.low);
+            EXPECT_LE(skill, c.high);
+        }
+        EXPECT_EQ(actor->drama, 60);  // the type affinities are not touched
+        MainSimulation::updateStarpower(gm, contract, *movie);
+        EXPECT_GE(actor->starPower, c.starLow);
+        EXPECT_LE(actor->starPower, c.starHigh);
+    }
+    // An unknown person is skipped.
+    Contract nobody("NOBODY", 1, 0);
+    Movie* movie = addScript(*player);
+    MainSimulation::updateSkills(gm, nobody, *movie);
+    MainSimulation::updateStarpower(gm, nobody, *movie);
+}
+
+TEST_F(MainSimulationTest, BailoutRaisesListedStudiosToTheirFloorOnly) {
+    Studio* poor = addStudio("Brg4gI", 100);
+    Studio* rich = addStudio("uaU7gB", 2500);
+    Studio* fest = addStudio("FEST", -50);
+    player->setCash(-100);
+    MainSimulation::studioBailout(gm);
+    EXPECT_EQ(poor->cash, 3000);
+    EXPECT_EQ(rich->cash, 2500);
+    EXPECT_EQ(fest->cash, 200);
+    EXPECT_EQ(player->cash, -100);
+    MainSimulation::studioFinance(gm, "UNKNOWN", 100);  // nothing to raise
+}
+
+TEST_F(MainSimulationTest, YearTurnPropsUpCashAfterTheWeekAdvances) {
+    Studio* rival = addStudio("QJbnzX", 10);
+    gm.gameInfo.setWeek(48 * 2 - 1);  // the last week of a year
+    simulate();
+    EXPECT_EQ(Helper::getWeek(gm.gameInfo.week), 1);
+    EXPECT_EQ(rival->cash, 1500);
+}
+
+TEST_F(MainSimulationTest, UnsoldFestivalFilmGoesToAStudioThatCanAffordIt) {
+    Studio* fest = addStudio("FEST", 77);
+    Studio* poor = addStudio("POOR01", 5);
+    Studio* rich = addStudio("RICH01", 5000);
+    addStudio("SPEC", 100000);
+    Movie* film = addScript(*fest);
+    ASSERT_TRUE(film->addWriter(gm, addPerson(Person::Type::Writer, 70)->personID, 10, 0));
+    film->updateStage(Stage::Marketing);
+    const double price = film->getCost(gm);
+    ASSERT_GT(price, 0.5);
+    fest->setCash(77);
+    MainSimulation::sellFestivalFilms(gm);
+    EXPECT_EQ(film->studioID, rich->studioID);
+    EXPECT_DOUBLE_EQ(rich->cash, 5000 - price);
+    EXPECT_EQ(poor->cash, 5);
+    EXPECT_EQ(fest->cash, 77);
+}
+
+TEST_F(MainSimulationTest, FestivalFilmNobodyCanAffordGoesForNothing) {
+    Studio* fest = addStudio("FEST", 0);
+    Studio* poor = addStudio("POOR01", 1);
+    Movie* film = addScript(*fest);
+    ASSERT_TRUE(film->addWriter(gm, addPerson(Person::Type::Writer, 70)->personID, 10, 0));
+    film->updateStage(Stage::Marketing);
+    fest->setCash(0);
+    gm.gameInfo.setWeek(48 + 17);  // week 18 of the year: the sale runs at the start of the week
+    MainSimulation::simulateWeek(gm);
+    EXPECT_EQ(film->studioID, poor->studioID);
+    EXPECT_EQ(poor->cash, 1);
+    EXPECT_EQ(fest->cash, 0);
+    // The player's studio never takes part.
+    EXPECT_EQ(player->cash, 1000);
+}
+
+}  // namespace
