@@ -21,6 +21,8 @@ struct ContractSimulation {
 
     // Star rating 0..5 from reviews, star power and overall rating.
     static double getPersonEvaluation(GameManager& gameManager, const Person& person);
+    // The same from figures already at hand: the person's overall rating and average review.
+    static double getPersonEvaluation(const Person& person, int overall, int averageReview);
     // Expected salary (millions) for a star rating in the person's profession.
     static double getSalaryEvaluation(const Person& person, double personStars);
     // The cost of a person everywhere in the game.

@@ -8,12 +8,11 @@ namespace backlot {
 struct GrossBreakdown {
     int week = 0;               // absolute week of the gross
     int moviesInTheaters = 0;   // competitors sharing the market, this movie included
-    double reach = 0;           // the movie's marketing reach
+    double reach = 0;           // the movie's marketing reach, also the first term of the sum
     double reachTotal = 0;      // the market's decayed reach (at least 15)
     double marketShare = 0;     // reach / reachTotal, at most 0.6
     double trend = 0;           // genre popularity / 100
     double decay = 1;           // audience decay since the release week
-    double reachTerm = 0;       // reach as it enters the sum
     double franchiseTerm = 0;   // franchise pool x popularity / all popularity (0 when that total is 0)
     double starTerm = 0;        // star pool x star power / all star power (0 when that total is 0)
     double reviewTerm = 0;      // review pool x review / all reviews (0 when that total is 0)

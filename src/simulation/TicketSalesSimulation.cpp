@@ -85,11 +85,10 @@ void TicketSalesSimulation::simulateWeek(GameManager& gm) {
         b.reachTotal = reachTotal;
         b.marketShare = std::min(e.reach / reachTotal, 0.6);
         b.trend = gm.gameInfo.genrePopularity.getTrend(static_cast<int>(movie.genre)) / 100.0;
-        b.reachTerm = e.reach;
         b.franchiseTerm = relativeTerm(franchisePool, e.franchisePopularity, franchiseTotal);
         b.starTerm = relativeTerm(starPool, e.starPower, starTotal);
         b.reviewTerm = relativeTerm(reviewPool, e.review, reviewTotal);
-        b.base = b.marketShare * b.trend * b.decay * (b.reachTerm + b.franchiseTerm + b.starTerm + b.reviewTerm);
+        b.base = b.marketShare * b.trend * b.decay * (b.reach + b.franchiseTerm + b.starTerm + b.reviewTerm);
         b.seasonalMultiplier = getMultiplier(movie, weekOfYear);
         double u = b.seasonalMultiplier * b.base;
         if (MovieRating::isValid(static_cast<int>(movie.rating)))

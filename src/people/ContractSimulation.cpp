@@ -1,0 +1,173 @@
+#include "people/ContractSimulation.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/GameManager.h"
+#include "core/Helper.h"
+#include "movies/Movie.h"
+#include "people/Person.h"
+#include "studios/Studio.h"
+
+namespace backlot {
+namespace {
+
+// Shortfall tolerance by chemistry colour, in Chemistry::Type order.
+constexpr std::array<double, Chemistry::TYPE_COUNT> TOLERANCE = {0.10, 0.07, 0.08, 0.05, 0.04, 0.06};
+static_assert(static_cast<int>(Chemistry::Type::Purple) == Chemistry::TYPE_COUNT - 1);
+constexpr double SHORTFALL_MARGIN = 1e-9;
+
+// Expected salary at the bottom of each one-star band and at the top of the last, per profession.
+constexpr int BAND_COUNT = 5;
+using SalaryBands = std::array<double, BAND_COUNT + 1>;
+constexpr std::array<SalaryBands, Person::TYPE_COUNT> SALARY_BANDS = {{
+    {0.1, 0.5, 3, 8, 15, 25},   // Actor
+    {0.1, 0.5, 3, 7, 12, 20},   // Director
+    {0.1, 0.5, 2, 5, 9, 14},    // Writer
+}};
+static_assert(static_cast<int>(Person::Type::Writer) == Person::TYPE_COUNT - 1);
+
+const Studio* studioOf(GameManager& gameManager, const Movie& movie) {
+    return gameManager.studioManager.getStudio(movie.studioID);
+}
+
+// Share of the expected salary a person asks for in points, by the studio's stars.
+double pointShare(double stars) {
+    if (stars >= 4) return Helper::rangeHelper(4, 5, 0.25, 0.4, stars);
+    if (stars >= 3) return Helper::rangeHelper(3, 4, 0.1, 0.25, stars);
+    if (stars >= 2) return Helper::rangeHelper(2, 3, 0.05, 0.1, stars);
+    return Helper::rangeHelper(0, 1, 0.01, 0.05, stars);
+}
+
+}  // namespace
+
+double ContractSimulation::getPersonEvaluation(GameManager& gameManager, const Person& person) {
+    return getPersonEvaluation(person, person.getOverall(), person.getAverageReview(gameManager));
+}
+
+double ContractSimulation::getPersonEvaluation(const Person& person, int overallRating, int averageReview) {
+    const double overall = overallRating;
+    const double star = person.starPower;
+    const double review = averageReview;
+    double value = 0;
+    switch (person.type) {
+        case Person::Type::Actor:
+            value = review > 0 ? (6 * review + 5 * star + 2 * overall) / 13 : (5 * star + 2 * overall) / 7;
+            break;
+        case Person::Type::Director:
+            value = review > 0 ? (6 * review + 3 * star + 2 * overall) / 11 : (3 * star + 2 * overall) / 5;
+            break;
+        case Person::Type::Writer:
+            value = review > 0 ? (6 * review + 3 * overall) / 9 : overall;
+            break;
+    }
+    return std::min(5.0, Helper::rangeHelper(35, 100, 0, 5, value));
+}
+
+double ContractSimulation::getSalaryEvaluation(const Person& person, double personStars) {
+    const int type = static_cast<int>(person.type);
+    if (type < 0 || type >= Person::TYPE_COUNT) return 1;
+    const SalaryBands& bands = SALARY_BANDS[static_cast<std::size_t>(type)];
+    // Five stars belongs to the last band.
+    const int band = std::clamp(static_cast<int>(personStars), 0, BAND_COUNT - 1);
+    const auto b = static_cast<std::size_t>(band);
+    return Helper::rangeHelper(band, band + 1, bands[b], bands[b + 1], personStars);
+}
+
+double ContractSimulation::salaryEstimate(GameManager& gameManager, const Person& person) {
+    return getSalaryEvaluation(person, getPersonEvaluation(gameManager, person));
+}
+
+double ContractSimulation::getPointWorth(GameManager&, const Studio& studio) {
+    // 0.2 % of the studio's cash, at most 2 million; a studio without cash offers worthless points
+    // (never a negative worth, which would make points a penalty).
+    double worth = std::max(0.0, std::min(0.2 * studio.cash, 200.0) / 100);
+    const double stars = studio.prestige * 0.5;
+    if (stars >= 4) worth *= Helper::rangeHelper(4, 5, 4, 5, stars);
+    return worth;
+}
+
+double ContractSimulation::getContractWorth(GameManager& gameManager, const Studio& studio, double salary,
+                                            double points) {
+    return salary + points * getPointWorth(gameManager, studio);
+}
+
+double ContractSimulation::getTolerance(const Person& person) {
+    const int colour = static_cast<int>(person.chemistry);
+    if (colour < 0 || colour >= Chemistry::TYPE_COUNT) return 0;
+    return TOLERANCE[static_cast<std::size_t>(colour)];
+}
+
+bool ContractSimulation::checkContract(GameManager& gameManager, const Movie& movie, const Person& person,
+                                       double salary, double points) {
+    if (salary < 0.1) return false;
+    const double expected = salaryEstimate(gameManager, person);
+    const Studio* studio = studioOf(gameManager, movie);
+    const double worth = studio ? getContractWorth(gameManager, *studio, salary, points) : salary;
+    const double shortfall = (expected - worth) / expected;
+    // The margin keeps an offer of exactly the tolerated share (92 % of 10 ...) from failing on
+    // floating-point noise; money is only ever meant to the thousandth.
+    return shortfall <= 0 || getTolerance(person) + SHORTFALL_MARGIN >= shortfall;
+}
+
+double ContractSimulation::getSuggestedPoints(GameManager& gameManager, const Movie& movie, const Person& person) {
+    const Studio* studio = studioOf(gameManager, movie);
+    if (!studio) return 0;
+    const double pointWorth = getPointWorth(gameManager, *studio);
+    // Points from a studio without cash are worth nothing: ask for salary only.
+    if (pointWorth <= 0) return 0;
+    const double expected = salaryEstimate(gameManager, person);
+    const double asked = expected * pointShare(studio->prestige * 0.5);
+    if (asked <= 1) return 0;
+    return Helper::round3(asked / (0.85 * pointWorth));
+}
+
+double ContractSimulation::getSuggestedSalary(GameManager& gameManager, const Movie& movie, const Person& person) {
+    const double expected = salaryEstimate(gameManager, person);
+    const Studio* studio = studioOf(gameManager, movie);
+    const double pointWorth = studio ? getPointWorth(gameManager, *studio) : 0;
+    return std::max(0.1, expected - getSuggestedPoints(gameManager, movie, person) * 0.85 * pointWorth);
+}
+
+ContractSimulation::Result ContractSimulation::offerContract(GameManager& gameManager, Movie& movie, Person& person,
+                                                             Cast::Role role, double salary, double points) {
+    if (movie.getPoints() + points > pointsLimit) return Result::tooManyPoints;
+    const Studio* studio = studioOf(gameManager, movie);
+    if (!studio || studio->cash < salary) return Result::noCash;
+    if (person.busy(gameManager)) return Result::busy;
+    if (salary < 0 || points < 0 || !checkContract(gameManager, movie, person, salary, points)) return Result::tooLow;
+    switch (person.type) {
+        case Person::Type::Writer:
+            if (movie.writer) return Result::roleNotOpen;
+            return movie.addWriter(gameManager, person.personID, salary, points) ? Result::accepted : Result::other;
+        case Person::Type::Director:
+            if (movie.director) return Result::roleNotOpen;
+            return movie.addDirector(gameManager, person.personID, salary, points) ? Result::accepted
+                                                                                   : Result::other;
+        case Person::Type::Actor: {
+            if (movie.getRole(person) != "N/A") return Result::alreadyIn;
+            const bool open = std::any_of(movie.cast.begin(), movie.cast.end(),
+                                          [&](const Cast& c) { return !c.contract && c.role == role; });
+            if (!open) return Result::roleNotOpen;
+            return movie.addCast(gameManager, person.personID, salary, points, role) ? Result::accepted
+                                                                                     : Result::other;
+        }
+    }
+    return Result::other;
+}
+
+bool ContractSimulation::interested(GameManager& gameManager, const Movie& movie, const Person& person) {
+    if (person.busy(gameManager)) return false;
+    switch (person.type) {
+        case Person::Type::Writer:
+            return !movie.writer;
+        case Person::Type::Director:
+            return !movie.director;
+        case Person::Type::Actor:
+            return movie.getRole(person) == "N/A" &&
+                   std::any_of(movie.cast.begin(), movie.cast.end(), [](const Cast& c) { return !c.contract; });
+    }
+    return false;
+}
+
+}  // namespace backlot
