@@ -2,9 +2,12 @@
 
 #include <QObject>
 #include <QString>
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace backlot {
 
@@ -22,6 +25,13 @@ class CustomBehaviour : public QObject {
 public:
     // Named numbers a screen keeps across navigation (selected tab, page, filter).
     using Tabs = std::map<std::string, double>;
+    // One row of the upcoming-dates strip.
+    struct WeeksUntil {
+        std::string holiday;
+        std::int32_t weeksUntil = 0;
+    };
+    // The dates of the strip, in the order they are laid out.
+    static const std::array<const char*, 12> HOLIDAYS;
 
     explicit CustomBehaviour(Engine& engine);
 
@@ -63,6 +73,15 @@ public:
     void updateScreen(const std::string& value) { screenValue = value; }
     const std::string& getScreenValue() const { return screenValue; }
 
+    // Weeks from the current week to `holiday` (0 while a season lasts, 0 for an unknown key).
+    std::int32_t getWeeksUntil(const std::string& holiday) const;
+    // The same for a week of the year from 1 to 48.
+    static std::int32_t weeksUntilFrom(const std::string& holiday, int weekOfYear);
+    static std::string getWeekString(std::int32_t weeks);
+    // Rebuilds weeksUntil: every date, nearest first.
+    void updateWeeksUntil();
+    const std::vector<WeeksUntil>& getWeeksUntilRows() const { return weeksUntil; }
+
     bool isInitiated() const { return initiated; }
     bool spacerAdded() const { return addedSpacer; }
     void markSpacerAdded();
@@ -91,6 +110,7 @@ private:
     double liveScroll = 1;
     Tabs screenTabs;
     std::string screenValue;
+    std::vector<WeeksUntil> weeksUntil;
 };
 
 }  // namespace backlot

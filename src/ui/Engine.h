@@ -36,7 +36,8 @@ class Engine : public QObject {
 public:
     static constexpr int FRAME_MS = 16;
     static constexpr double BASE_WIDTH = 430;
-    static constexpr double BASE_HEIGHT = 900;
+    // Content scales with the width; a short window shrinks it only below this height (then it scrolls).
+    static constexpr double BASE_HEIGHT = 700;
     static constexpr std::array<double, 4> TEXT_SCALES{1.0, 1.15, 1.3, 0.9};
 
     Engine(Preferences& preferences, QString dataDir, QObject* parent = nullptr);

@@ -238,6 +238,46 @@ TEST_F(NavigationTest, HeaderButtons) {
     EXPECT_EQ(sm().getCurrentScreen(), "Main Game");
 }
 
+TEST_F(NavigationTest, UpcomingDates) {
+    struct Case {
+        const char* holiday;
+        int week;
+        std::int32_t weeks;
+    };
+    // Both sides of every stretch boundary, seasons while they last, and a date on its own week. After
+    // a season, the count runs to its next start (Spring starts in week 9, Summer in week 20), and
+    // Christmas on its own week is 48 weeks away, like every other single-week date.
+    const Case cases[] = {
+        {"Winter", 1, 1},          {"Winter", 5, 1},          {"Winter", 7, 1},          {"Winter", 8, 41},
+        {"Winter", 48, 1},         {"President'sDay", 6, 1},  {"President'sDay", 7, 48}, {"Spring", 8, 1},
+        {"Spring", 9, 0},          {"Spring", 12, 0},         {"Spring", 13, 44},        {"Easter", 13, 1},
+        {"Easter", 14, 48},        {"MemorialDay", 20, 48},   {"Summer", 19, 1},         {"Summer", 29, 0},
+        {"Summer", 30, 38},        {"IndependenceDay", 25, 48}, {"LaborDay", 32, 1},     {"LaborDay", 33, 48},
+        {"Halloween", 37, 0},      {"Halloween", 40, 45},     {"Fall", 38, 1},           {"Fall", 46, 0},
+        {"Fall", 47, 40},          {"Thanksgiving", 42, 1},   {"Thanksgiving", 43, 48},  {"Christmas", 47, 1},
+        {"Christmas", 48, 48},     {"Birthday", 10, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CustomBehaviour::weeksUntilFrom(c.holiday, c.week), c.weeks) << c.holiday << " in week " << c.week;
+
+    EXPECT_EQ(CustomBehaviour::getWeekString(0), "This week");
+    EXPECT_EQ(CustomBehaviour::getWeekString(1), "Next week");
+    EXPECT_EQ(CustomBehaviour::getWeekString(7), "In 7 week");
+    EXPECT_EQ(CustomBehaviour::getWeekString(-1), "");
+
+    // Week 10 of year 3 (absolute week 3 * 48 + 9): Spring is on, Winter and Easter are next.
+    engine.gameManager.gameInfo.setWeek(3 * 48 + 9);
+    ProbeScreen& movie = screen("Movie");
+    EXPECT_EQ(movie.getWeeksUntil("Spring"), 0);
+    movie.updateWeeksUntil();
+    const auto& rows = movie.getWeeksUntilRows();
+    ASSERT_EQ(rows.size(), CustomBehaviour::HOLIDAYS.size());
+    EXPECT_EQ(rows.front().holiday, "Spring");
+    EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+        return a.weeksUntil < b.weeksUntil;
+    }));
+}
+
 TEST(DropOutStackTest, DropsTheOldestBeyondItsSize) {
     DropOutStack<int> stack(3);
     EXPECT_EQ(stack.Pop(), std::nullopt);

@@ -173,13 +173,38 @@ TEST_F(SmokeTest, TappingThroughTheHeader) {
     EXPECT_TRUE(item(QStringLiteral("Main Menu"))->isVisible());
 }
 
+TEST_F(SmokeTest, TheFocusedControlIsScrolledIntoView) {
+    // A long screen of buttons in front of the menu, driven by the credits' controller.
+    QQmlComponent component(engine.qmlEngine());
+    component.setData("import QtQuick\n"
+                      "ScreenBase { objectName: \"Long\"; width: 430; height: 900\n"
+                      "  Repeater { model: 14; GameButton { objectName: \"B\" + index; text: \"Button \" + index } } }",
+                      QUrl(QStringLiteral("qrc:/qml/LongScreen.qml")));
+    CustomBehaviour* controller = engine.screenManager.getScreen("Credits");
+    std::unique_ptr<QObject> object(
+        component.createWithInitialProperties({{"controller", QVariant::fromValue(static_cast<QObject*>(controller))}}));
+    auto* view = qobject_cast<QQuickItem*>(object.get());
+    ASSERT_NE(view, nullptr) << component.errorString().toStdString();
+    view->setParentItem(engine.window()->contentItem());
+    frames(2);
+    QQuickItem* last = item(QStringLiteral("Long/B13"));
+    ASSERT_NE(last, nullptr);
+    ASSERT_GT(last->mapToScene(QPointF(0, last->height())).y(), engine.window()->height());
+    for (int i = 0; i < 40 && engine.window()->activeFocusItem() != last; ++i) QTest::keyClick(engine.window(), Qt::Key_Tab);
+    ASSERT_EQ(engine.window()->activeFocusItem(), last);
+    frames(1);
+    EXPECT_LE(last->mapToScene(QPointF(0, last->height())).y(), engine.window()->height());
+    EXPECT_LT(controller->getScrollPosition(), 0.01);  // the list reports that it sits at the bottom
+    view->setParentItem(nullptr);
+}
+
 TEST_F(SmokeTest, ContentScalesWithTheWindowAndTheTextSize) {
     QQuickItem* button = item(QStringLiteral("Main Menu/Theme"));
     ASSERT_NE(button, nullptr);
     const double height = button->height();
     engine.window()->resize(645, 1350);
     frames(3);
-    EXPECT_DOUBLE_EQ(engine.uiScale(), 1.5);
+    EXPECT_DOUBLE_EQ(engine.uiScale(), 1.5);  // by the width
     EXPECT_NEAR(button->height(), height * 1.5, 1);
     engine.cycleTextScale();
     shot(QStringLiteral("screen_main_menu_large"));
