@@ -14,7 +14,7 @@ namespace backlot {
 
 Engine::Engine(Preferences& preferences, QString dataDir, QObject* parent)
     : QObject(parent),
-      gameManager(preferences),
+      gameManager(preferences, dataDir.toStdString()),
       screenManager(*this),
       prefs(preferences),
       data(std::move(dataDir)) {
@@ -30,6 +30,8 @@ Engine::Engine(Preferences& preferences, QString dataDir, QObject* parent)
         if (std::find(TEXT_SCALES.begin(), TEXT_SCALES.end(), value) != TEXT_SCALES.end()) textSize = value;
     }
     addFrameListener([this](double dt) { confetti.update(dt); });
+    // A save being written or read must finish where it started.
+    backBlocked = [this] { return gameManager.saveManager.saving() || gameManager.saveManager.loading(); };
     registerScreens(screenManager);
     connect(&timer, &QTimer::timeout, this, [this] {
         const double now = static_cast<double>(realTime.nsecsElapsed()) / 1e9;
