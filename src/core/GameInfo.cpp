@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include "core/GameManager.h"
 #include "core/Preferences.h"
+#include "core/TimeManager.h"
+#include "persistence/Parser.h"
+#include "persistence/Save.h"
 #include "studios/Studio.h"
 
 namespace backlot {
@@ -53,6 +57,72 @@ bool GameInfo::checkHelpScreen(const std::string& screen) {
     const bool seen = (preferences != nullptr && preferences->hasKey(screen)) || helpScreens.contains(screen);
     if (preferences != nullptr) preferences->setInt(screen, 1);
     return seen;
+}
+
+void GameInfo::updateSave(const Save* save) {
+    if (save == nullptr) {
+        saveName = "DefaultSave";
+        return;
+    }
+    saveName = save->saveName;
+    version = save->version;
+    week = save->week;
+    setPrestige(save->prestige);
+    startingCash = save->startingCash;
+    genrePopularity = save->genrePopularity;
+    helpScreens = save->helpScreens;
+    touched = false;
+}
+
+std::vector<std::string> GameInfo::output() const {
+    return {std::to_string(GameManager::VERSION),
+            saveName + ',' + std::to_string(TimeManager::epoch()) + ',' + std::to_string(week) + ',' +
+                std::to_string(prestige) + ',' + Parser::formatFloat(startingCash),
+            studio != nullptr ? studio->output() : Studio().output(), outputHelpScreens(), genrePopularity.output()};
+}
+
+std::string GameInfo::outputHelpScreens() const {
+    std::string out;
+    for (const auto& screen : helpScreens) {
+        if (!out.empty()) out += ',';
+        out += screen;
+    }
+    return out;
+}
+
+tsl::ordered_set<std::string> GameInfo::loadHelpScreens(std::string_view line) {
+    tsl::ordered_set<std::string> screens;
+    while (!line.empty()) {
+        const std::size_t comma = std::min(line.find(','), line.size());
+        if (comma > 0) screens.emplace(line.substr(0, comma));
+        line.remove_prefix(std::min(comma + 1, line.size()));
+    }
+    return screens;
+}
+
+std::optional<Save> GameInfo::getInfo(const std::vector<std::string>& lines) {
+    if (lines.size() < 5) return std::nullopt;
+    std::vector<Parser::Val> v;
+    Save save;
+    if (!Parser::readLine(lines[0], "%i", v)) return std::nullopt;
+    save.version = v[0].i;
+    if (!Parser::readLine(lines[1], "%s,%i,%i,%i,%f", v)) return std::nullopt;
+    save.saveName = std::move(v[0].s);
+    save.timestamp = v[1].i;
+    save.week = v[2].i;
+    save.prestige = v[3].i;
+    save.startingCash = v[4].f;
+    if (!save.studio.load(lines[2])) return std::nullopt;
+    save.helpScreens = loadHelpScreens(lines[3]);
+    if (!save.genrePopularity.load(lines[4])) return std::nullopt;
+    return save;
+}
+
+bool GameInfo::loadInfo(const std::vector<std::string>& lines) {
+    const std::optional<Save> save = getInfo(lines);
+    if (!save) return false;
+    updateSave(&*save);
+    return true;
 }
 
 }  // namespace backlot

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <tsl/ordered_set.h>
 
@@ -9,7 +12,9 @@
 
 namespace backlot {
 
+class GameManager;
 class Preferences;
+class Save;
 class Studio;
 
 // The state of the current save that belongs to no registry: name, calendar, the player's prestige
@@ -34,6 +39,24 @@ public:
     void refreshPrestige();
     static int prestigeLevel(std::int32_t points);
 
+    // From a save's summary: name, version, calendar, prestige, starting cash, genre popularity and help
+    // screens, and the game counts as saved. Without one only the save name returns to its default.
+    void updateSave(const Save* save);
+
+    // The five lines of the game-state block: version; name, time stamp, week, prestige, starting
+    // cash; the player's studio; the help screens seen; genre popularity.
+    std::vector<std::string> output() const;
+    // The help screens joined with commas; empty when none was seen.
+    std::string outputHelpScreens() const;
+    static tsl::ordered_set<std::string> loadHelpScreens(std::string_view line);
+    // A summary read from a game-state block (folder size and auto/quick flags left unset), or none
+    // when the block is unreadable.
+    static std::optional<Save> getInfo(const std::vector<std::string>& lines);
+    // Takes name, version, calendar, prestige, starting cash, genre popularity and help screens from a
+    // game-state block. The player's studio is not set: the caller looks it up in the studio registry
+    // by the block's studio id. False when the block is unreadable.
+    bool loadInfo(const std::vector<std::string>& lines);
+
     // Whether the help text of `screen` was shown before, on this device or in this save; then records
     // it as shown on the device.
     bool checkHelpScreen(const std::string& screen);
@@ -53,6 +76,9 @@ public:
     double boxOffice = 0;
     bool bestPicture = false;
     double startingCash = 0;
+    // Not saved, outlives a new game or a load: the headless simulator lets the rival rules run the player's
+    // studio too (the player's decisions only; scoring still tells the player's studio apart).
+    bool autoplay = false;
 
 private:
     Preferences* preferences = nullptr;

@@ -66,7 +66,7 @@ public:
     AwardManager awardManager{*this};
     TaskManager taskManager;
     MarketingManager marketingManager;
-    StudioManager studioManager;
+    StudioManager studioManager{*this};
     FranchiseManager franchiseManager{*this};
     StudioLogoManager studioLogoManager;
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 namespace backlot {
 
 // One week's gross of a movie in theaters, in millions.
@@ -11,6 +14,10 @@ public:
         amount = value;
         initiated = true;
     }
+
+    // Saved form: a group of one, [12.500].
+    std::string output() const;
+    bool load(std::string_view line);
 
     double amount = 0;
     bool initiated = false;

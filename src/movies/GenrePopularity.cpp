@@ -1,7 +1,10 @@
 #include "movies/GenrePopularity.h"
 
+#include <vector>
+
 #include "core/Helper.h"
 #include "core/Rand.h"
+#include "persistence/Parser.h"
 
 namespace backlot {
 // In genre order, so the enumeration number indexes both tables.
@@ -38,6 +41,22 @@ void GenrePopularity::weeklyUpdate() {
         const int g = Rand::rand(0, GENRE_COUNT);
         setTrend(g, Helper::getValue(getTrend(g) + (i % 2 == 0 ? 0.2 : -0.2)));
     }
+}
+
+std::string GenrePopularity::output() const {
+    std::string out;
+    for (Field field : FIELDS) {
+        if (!out.empty()) out += ',';
+        out += Parser::formatFloat(this->*field);
+    }
+    return out;
+}
+
+bool GenrePopularity::load(std::string_view line) {
+    std::vector<Parser::Val> v;
+    if (!Parser::readLine(line, "%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f", v)) return false;
+    for (std::size_t g = 0; g < FIELDS.size(); ++g) this->*FIELDS[g] = v[g].f;
+    return true;
 }
 
 }  // namespace backlot

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <string_view>
 
 #include "movies/MovieGenre.h"
 
@@ -21,6 +23,10 @@ public:
     void setTrend(int genre, double value);
     // Ten +0.2 / -0.2 nudges to randomly drawn genres, clamped to 0 to 100.
     void weeklyUpdate();
+
+    // Saved form: the sixteen values in genre order.
+    std::string output() const;
+    bool load(std::string_view line);
 
     double action = 0, adventure = 0, comedy = 0, crime = 0, drama = 0, fantasy = 0, historical = 0,
            horror = 0, musical = 0, mystery = 0, noir = 0, romance = 0, scifi = 0, sports = 0, thriller = 0,

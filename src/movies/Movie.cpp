@@ -1,10 +1,12 @@
 #include "movies/Movie.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "core/GameManager.h"
 #include "core/Helper.h"
 #include "people/Person.h"
+#include "persistence/Parser.h"
 #include "studios/Studio.h"
 
 namespace backlot {
@@ -215,6 +217,94 @@ double Movie::getCost(GameManager& gameManager) const {
             break;
     }
     return Helper::round3(base * factor);
+}
+
+namespace {
+std::string contractField(const std::optional<Contract>& contract) {
+    return contract ? contract->output() : std::string();
+}
+
+// An empty field or [] is no contract; so is a contract read without a person.
+bool loadContract(const std::string& text, std::optional<Contract>& out) {
+    out.reset();
+    if (text.empty() || text == "[]") return true;
+    Contract read;
+    if (!read.load(text)) return false;
+    if (!read.personID.empty()) out = std::move(read);
+    return true;
+}
+
+template <class T>
+void appendList(std::string& out, const T& items) {
+    out += '{';
+    bool first = true;
+    for (const auto& item : items) {
+        if (!first) out += ',';
+        first = false;
+        if constexpr (std::is_arithmetic_v<std::decay_t<decltype(item)>>)
+            out += std::to_string(item);
+        else
+            out += item.output();
+    }
+    out += '}';
+}
+}  // namespace
+
+std::string Movie::output() const {
+    std::string out;
+    out.reserve(160);
+    for (const std::string* text : {&movieID, &studioID, &franchiseID, &name}) {
+        out += *text;
+        out += ',';
+    }
+    for (int value : {static_cast<int>(stage), static_cast<int>(type), static_cast<int>(genre), static_cast<int>(arc),
+                      static_cast<int>(rating), static_cast<int>(runtime)}) {
+        out += std::to_string(value);
+        out += ',';
+    }
+    out += contractField(writer);
+    out += ',';
+    out += contractField(director);
+    out += ',';
+    appendList(out, cast);
+    out += ',' + std::to_string(releaseWeek) + ',';
+    appendList(out, boxOffice);
+    out += ',' + std::to_string(weeksLeft) + ',' + std::to_string(review) + ',';
+    appendList(out, marketing);
+    out += ',' + Parser::formatFloat(targetBudget);
+    return out;
+}
+
+bool Movie::load(std::string_view line) {
+    std::vector<Parser::Val> v;
+    if (!Parser::readLine(line, "%s,%s,%s,%s,%i,%i,%i,%i,%i,%i,%s,%s,%ls,%i,%ls,%i,%i,%ls,%f", v)) return false;
+    awards.clear();
+    movieID = std::move(v[0].s);
+    studioID = std::move(v[1].s);
+    franchiseID = std::move(v[2].s);
+    name = std::move(v[3].s);
+    if (!Parser::toEnum(v[4].i, MovieStage::COUNT, stage) || !Parser::toEnum(v[5].i, MovieType::COUNT, type) ||
+        !Parser::toEnum(v[6].i, MovieGenre::COUNT, genre) || !Parser::toEnum(v[7].i, MovieArc::COUNT, arc) ||
+        !Parser::toEnum(v[8].i, MovieRating::COUNT, rating) || !Parser::toEnum(v[9].i, MovieRuntime::COUNT, runtime))
+        return false;
+    if (!loadContract(v[10].s, writer) || !loadContract(v[11].s, director)) return false;
+    cast.clear();
+    for (const auto& word : v[12].words)
+        if (!cast.emplace_back().load(word)) return false;
+    releaseWeek = v[13].i;
+    boxOffice.clear();
+    for (const auto& word : v[14].words)
+        if (!boxOffice.emplace_back().load(word)) return false;
+    weeksLeft = v[15].i;
+    review = v[16].i;
+    marketing.clear();
+    std::vector<Parser::Val> element;
+    for (const auto& word : v[17].words) {
+        if (!Parser::readLine(word, "%i", element)) return false;
+        marketing.insert(element[0].i);
+    }
+    targetBudget = v[18].f;
+    return true;
 }
 
 }  // namespace backlot

@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "movies/BoxOffice.h"
@@ -93,6 +94,13 @@ public:
     double getBudget(GameManager& gameManager) const;
     // The price of the movie when it is sold to another studio.
     double getCost(GameManager& gameManager) const;
+
+    // Saved form: one line of 19 fields (ids, name, attributes, writer and director contracts or empty,
+    // cast list, release week, box-office list, weeks left, review, marketing list, target budget).
+    std::string output() const;
+    // Reads every saved field and clears the awards; false at the first malformed field, an attribute
+    // outside its enumeration included.
+    bool load(std::string_view line);
 
     std::string movieID;
     std::string franchiseID;

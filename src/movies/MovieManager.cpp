@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/Helper.h"
 #include "core/Rand.h"
+#include "persistence/FileManager.h"
 #include "studios/Franchise.h"
 #include "studios/Studio.h"
 
@@ -159,6 +160,29 @@ std::string MovieManager::buySpecScript(Movie& movie, Studio& buyer) {
     if (cost > buyer.cash) return "You do not have enough cash to buy this script";
     buyMovie(movie, buyer, cost);
     return {};
+}
+
+std::vector<std::string> MovieManager::output() const {
+    std::vector<std::string> lines;
+    lines.reserve(allMovies.size());
+    for (const auto& [id, movie] : allMovies) lines.push_back(movie->output());
+    return lines;
+}
+
+bool MovieManager::loadMovies(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        auto movie = std::make_unique<Movie>();
+        if (!movie->load(line)) return false;
+        Movie* loaded = movie.get();
+        if (!addMovie(std::move(movie))) return false;
+        if (loaded->stage != MovieStage::Stage::Done) addActiveMovie(*loaded);
+    }
+    return true;
+}
+
+bool MovieManager::loadDefault() {
+    clearMovies();
+    return loadMovies(FileManager::loadTextAsset(gameManager.defaultManager.defaultMoviesB, false));
 }
 
 }  // namespace backlot

@@ -37,6 +37,14 @@ public:
                         MovieRating::Rating rating, MovieRuntime::Runtime runtime, MovieArc::Arc arc,
                         Franchise& franchise, std::vector<Cast::Role> roles);
     Movie* getMovie(const std::string& movieID) const;
+
+    // One saved line per movie, in registry order.
+    std::vector<std::string> output() const;
+    // One movie per line, added in order (those not Done also become active); stops with false at the
+    // first line that fails to read or whose id is taken (movies added before stay).
+    bool loadMovies(const std::vector<std::string>& lines);
+    // Clears the registry and loads the default movies of a new game.
+    bool loadDefault();
     void addActiveMovie(const Movie& movie) { activeMovies.insert(movie.movieID); }
     void removeActiveMovie(const Movie& movie) { activeMovies.erase(movie.movieID); }
 

@@ -4,6 +4,7 @@
 
 #include "core/GameManager.h"
 #include "core/Rand.h"
+#include "persistence/Parser.h"
 
 namespace backlot {
 namespace {
@@ -48,6 +49,31 @@ Avatar Avatar::random(GameManager& gameManager, int gender) {
         }
     }
     return av;
+}
+
+namespace {
+// The fields in saved order.
+constexpr int Avatar::* AVATAR_FIELDS[] = {&Avatar::race,       &Avatar::skinTone,  &Avatar::gender,
+                                           &Avatar::hair,       &Avatar::facialHair, &Avatar::hairColor,
+                                           &Avatar::clothes,    &Avatar::clothesColor, &Avatar::suitColor,
+                                           &Avatar::jewelry,    &Avatar::jewelryColor};
+}  // namespace
+
+std::string Avatar::output() const {
+    std::string out = "[";
+    for (auto field : AVATAR_FIELDS) {
+        if (out.size() > 1) out += ',';
+        out += std::to_string(this->*field);
+    }
+    out += ']';
+    return out;
+}
+
+bool Avatar::load(std::string_view line) {
+    std::vector<Parser::Val> v;
+    if (!Parser::readLine(line, "[%i,%i,%i,%i,%i,%i,%i,%i,%i,%i,%i]", v)) return false;
+    for (std::size_t k = 0; k < std::size(AVATAR_FIELDS); ++k) this->*AVATAR_FIELDS[k] = v[k].i;
+    return true;
 }
 
 }  // namespace backlot

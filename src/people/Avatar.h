@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 namespace backlot {
 
 class GameManager;
@@ -11,6 +14,10 @@ public:
     static Avatar random(GameManager& gameManager);
     // gender 0 male, 1 female.
     static Avatar random(GameManager& gameManager, int gender);
+
+    // Saved form: a group of the eleven indices, race first.
+    std::string output() const;
+    bool load(std::string_view line);
 
     int race = 0;
     int skinTone = 0;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "people/Contract.h"
@@ -31,6 +32,11 @@ public:
     }
     // Reopens the role; the role itself is kept.
     void nullContract() { contract.reset(); }
+
+    // Saved form: [contract group or nothing for an open role,role].
+    std::string output() const;
+    // An empty or [] contract field, or a contract without a person, leaves the role open.
+    bool load(std::string_view line);
 
     std::optional<Contract> contract;
     Role role = Role::Supporting;

@@ -4,6 +4,7 @@
 
 #include "core/Helper.h"
 #include "movies/Movie.h"
+#include "persistence/Parser.h"
 
 namespace backlot {
 
@@ -15,6 +16,33 @@ void Contract::calculateFinalReview(const Movie& movie) {
     if (MovieRating::isValid(rating)) score *= MovieRating::REVIEW_FACTOR[static_cast<std::size_t>(rating)];
     review = Helper::roundToInt(Helper::getValue(score));
     weeklyReview.clear();
+}
+
+std::string Contract::output() const {
+    std::string out = "[" + personID + "," + Parser::formatFloat(amount) + "," + Parser::formatFloat(points) + "," +
+                      std::to_string(review) + ",{";
+    for (std::size_t k = 0; k < weeklyReview.size(); ++k) {
+        if (k > 0) out += ',';
+        out += std::to_string(weeklyReview[k]);
+    }
+    out += "}]";
+    return out;
+}
+
+bool Contract::load(std::string_view line) {
+    std::vector<Parser::Val> v;
+    if (!Parser::readLine(line, "[%s,%f,%f,%i,%ls]", v)) return false;
+    weeklyReview.clear();
+    std::vector<Parser::Val> element;
+    for (const auto& word : v[4].words) {
+        if (!Parser::readLine(word, "%i", element)) return false;
+        weeklyReview.push_back(element[0].i);
+    }
+    personID = std::move(v[0].s);
+    amount = v[1].f;
+    points = v[2].f;
+    review = v[3].i;
+    return true;
 }
 
 }  // namespace backlot

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,11 @@ public:
     void clearWeeklyReview() { weeklyReview.clear(); }
     // The job is done: the mean weekly score, adjusted by the movie's rating, becomes the review.
     void calculateFinalReview(const Movie& movie);
+
+    // Saved form: [personID,amount,points,review,{weekly reviews}].
+    std::string output() const;
+    // Replaces every field, weekly reviews included; false on a malformed group.
+    bool load(std::string_view line);
 
     std::string personID;
     // Millions, paid once when the contract is signed.

@@ -8,6 +8,7 @@
 #include "core/Rand.h"
 #include "movies/Movie.h"
 #include "movies/MovieManager.h"
+#include "persistence/Parser.h"
 
 namespace backlot {
 
@@ -185,6 +186,54 @@ int Person::getAverageReview(GameManager& gameManager) const {
         ++count;
     }
     return count == 0 ? 0 : Helper::roundToInt(sum / count);
+}
+
+namespace {
+// The plain integer fields after the portrait, in saved order; chemistry (16th field) and rating
+// preference (27th) are enumerations and written around them.
+constexpr int Person::* SKILLS_BEFORE_CHEMISTRY[] = {&Person::drama,   &Person::action,    &Person::comedy,
+                                                     &Person::romance, &Person::acting,    &Person::directing,
+                                                     &Person::writing, &Person::starPower};
+constexpr int Person::* FIELDS_BEFORE_PREFERENCE[] = {
+    &Person::retired,          &Person::actingRange,         &Person::actingPresence,
+    &Person::actingAccents,    &Person::directingLeadership, &Person::directingPacing,
+    &Person::directingStyle,   &Person::writingConcept,      &Person::writingStyle,
+    &Person::writingOriginality};
+constexpr std::string_view PERSON_PATTERN =
+    "%s,%s,%s,%i,%i,%i,%s,%i,%i,%i,%i,%i,%i,%i,%i,%i,%i,%i,%i,%i,%i,%i,%i,%i,%i,%i,%i,%i";
+}  // namespace
+
+std::string Person::output() const {
+    std::string out;
+    out.reserve(140);
+    out += personID + ',' + firstName + ',' + lastName + ',' + std::to_string(age) + ',' + std::to_string(gender) +
+           ',' + std::to_string(static_cast<int>(type)) + ',' + avatar.output();
+    for (auto field : SKILLS_BEFORE_CHEMISTRY) out += ',' + std::to_string(this->*field);
+    out += ',' + std::to_string(static_cast<int>(chemistry));
+    for (auto field : FIELDS_BEFORE_PREFERENCE) out += ',' + std::to_string(this->*field);
+    out += ',' + std::to_string(static_cast<int>(ratingPreference)) + ',' + std::to_string(lastWorked);
+    return out;
+}
+
+bool Person::load(std::string_view line) {
+    std::vector<Parser::Val> v;
+    if (!Parser::readLine(line, PERSON_PATTERN, v) || !Parser::toEnum(v[5].i, TYPE_COUNT, type) ||
+        !avatar.load(v[6].s))
+        return false;
+    movies.clear();
+    awards.clear();
+    personID = std::move(v[0].s);
+    firstName = std::move(v[1].s);
+    lastName = std::move(v[2].s);
+    age = v[3].i;
+    gender = v[4].i;
+    std::size_t k = 7;
+    for (auto field : SKILLS_BEFORE_CHEMISTRY) this->*field = v[k++].i;
+    if (!Parser::toEnum(v[k++].i, Chemistry::TYPE_COUNT, chemistry)) return false;
+    for (auto field : FIELDS_BEFORE_PREFERENCE) this->*field = v[k++].i;
+    if (!Parser::toEnum(v[k++].i, PersonRatingPreference::PREFERENCE_COUNT, ratingPreference)) return false;
+    lastWorked = v[k].i;
+    return true;
 }
 
 }  // namespace backlot

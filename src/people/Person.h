@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "people/Avatar.h"
@@ -95,6 +96,12 @@ public:
     double getBoxOffice(GameManager& gameManager) const;
     double getEarnings(GameManager& gameManager) const;
     int getAverageReview(GameManager& gameManager) const;
+
+    // Saved form: id, names, age, gender, profession, portrait group, then 21 integers (skills, star
+    // power, chemistry, retired, sub-skills, rating preference, last week worked).
+    std::string output() const;
+    // Reads every saved field and clears the movies and awards; false at the first malformed field.
+    bool load(std::string_view line);
 
     std::string personID;
     Avatar avatar;

@@ -4,6 +4,7 @@
 
 #include "core/GameManager.h"
 #include "core/Rand.h"
+#include "persistence/FileManager.h"
 
 namespace backlot {
 
@@ -140,6 +141,30 @@ Person* PersonManager::getPerson(const std::string& personID) const {
     if (Person* p = getActor(personID)) return p;
     if (Person* p = getDirector(personID)) return p;
     return getWriter(personID);
+}
+
+std::vector<std::string> PersonManager::output() const {
+    std::vector<std::string> lines;
+    lines.reserve(people.size());
+    for (const PersonMap* map : {&actors, &directors, &writers})
+        for (const auto& [id, person] : *map) lines.push_back(person->output());
+    return lines;
+}
+
+bool PersonManager::loadPeople(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        auto person = std::make_unique<Person>();
+        if (!person->load(line)) return false;
+        Person* loaded = person.get();
+        if (!addPerson(std::move(person))) return false;
+        if (loaded->retired == 0) addActivePerson(*loaded);
+    }
+    return true;
+}
+
+bool PersonManager::loadDefault() {
+    clearPeople();
+    return loadPeople(FileManager::loadTextAsset(gm.defaultManager.defaultPeopleB, false));
 }
 
 }  // namespace backlot

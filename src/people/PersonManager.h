@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <tsl/ordered_map.h>
 #include <tsl/ordered_set.h>
@@ -59,6 +60,14 @@ public:
     Person* getWriter(const std::string& personID) const;
     // Actors first, then directors, then writers.
     Person* getPerson(const std::string& personID) const;
+
+    // One saved line per person: all actors, then all directors, then all writers.
+    std::vector<std::string> output() const;
+    // One person per line, registered in order (those not retired also become active); stops with
+    // false at the first line that fails to read or whose id is taken (people added before stay).
+    bool loadPeople(const std::vector<std::string>& lines);
+    // Clears the registry and loads the default people of a new game.
+    bool loadDefault();
 
     // Every registered identifier, active or retired, in registration order.
     IDSet people;

@@ -47,10 +47,6 @@ struct Search {
     // Ascending order of the sort key with the fixed tie-breaks.
     static void sort(std::vector<SearchPerson>& people, int sortType);
     static void sort(std::vector<SearchMovie>& movies, int sortType);
-
-    // Whether every blank-separated piece of `name` (lower-cased) occurs in `text` (lower-cased).
-    static bool matchesName(const std::vector<std::string>& pieces, const std::string& text);
-    static std::vector<std::string> namePieces(const std::string& name);
 };
 
 }  // namespace backlot

@@ -59,6 +59,14 @@ struct Parser {
 
     // Without the white space at both ends.
     static std::string_view trim(std::string_view text);
+
+    // Stores `value` as the enumeration E when it is one of E's `count` values 0 .. count-1.
+    template <class E>
+    static bool toEnum(std::int32_t value, int count, E& out) {
+        if (value < 0 || value >= count) return false;
+        out = static_cast<E>(value);
+        return true;
+    }
 };
 
 }  // namespace backlot

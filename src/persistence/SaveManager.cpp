@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "core/GameManager.h"
 #include "persistence/FileManager.h"
@@ -26,11 +27,11 @@ void SaveManager::getSaves() {
 }
 
 std::optional<Save> SaveManager::getInfo(const std::string& saveName) const {
-    if (!isValidSaveName(saveName) || !summaryReader) return std::nullopt;
+    if (!isValidSaveName(saveName)) return std::nullopt;
     const std::string folder = folderName(saveName);
     const std::string file = folder + "/" + std::string(GAME_INFO_FILE);
     if (!gm.fileManager.exists(file)) return std::nullopt;
-    std::optional<Save> save = summaryReader(gm.fileManager.loadFile(file, useCompression));
+    std::optional<Save> save = GameInfo::getInfo(gm.fileManager.loadFile(file, useCompression));
     if (!save) return std::nullopt;
     const FolderName parsed = parseFolderName(saveName);
     save->autoSave = parsed.autoSave;
@@ -140,6 +141,145 @@ std::string SaveManager::status() const {
 void SaveManager::setStatus(std::string text) {
     std::lock_guard lock(statusMutex);
     statusText = std::move(text);
+}
+
+bool SaveManager::loadDefaults() {
+    clear();
+    if (!gm.studioManager.loadDefault() || !gm.movieManager.loadDefault() || !gm.personManager.loadDefault() ||
+        !gm.awardManager.loadDefault() || !gm.franchiseManager.loadDefault())
+        return false;
+    updateMovies();
+    updateFranchises();
+    return true;
+}
+
+bool SaveManager::fail(std::string_view reason) {
+    errorStr = reason;
+    setLoading(false);
+    return false;
+}
+
+bool SaveManager::loadSave(const std::string& filename) {
+    setLoading(true);
+    errorStr.clear();
+    clear();
+    const std::optional<Save> summary = getInfo(filename);
+    if (!summary) return fail(MISSING_FILE);
+    const std::optional<SaveLines> lines = readSaveLines(filename, summary->version);
+    if (!lines) return fail(MISSING_FILE);
+
+    struct Step {
+        std::string_view status, reason;
+        bool (*load)(GameManager&, const std::vector<std::string>&);
+        const std::vector<std::string>& lines;
+    };
+    const std::array<Step, 5> steps = {{
+        {LOADING_STUDIOS, STUDIOS_ERROR, [](GameManager& g, const auto& l) { return g.studioManager.loadStudios(l); },
+         lines->studios},
+        {LOADING_MOVIES, MOVIES_ERROR, [](GameManager& g, const auto& l) { return g.movieManager.loadMovies(l); },
+         lines->movies},
+        {LOADING_PEOPLE, PEOPLE_ERROR, [](GameManager& g, const auto& l) { return g.personManager.loadPeople(l); },
+         lines->people},
+        {LOADING_AWARDS, AWARDS_ERROR, [](GameManager& g, const auto& l) { return g.awardManager.loadAwards(l); },
+         lines->awards},
+        {LOADING_FRANCHISES, FRANCHISES_ERROR,
+         [](GameManager& g, const auto& l) { return g.franchiseManager.loadFranchises(l); }, lines->franchises},
+    }};
+    for (const Step& step : steps) {
+        setStatus(std::string(step.status));
+        if (!step.load(gm, step.lines)) return fail(step.reason);
+    }
+    setStatus(std::string(UPDATING_MOVIES));
+    updateMovies();
+    setStatus(std::string(UPDATING_FRANCHISES));
+    updateFranchises();
+
+    setStatus(std::string(LOADING_GENERAL));
+    if (!gm.gameInfo.loadInfo(lines->gameInfo)) return fail(GENERAL_INFO_ERROR);
+    gm.gameInfo.updateSave(&*summary);
+    Studio* studio = gm.studioManager.getStudio(summary->studio.studioID);
+    if (studio == nullptr) return fail(STUDIO_NOT_FOUND_ERROR);
+    gm.gameInfo.setStudio(studio);
+    setLoading(false);
+    return true;
+}
+
+bool SaveManager::saveFile() { return saveFile(gm.gameInfo.saveName); }
+
+bool SaveManager::saveFile(const std::string& filename) {
+    setSaving(true);
+    const bool written = writeSave(filename, gm.gameInfo.output(), getSaveLines());
+    if (written) {
+        gm.gameInfo.updateTouched(false);
+        refreshSummary();
+    }
+    setSaving(false);
+    return written;
+}
+
+void SaveManager::refreshSummary() {
+    const std::string& name = gm.gameInfo.saveName;
+    Save summary = getInfo(name).value_or(Save());
+    summary.update(gm);
+    gm.gameInfo.updateSave(&summary);
+    // Only the plain save's entry: the auto- and quick-save entries carry the same name but describe
+    // their own folders.
+    bool replaced = false;
+    for (Save& save : saves) {
+        if (save.saveName == name && !save.autoSave && !save.quickSave) {
+            save = summary;
+            replaced = true;
+        }
+    }
+    if (!replaced) saves.push_back(std::move(summary));
+}
+
+bool SaveManager::autoSave() { return saveFile(autoSaveName(gm.gameInfo.saveName)); }
+
+bool SaveManager::quickSave() { return saveFile(quickSaveName(gm.gameInfo.saveName)); }
+
+std::vector<std::string> SaveManager::getSaveLines() const {
+    std::vector<std::string> lines;
+    const auto section = [&lines](std::string_view marker, std::vector<std::string> records) {
+        lines.emplace_back(marker);
+        lines.insert(lines.end(), std::make_move_iterator(records.begin()), std::make_move_iterator(records.end()));
+    };
+    section(":GAMEINFO", gm.gameInfo.output());
+    section(":MOVIES", gm.movieManager.output());
+    section(":STUDIOS", gm.studioManager.output());
+    section(":PEOPLE", gm.personManager.output());
+    section(":AWARDS", gm.awardManager.output());
+    section(":FRANCHISES", gm.franchiseManager.output());
+    return lines;
+}
+
+void SaveManager::updateMovies() {
+    for (const auto& [id, movie] : gm.movieManager.allMovies) {
+        if (Studio* studio = gm.studioManager.getStudio(movie->studioID)) studio->addMovie(id);
+        if (movie->director)
+            if (Person* person = gm.personManager.getDirector(movie->director->personID)) person->addMovie(id);
+        if (movie->writer)
+            if (Person* person = gm.personManager.getWriter(movie->writer->personID)) person->addMovie(id);
+        if (Franchise* franchise = gm.franchiseManager.getFranchise(movie->franchiseID)) franchise->addMovie(id);
+        for (const Cast& cast : movie->cast)
+            if (cast.contract)
+                if (Person* person = gm.personManager.getActor(cast.contract->personID)) person->addMovie(id);
+    }
+    for (const auto& [id, award] : gm.awardManager.awardWinners) gm.awardManager.updateAwardLists(*award);
+}
+
+void SaveManager::updateFranchises() {
+    for (const auto& [id, franchise] : gm.franchiseManager.franchises)
+        if (Studio* studio = gm.studioManager.getStudio(franchise->studioID)) studio->addFranchise(id);
+}
+
+void SaveManager::clear() {
+    gm.gameInfo.setStudio(nullptr);
+    gm.movieManager.clearMovies();
+    gm.studioManager.clearStudios();
+    gm.personManager.clearPeople();
+    gm.awardManager.clearAwards();
+    gm.franchiseManager.clearFranchises();
 }
 
 }  // namespace backlot

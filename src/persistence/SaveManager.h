@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -110,13 +109,40 @@ public:
     void setSaving(bool value) { savingFlag.store(value); }
     void setLoading(bool value) { loadingFlag.store(value); }
 
+    // A new game: clears the registries and loads the five default data sets (studios, movies, people,
+    // awards, franchises), stopping with false at the first that fails; then rebuilds the derived lists.
+    bool loadDefaults();
+    // Loads the save `filename` (suffix included) into the registries and the game state. On failure
+    // `errorStr` holds the reason and the registries keep what was read so far.
+    bool loadSave(const std::string& filename);
+    // Saves under the game's own name, or into the folder of `filename`; then refreshes the listed
+    // summary of the game's plain save and marks the game as saved.
+    bool saveFile();
+    bool saveFile(const std::string& filename);
+    bool autoSave();
+    bool quickSave();
+    // The sections of save.vrel: the game-state block and every registry, each after its marker.
+    std::vector<std::string> getSaveLines() const;
+    // The only rebuild of the derived lists after the registries were filled: every movie joins the
+    // lists of its studio, writer, director, cast and franchise, and every award result those of its
+    // person, movie, studio and franchise ...
+    void updateMovies();
+    // ... and every franchise the list of its studio.
+    void updateFranchises();
+    // Empties the movie, studio, people, award and franchise registries; the game state lets go of
+    // the player's studio, which no longer exists.
+    void clear();
+
     std::string errorStr;
     bool useCompression = false;
     std::vector<Save> saves;
-    // Decodes a game-state block into a summary; getInfo finds no save while it is unset.
-    std::function<std::optional<Save>(const std::vector<std::string>& lines)> summaryReader;
 
 private:
+    // Records the reason of a failed load and ends it.
+    bool fail(std::string_view reason);
+    // Replaces the listed summary of the game's plain save with the current game state.
+    void refreshSummary();
+
     GameManager& gm;
     mutable std::mutex statusMutex;
     std::string statusText;

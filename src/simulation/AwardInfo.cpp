@@ -1,5 +1,9 @@
 #include "simulation/AwardInfo.h"
 
+#include <vector>
+
+#include "persistence/Parser.h"
+
 namespace backlot {
 
 void AwardInfo::initiate() {
@@ -28,6 +32,24 @@ void AwardInfo::create(std::int32_t showID, const std::string& person, const std
 std::string AwardInfo::categoryName(std::int32_t category) {
     if (category < 0 || category > MAX_CATEGORY) return {};
     return std::string(categoryNames[static_cast<std::size_t>(category)]);
+}
+
+std::string AwardInfo::output() const {
+    return awardID + ',' + std::to_string(awardShowID) + ',' + personID + ',' + movieID + ',' + std::to_string(year) +
+           ',' + std::to_string(static_cast<int>(status)) + ',' + std::to_string(static_cast<int>(category));
+}
+
+bool AwardInfo::load(std::string_view line) {
+    std::vector<Parser::Val> v;
+    if (!Parser::readLine(line, "%s,%i,%s,%s,%i,%i,%i", v) || !Parser::toEnum(v[5].i, STATUS_COUNT, status) ||
+        !Parser::toEnum(v[6].i, static_cast<int>(CATEGORY_COUNT), category))
+        return false;
+    awardID = std::move(v[0].s);
+    awardShowID = v[1].i;
+    personID = std::move(v[2].s);
+    movieID = std::move(v[3].s);
+    year = v[4].i;
+    return true;
 }
 
 }  // namespace backlot

@@ -11,6 +11,7 @@ namespace backlot {
 class AwardInfo {
 public:
     enum class Status : std::int32_t { Nomination = 0, Winner = 1 };
+    static constexpr int STATUS_COUNT = 2;
     enum class Category : std::int32_t {
         Picture = 0,
         Actor,
@@ -18,12 +19,11 @@ public:
         SupportingActor,
         SupportingActress,
         Directing,
-        Writing,
-        COUNT
+        Writing
     };
     static constexpr std::int32_t MAX_CATEGORY = 6;
-    static constexpr std::size_t CATEGORY_COUNT = static_cast<std::size_t>(Category::COUNT);
-    static_assert(CATEGORY_COUNT == MAX_CATEGORY + 1);
+    static constexpr std::size_t CATEGORY_COUNT = MAX_CATEGORY + 1;
+    static_assert(static_cast<std::int32_t>(Category::Writing) == MAX_CATEGORY);
     static constexpr std::array<std::string_view, CATEGORY_COUNT> categoryNames = {
         "Best Picture",          "Best Actor",    "Best Actress", "Best Supporting Actor",
         "Best Supporting Actress", "Best Director", "Best Writing"};
@@ -38,6 +38,10 @@ public:
 
     // The category's display name; empty outside 0 to MAX_CATEGORY.
     static std::string categoryName(std::int32_t category);
+
+    // Saved form: id, show, person id (empty for a movie's award), movie id, year, status, category.
+    std::string output() const;
+    bool load(std::string_view line);
 
     std::string awardID;
     std::int32_t awardShowID = 0;

@@ -7,6 +7,7 @@
 #include "core/Rand.h"
 #include "core/Resources.h"
 #include "movies/Movie.h"
+#include "persistence/FileManager.h"
 #include "people/Person.h"
 #include "simulation/MainSimulation.h"
 #include "studios/Franchise.h"
@@ -49,12 +50,24 @@ bool AwardManager::addAward(std::unique_ptr<AwardInfo> award) {
     return true;
 }
 
-bool AwardManager::loadAwards(const std::vector<std::string>& lines, const LineLoader& loadLine) {
+std::vector<std::string> AwardManager::output() const {
+    std::vector<std::string> lines;
+    lines.reserve(awardWinners.size());
+    for (const auto& [id, award] : awardWinners) lines.push_back(award->output());
+    return lines;
+}
+
+bool AwardManager::loadAwards(const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
         auto award = std::make_unique<AwardInfo>();
-        if (!loadLine(*award, line) || !addAward(std::move(award))) return false;
+        if (!award->load(line) || !addAward(std::move(award))) return false;
     }
     return true;
+}
+
+bool AwardManager::loadDefault() {
+    clearAwards();
+    return loadAwards(FileManager::loadTextAsset(gameManager.defaultManager.defaultAwardsB, false));
 }
 
 void AwardManager::updateAwardLists(const AwardInfo& award) {

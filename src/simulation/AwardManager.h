@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,9 +19,6 @@ class AwardManager {
 public:
     static constexpr std::size_t SHOW_COUNT = 5;
 
-    // Reads one record from one saved line; false when the line is unreadable.
-    using LineLoader = std::function<bool(AwardInfo&, const std::string&)>;
-
     // Reads the show descriptions from the built-in data (awards/awards.json); the map starts empty.
     explicit AwardManager(GameManager& gameManager);
 
@@ -32,9 +28,13 @@ public:
                          const std::string& movieID);
     // A record with an empty identifier gets a fresh one; false (nothing added) when the identifier is taken.
     bool addAward(std::unique_ptr<AwardInfo> award);
-    // One record per line, read by `loadLine` and added in order; stops with false at the first line that
-    // fails to read or whose identifier is taken (records added before stay).
-    bool loadAwards(const std::vector<std::string>& lines, const LineLoader& loadLine);
+    // One saved line per record of `awardWinners`, in map order.
+    std::vector<std::string> output() const;
+    // One record per line, added in order; stops with false at the first line that fails to read or
+    // whose identifier is taken (records added before stay).
+    bool loadAwards(const std::vector<std::string>& lines);
+    // Clears the records and loads the award results of the years before a new game starts.
+    bool loadDefault();
     // Appends the record's identifier to the award lists of its person, movie, studio and franchise.
     void updateAwardLists(const AwardInfo& award);
 

@@ -46,6 +46,10 @@ bool MainSimulation::isPlayerStudio(GameManager& gm, const std::string& studioID
     return gm.gameInfo.studio != nullptr && gm.gameInfo.studio->studioID == studioID;
 }
 
+bool MainSimulation::playerDecides(GameManager& gm, const std::string& studioID) {
+    return !gm.gameInfo.autoplay && isPlayerStudio(gm, studioID);
+}
+
 void MainSimulation::simulateWeek(GameManager& gm) {
     const int weekOfYear = Helper::getWeek(gm.gameInfo.week);
     if (weekOfYear == 18 || weekOfYear == 36) sellFestivalFilms(gm);
@@ -101,7 +105,7 @@ void MainSimulation::scriptPhase(GameManager& gm, Movie& movie) {
             setLastWorked(gm, *movie.writer);
             movie.updateStage(Stage::Casting);
         }
-    } else if (!isPlayerStudio(gm, movie.studioID)) {
+    } else if (!playerDecides(gm, movie.studioID)) {
         StudioSimulator::hireWriter(gm, movie);
     }
 }
@@ -110,7 +114,7 @@ void MainSimulation::castingPhase(GameManager& gm, Movie& movie) {
     // Finished spec scripts wait here until a studio buys them.
     if (movie.studioID == StudioManager::SPEC_ID) return;
     movie.checkCasting();
-    if (isPlayerStudio(gm, movie.studioID) || movie.stage != Stage::Casting) return;
+    if (playerDecides(gm, movie.studioID) || movie.stage != Stage::Casting) return;
     if (!movie.director) StudioSimulator::hireDirector(gm, movie);
     for (std::size_t i = 0; i < movie.cast.size(); ++i)
         if (!movie.cast[i].contract) StudioSimulator::hireActor(gm, movie, movie.cast[i].role, static_cast<int>(i));
@@ -155,7 +159,7 @@ void MainSimulation::filmingPhase(GameManager& gm, Movie& movie) {
 void MainSimulation::marketingPhase(GameManager& gm, Movie& movie) {
     // Festival films wait for their auction or the festival sale.
     if (movie.studioID == StudioManager::FEST_ID) return;
-    if (!isPlayerStudio(gm, movie.studioID) && movie.targetBudget > 0) {
+    if (!playerDecides(gm, movie.studioID) && movie.targetBudget > 0) {
         StudioSimulator::buyMarketing(gm, movie);
         StudioSimulator::setReleaseWeek(gm, movie);
     }

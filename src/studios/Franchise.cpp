@@ -1,5 +1,6 @@
 #include "studios/Franchise.h"
 
+#include "persistence/Parser.h"
 #include "studios/MovieFigures.h"
 
 namespace backlot {
@@ -21,6 +22,22 @@ int Franchise::getReleases(GameManager& gameManager) const {
 
 double Franchise::getTotalBoxOffice(GameManager& gameManager) const {
     return MovieFigures::getTotalBoxOffice(gameManager, movies);
+}
+
+std::string Franchise::output() const {
+    return franchiseID + ',' + studioID + ',' + name + ',' + std::to_string(popularity);
+}
+
+bool Franchise::load(std::string_view line) {
+    std::vector<Parser::Val> v;
+    if (!Parser::readLine(line, "%s,%s,%s,%i", v)) return false;
+    franchiseID = std::move(v[0].s);
+    studioID = std::move(v[1].s);
+    name = std::move(v[2].s);
+    popularity = v[3].i;
+    movies.clear();
+    awards.clear();
+    return true;
 }
 
 }  // namespace backlot

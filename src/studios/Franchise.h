@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace backlot {
@@ -29,6 +30,11 @@ public:
     int getReleases(GameManager& gameManager) const;
     // Sum of the existing movies' total box office, rounded to three decimals.
     double getTotalBoxOffice(GameManager& gameManager) const;
+
+    // Saved form: id, studio id, name, popularity.
+    std::string output() const;
+    // Reads the saved fields and clears the movies and awards.
+    bool load(std::string_view line);
 
     std::string franchiseID;
     std::string studioID;

@@ -5,6 +5,7 @@
 
 #include "core/GameManager.h"
 #include "core/Rand.h"
+#include "persistence/FileManager.h"
 
 namespace backlot {
 
@@ -37,12 +38,24 @@ Franchise* FranchiseManager::getFranchiseByName(const std::string& name) {
     return nullptr;
 }
 
-bool FranchiseManager::loadFranchises(const std::vector<std::string>& lines, const LineLoader& loadLine) {
+std::vector<std::string> FranchiseManager::output() const {
+    std::vector<std::string> lines;
+    lines.reserve(franchises.size());
+    for (const auto& [id, franchise] : franchises) lines.push_back(franchise->output());
+    return lines;
+}
+
+bool FranchiseManager::loadFranchises(const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
         Franchise franchise;
-        if (!loadLine(franchise, line) || addFranchise(std::move(franchise)) == nullptr) return false;
+        if (!franchise.load(line) || addFranchise(std::move(franchise)) == nullptr) return false;
     }
     return true;
+}
+
+bool FranchiseManager::loadDefault() {
+    clearFranchises();
+    return loadFranchises(FileManager::loadTextAsset(gameManager.defaultManager.defaultFranchisesB, false));
 }
 
 void FranchiseManager::sort(std::vector<std::string>& franchiseIDs) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,9 +15,6 @@ class GameManager;
 // The registry of every franchise, walked in the order the franchises were added.
 class FranchiseManager {
 public:
-    // Reads one record from one saved line; false when the line is unreadable.
-    using LineLoader = std::function<bool(Franchise&, const std::string&)>;
-
     explicit FranchiseManager(GameManager& gameManager) : gameManager(gameManager) {}
     FranchiseManager(const FranchiseManager&) = delete;
     FranchiseManager& operator=(const FranchiseManager&) = delete;
@@ -35,9 +31,13 @@ public:
     // The first franchise in registry order whose name matches exactly (case-sensitive).
     Franchise* getFranchiseByName(const std::string& name);
 
-    // One fresh franchise per line, read by `loadLine` and added in order; stops with false at the first
-    // line that fails to read or whose id is taken (franchises added before stay).
-    bool loadFranchises(const std::vector<std::string>& lines, const LineLoader& loadLine);
+    // One saved line per franchise, in registry order.
+    std::vector<std::string> output() const;
+    // One fresh franchise per line, added in order; stops with false at the first line that fails to
+    // read or whose id is taken (franchises added before stay).
+    bool loadFranchises(const std::vector<std::string>& lines);
+    // Clears the registry and loads the franchises of the default movies.
+    bool loadDefault();
 
     // Orders franchise ids: higher popularity, then higher total box office, then more releases, then
     // name ascending. Unknown ids go last.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GameManager.h"
+#include "persistence/Parser.h"
 #include "studios/MovieFigures.h"
 
 namespace backlot {
@@ -51,6 +52,23 @@ double Studio::getTotalBoxOffice(GameManager& gameManager) const {
 void Studio::removeFirst(std::vector<std::string>& list, const std::string& id) {
     auto it = std::find(list.begin(), list.end(), id);
     if (it != list.end()) list.erase(it);
+}
+
+std::string Studio::output() const {
+    return studioID + ',' + logo.output() + ',' + Parser::formatFloat(cash) + ',' + std::to_string(prestige);
+}
+
+bool Studio::load(std::string_view line) {
+    std::vector<Parser::Val> v;
+    if (!Parser::readLine(line, "%s,%s,%f,%i", v)) return false;
+    awards.clear();
+    if (!logo.load(v[1].s)) return false;
+    movies.clear();
+    franchises.clear();
+    studioID = std::move(v[0].s);
+    cash = v[2].f;
+    prestige = v[3].i;
+    return true;
 }
 
 }  // namespace backlot

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "studios/StudioLogo.h"
@@ -38,6 +39,11 @@ public:
     int getReleases(GameManager& gameManager) const;
     // Sum of the existing movies' total box office, rounded to three decimals.
     double getTotalBoxOffice(GameManager& gameManager) const;
+
+    // Saved form: id, logo group, cash, prestige.
+    std::string output() const;
+    // Reads the saved fields and clears the movies, franchises and awards.
+    bool load(std::string_view line);
 
     std::string studioID;
     StudioLogo logo;

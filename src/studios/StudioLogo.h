@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace backlot {
 
@@ -16,6 +17,11 @@ public:
           surnameOutline(surnameOutline), nameFont(nameFont), surnameFont(surnameFont) {}
 
     void setName(std::string value) { name = std::move(value); }
+
+    // Saved form: [name,surname,template,primary,secondary,background,name outline,surname outline,
+    // name font,surname font].
+    std::string output() const;
+    bool load(std::string_view line);
 
     std::string name;
     int surname = 0;

@@ -1,6 +1,8 @@
 #include "studios/StudioManager.h"
 
+#include "core/GameManager.h"
 #include "core/Rand.h"
+#include "persistence/FileManager.h"
 
 namespace backlot {
 
@@ -21,12 +23,24 @@ Studio* StudioManager::getStudio(const std::string& studioID) {
     return it == studios.end() ? nullptr : it->second.get();
 }
 
-bool StudioManager::loadStudios(const std::vector<std::string>& lines, const LineLoader& loadLine) {
+std::vector<std::string> StudioManager::output() const {
+    std::vector<std::string> lines;
+    lines.reserve(studios.size());
+    for (const auto& [id, studio] : studios) lines.push_back(studio->output());
+    return lines;
+}
+
+bool StudioManager::loadStudios(const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
         Studio studio;
-        if (!loadLine(studio, line) || addStudio(std::move(studio)) == nullptr) return false;
+        if (!studio.load(line) || addStudio(std::move(studio)) == nullptr) return false;
     }
     return true;
+}
+
+bool StudioManager::loadDefault() {
+    clearStudios();
+    return loadStudios(FileManager::loadTextAsset(gameManager.defaultManager.defaultStudiosB, false));
 }
 
 }  // namespace backlot

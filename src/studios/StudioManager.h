@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +10,8 @@
 
 namespace backlot {
 
+class GameManager;
+
 // The registry of every studio: the player's, the rivals and the two pools. Walked in the order the
 // studios were added (the rival logic and the festival sale depend on it).
 class StudioManager {
@@ -20,8 +21,9 @@ public:
     // The pool of independent film-makers whose films are sold at the festivals.
     static constexpr const char* FEST_ID = "FEST";
 
-    // Reads one record from one saved line; false when the line is unreadable.
-    using LineLoader = std::function<bool(Studio&, const std::string&)>;
+    explicit StudioManager(GameManager& gameManager) : gameManager(gameManager) {}
+    StudioManager(const StudioManager&) = delete;
+    StudioManager& operator=(const StudioManager&) = delete;
 
     void initialize() { clearStudios(); }
     void clearStudios() { studios.clear(); }
@@ -31,11 +33,18 @@ public:
     Studio* addStudio(Studio studio);
     Studio* getStudio(const std::string& studioID);
 
-    // One fresh studio per line, read by `loadLine` and added in order; stops with false at the first
-    // line that fails to read or whose id is taken (studios added before stay).
-    bool loadStudios(const std::vector<std::string>& lines, const LineLoader& loadLine);
+    // One saved line per studio, in registry order.
+    std::vector<std::string> output() const;
+    // One fresh studio per line, added in order; stops with false at the first line that fails to read
+    // or whose id is taken (studios added before stay).
+    bool loadStudios(const std::vector<std::string>& lines);
+    // Clears the registry and loads the default studios (rivals and the two pools); no lines is a success.
+    bool loadDefault();
 
     tsl::ordered_map<std::string, std::unique_ptr<Studio>> studios;
+
+private:
+    GameManager& gameManager;
 };
 
 }  // namespace backlot

@@ -18,21 +18,10 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
-// Reads only the first two lines of a game-state block: enough to list and sort saves here.
-std::optional<Save> readVersionAndName(const Lines& lines) {
-    std::vector<Parser::Val> v;
-    if (lines.size() < 2 || !Parser::readLine(lines[0], "%i", v)) return std::nullopt;
-    Save save;
-    save.version = v[0].i;
-    if (!Parser::readLine(lines[1], "%s,%i,%i,%i,%f", v)) return std::nullopt;
-    save.saveName = v[0].s;
-    save.timestamp = v[1].i;
-    save.week = v[2].i;
-    return save;
-}
-
+// A readable game-state block with this name and time stamp.
 Lines infoBlock(const std::string& name, int timestamp) {
-    return {"1", name + "," + std::to_string(timestamp) + ",100,3,75.000", "", "", ""};
+    return {"1", name + "," + std::to_string(timestamp) + ",100,3,75.000", "Ef34Gh,[Lumen,2,0,3,1,4,1,0,2,2],250.000,1",
+            "", GenrePopularity().output()};
 }
 
 class SaveManagerTest : public ::testing::Test {
@@ -44,7 +33,6 @@ protected:
         fs::create_directories(data);
         gm = std::make_unique<GameManager>(prefs, data.string());
         gm->start();
-        sm().summaryReader = readVersionAndName;
     }
     void TearDown() override { fs::remove_all(data); }
 
@@ -91,9 +79,6 @@ TEST_F(SaveManagerTest, ListsReadableSavesNewestFirst) {
 
     EXPECT_FALSE(sm().getInfo("NoInfo").has_value());
     EXPECT_FALSE(sm().getInfo("../SAVE_New").has_value());
-    sm().summaryReader = nullptr;  // without the block decoder nothing can be read
-    sm().getSaves();
-    EXPECT_TRUE(sm().saves.empty());
 }
 
 TEST_F(SaveManagerTest, DeletingAnAutoSaveKeepsThePlainSave) {

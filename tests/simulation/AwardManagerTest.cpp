@@ -85,19 +85,18 @@ TEST_F(AwardManagerTest, AddAwardDrawsFreshIdentifiersAndRefusesTakenOnes) {
 }
 
 TEST_F(AwardManagerTest, LoadAwardsStopsAtTheFirstBadLineOrTakenIdentifier) {
-    // A stand-in for the saved line form: the identifier, then anything but "bad".
-    const AwardManager::LineLoader loadLine = [](AwardInfo& award, const std::string& line) {
-        if (line.ends_with("bad")) return false;
-        award.setID(line.substr(0, line.find(',')));
-        return true;
-    };
-    EXPECT_TRUE(gm.awardManager.loadAwards({}, loadLine));
-    EXPECT_TRUE(gm.awardManager.loadAwards({"A1,x", "A2,x"}, loadLine));
-    EXPECT_FALSE(gm.awardManager.loadAwards({"A3,x", "A1,x", "A4,x"}, loadLine));
-    EXPECT_FALSE(gm.awardManager.loadAwards({"A5,bad", "A6,x"}, loadLine));
+    EXPECT_TRUE(gm.awardManager.loadAwards({}));
+    EXPECT_TRUE(gm.awardManager.loadAwards({"A1,0,,MOV001,2,0,0", "A2,3,PER001,MOV002,2,1,1"}));
+    EXPECT_FALSE(gm.awardManager.loadAwards({"A3,0,,MOV003,1,0,0", "A1,4,,MOV004,1,0,0", "A4,0,,MOV005,1,0,0"}));
+    EXPECT_FALSE(gm.awardManager.loadAwards({"A5,0,,MOV006,1,9,0", "A6,0,,MOV007,1,0,0"}));  // no status 9
     std::vector<std::string> ids;
     for (const auto& [id, award] : gm.awardManager.awardWinners) ids.push_back(id);
     EXPECT_EQ(ids, (std::vector<std::string>{"A1", "A2", "A3"}));
+    const AwardInfo& win = *gm.awardManager.getAwardInfo("A2");
+    EXPECT_EQ(win.awardShowID, 3);
+    EXPECT_EQ(win.personID, "PER001");
+    EXPECT_EQ(win.status, AwardInfo::Status::Winner);
+    EXPECT_EQ(win.category, Category::Actor);
 }
 
 TEST_F(AwardManagerTest, GetAwardsMatchesShowCategoryAndYearInMapOrder) {

@@ -42,6 +42,17 @@ TEST_F(MainSimulationTest, PlayersScriptWithoutWriterWaits) {
     EXPECT_FALSE(movie->writer);
 }
 
+TEST_F(MainSimulationTest, AutoplayLetsTheRivalRulesHireForThePlayer) {
+    Movie* movie = addScript(*player);
+    addPerson(Person::Type::Writer, 60);
+    gm.gameInfo.autoplay = true;
+    simulate();
+    ASSERT_TRUE(movie->writer);
+    EXPECT_EQ(movie->writer->weeklyReview.size(), 0u);  // hired this week, writes from the next
+    EXPECT_TRUE(MainSimulation::isPlayerStudio(gm, player->studioID));
+    EXPECT_FALSE(MainSimulation::playerDecides(gm, player->studioID));
+}
+
 TEST_F(MainSimulationTest, ShortFilmShootsFourWeeksAndIsScoredInTheLast) {
     Movie* movie = addCastMovie(70);
     const int w = gm.gameInfo.week;
@@ -65,6 +76,21 @@ TEST_F(MainSimulationTest, ShortFilmShootsFourWeeksAndIsScoredInTheLast) {
     simulate(3);
     EXPECT_EQ(movie->stage, Stage::Marketing);
     EXPECT_EQ(movie->releaseWeek, -1);
+}
+
+TEST_F(MainSimulationTest, DegenerateStatesAreSkippedOrPassedThrough) {
+    // An active id without a movie is skipped.
+    gm.movieManager.activeMovies.insert("GHOST1");
+    // A movie that entered filming without filming weeks: nobody is reviewed, it goes straight on.
+    Movie* movie = addCastMovie(70);
+    movie->setWeeksLeft(0);
+    simulate();
+    EXPECT_EQ(movie->stage, Stage::Marketing);
+    EXPECT_EQ(movie->weeksLeft, 0);
+    EXPECT_TRUE(movie->director->weeklyReview.empty());
+    EXPECT_EQ(movie->director->review, -1);
+    EXPECT_EQ(movie->review, -1);
+    EXPECT_TRUE(gm.movieManager.activeMovies.contains("GHOST1"));
 }
 
 TEST_F(MainSimulationTest, ReleaseCountdownReleasesInWeekWPlusKMinusOneAndEarnsSevenWeeks) {

@@ -5,19 +5,6 @@
 
 using namespace backlot;
 
-namespace {
-
-// Test line reader: "id:name"; a line without ':' is unreadable.
-bool readLine(Franchise& franchise, const std::string& line) {
-    const auto colon = line.find(':');
-    if (colon == std::string::npos) return false;
-    franchise.setID(line.substr(0, colon));
-    franchise.setName(line.substr(colon + 1));
-    return true;
-}
-
-}  // namespace
-
 using FranchiseManagerTest = FiguresFixture;
 
 TEST_F(FranchiseManagerTest, CreateAddAndLookUp) {
@@ -50,9 +37,9 @@ TEST_F(FranchiseManagerTest, CreateAddAndLookUp) {
 
 TEST_F(FranchiseManagerTest, LoadStopsAtTheFirstBadOrDuplicateLine) {
     FranchiseManager& manager = gm.franchiseManager;
-    EXPECT_TRUE(manager.loadFranchises({"aaaaaa:One", "bbbbbb:Two"}, readLine));
-    EXPECT_FALSE(manager.loadFranchises({"cccccc:Three", "aaaaaa:Again", "dddddd:Four"}, readLine));
-    EXPECT_FALSE(manager.loadFranchises({"eeeeee:Five", "unreadable", "ffffff:Six"}, readLine));
+    EXPECT_TRUE(manager.loadFranchises({"aaaaaa,S1,One,10", "bbbbbb,S1,Two,20"}));
+    EXPECT_FALSE(manager.loadFranchises({"cccccc,S1,Three,10", "aaaaaa,S2,Again,10", "dddddd,S1,Four,10"}));
+    EXPECT_FALSE(manager.loadFranchises({"eeeeee,S1,Five,10", "ffffff,S1,Six,many", "gggggg,S1,Seven,10"}));
     std::vector<std::string> kept;
     for (const auto& [id, franchise] : manager.franchises) kept.push_back(franchise->name);
     EXPECT_EQ(kept, (std::vector<std::string>{"One", "Two", "Three", "Five"}));

@@ -9,12 +9,8 @@ using namespace backlot;
 
 namespace {
 
-// Test line reader: the line is the studio id; "bad" is unreadable.
-bool readID(Studio& studio, const std::string& line) {
-    if (line == "bad") return false;
-    studio.setID(line);
-    return true;
-}
+// A saved studio line with this id.
+std::string studioLine(const std::string& id) { return id + ",[Lumen,2,0,3,1,4,1,0,2,2],250.000,1"; }
 
 std::vector<std::string> ids(const StudioManager& manager) {
     std::vector<std::string> out;
@@ -30,7 +26,9 @@ TEST(StudioManager, AddStudioAssignsAFreshUnusedIDAndRefusesATakenOne) {
     const std::string firstDraw = Rand::getID(6);
     Rand::seed(7);
 
-    StudioManager manager;
+    MemoryPreferences prefs;
+    GameManager gm(prefs);
+    StudioManager& manager = gm.studioManager;
     Studio taken;
     taken.setID(firstDraw);
     taken.setCash(10);
@@ -59,20 +57,25 @@ TEST(StudioManager, LoadStopsAtTheFirstBadOrDuplicateLineKeepingEarlierStudios) 
         std::vector<std::string> kept;
     };
     const std::vector<Case> cases = {
-        {{"SPEC", "FEST", "Ab12Cd"}, true, {"SPEC", "FEST", "Ab12Cd"}},
-        {{"SPEC", "FEST", "SPEC", "Zz99Zz"}, false, {"SPEC", "FEST"}},
-        {{"SPEC", "bad", "FEST"}, false, {"SPEC"}},
+        {{studioLine("SPEC"), studioLine("FEST"), studioLine("Ab12Cd")}, true, {"SPEC", "FEST", "Ab12Cd"}},
+        {{studioLine("SPEC"), studioLine("FEST"), studioLine("SPEC"), studioLine("Zz99Zz")}, false, {"SPEC", "FEST"}},
+        {{studioLine("SPEC"), "FEST,[Lumen,2],250.000,1", studioLine("Zz99Zz")}, false, {"SPEC"}},
         {{}, true, {}},
     };
+    MemoryPreferences prefs;
+    GameManager gm(prefs);
     for (const Case& c : cases) {
-        StudioManager manager;
-        EXPECT_EQ(manager.loadStudios(c.lines, readID), c.result);
+        StudioManager& manager = gm.studioManager;
+        manager.clearStudios();
+        EXPECT_EQ(manager.loadStudios(c.lines), c.result);
         EXPECT_EQ(ids(manager), c.kept);
     }
 }
 
 TEST(StudioManager, StudiosWalkInInsertionOrderAndClear) {
-    StudioManager manager;
+    MemoryPreferences prefs;
+    GameManager gm(prefs);
+    StudioManager& manager = gm.studioManager;
     for (const char* id : {"zeta00", StudioManager::SPEC_ID, "alpha0", StudioManager::FEST_ID}) {
         Studio studio;
         studio.setID(id);

@@ -1,0 +1,25 @@
+#include "people/Cast.h"
+
+#include <vector>
+
+#include "persistence/Parser.h"
+
+namespace backlot {
+
+std::string Cast::output() const {
+    return "[" + (contract ? contract->output() : std::string()) + "," + std::to_string(static_cast<int>(role)) + "]";
+}
+
+bool Cast::load(std::string_view line) {
+    std::vector<Parser::Val> v;
+    if (!Parser::readLine(line, "%s,%i", v) || !Parser::toEnum(v[1].i, ROLE_COUNT, role)) return false;
+    contract.reset();
+    const std::string& text = v[0].s;
+    if (text.empty() || text == "[]") return true;
+    Contract read;
+    if (!read.load(text)) return false;
+    if (!read.personID.empty()) contract = std::move(read);
+    return true;
+}
+
+}  // namespace backlot

@@ -1,0 +1,31 @@
+#include "studios/StudioLogo.h"
+
+#include <vector>
+
+#include "persistence/Parser.h"
+
+namespace backlot {
+namespace {
+// The integer fields in saved order, after the name.
+constexpr int StudioLogo::* LOGO_FIELDS[] = {
+    &StudioLogo::surname,        &StudioLogo::logoTemplate, &StudioLogo::primaryColor,
+    &StudioLogo::secondaryColor, &StudioLogo::backgroundColor, &StudioLogo::nameOutline,
+    &StudioLogo::surnameOutline, &StudioLogo::nameFont,     &StudioLogo::surnameFont};
+}  // namespace
+
+std::string StudioLogo::output() const {
+    std::string out = "[" + name;
+    for (auto field : LOGO_FIELDS) out += ',' + std::to_string(this->*field);
+    out += ']';
+    return out;
+}
+
+bool StudioLogo::load(std::string_view line) {
+    std::vector<Parser::Val> v;
+    if (!Parser::readLine(line, "[%s,%i,%i,%i,%i,%i,%i,%i,%i,%i]", v)) return false;
+    name = std::move(v[0].s);
+    for (std::size_t k = 0; k < std::size(LOGO_FIELDS); ++k) this->*LOGO_FIELDS[k] = v[k + 1].i;
+    return true;
+}
+
+}  // namespace backlot
