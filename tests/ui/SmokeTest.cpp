@@ -95,13 +95,21 @@ TEST_F(SmokeTest, EveryPopupTemplate) {
 }
 
 TEST_F(SmokeTest, PopupControlsFeedThePopup) {
-    engine.popupManager.ShowPopup("Save", "Save Game", "Name your save", {"CANCEL", "SAVE"});
+    std::string saved;
+    engine.popupManager.ShowPopup("Save", "Save Game", "Name your save", {"CANCEL", "SAVE"}, [&] { engine.popupManager.ClearPopupQueue(); }, [&] {
+        saved = engine.popupManager.GetPopup()->inputText().toStdString();
+        engine.popupManager.ClearPopupQueue();
+    });
     frames(5);
     auto* input = item(QStringLiteral("Popup/Input"));
     ASSERT_NE(input, nullptr);
-    input->setProperty("text", QStringLiteral("Foo"));
+    // The field has the focus: typing goes into it and Enter presses SAVE.
+    EXPECT_EQ(engine.window()->activeFocusItem(), input);
+    for (const char c : std::string("Foo")) QTest::keyClick(engine.window(), c);
     EXPECT_EQ(engine.popupManager.GetPopup()->inputText(), "Foo");
-    engine.popupManager.ClearPopupQueue();
+    QTest::keyClick(engine.window(), Qt::Key_Return);
+    EXPECT_EQ(saved, "Foo");
+    EXPECT_EQ(engine.popupManager.GetPopup(), nullptr);
     engine.popupManager.ShowPopup("Multiple Simulation", "Simulate", "", {"CANCEL", "SIMULATE"});
     engine.popupManager.GetPopup()->setSliderRange(1, 12);
     frames(5);
