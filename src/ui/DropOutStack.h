@@ -26,8 +26,6 @@ public:
     const T* Peek() const { return items.empty() ? nullptr : &items.back(); }
     void Clear() { items.clear(); }
     std::size_t Count() const { return items.size(); }
-    // Oldest first, for inspection.
-    const std::list<T>& entries() const { return items; }
 
     const std::size_t maxSize;
 

@@ -19,9 +19,8 @@ Engine::Engine(Preferences& preferences, QString dataDir, QObject* parent)
       prefs(preferences),
       data(std::move(dataDir)) {
     gameManager.themeListener = [this](const std::string& name) { theme.setVariant(QString::fromStdString(name)); };
-    // The window's managers start at their place in the root's fixed order.
+    // The window's managers start at their place in the root's fixed order (UIManager needs no set-up).
     gameManager.windowInitialize = [this] {
-        uiManager.initialize();
         popupManager.initialize();
         screenManager.initialize();
     };

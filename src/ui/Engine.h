@@ -75,8 +75,8 @@ public:
     Q_INVOKABLE void cycleTextScale();
     Q_INVOKABLE void toggleTheme() { gameManager.toggleTheme(); }
 
+    // Where saves live: the user's data folder or --data-dir.
     const QString& dataDir() const { return data; }
-    Preferences& preferences() { return prefs; }
 
     Theme theme;
     GameManager gameManager;

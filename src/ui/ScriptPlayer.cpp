@@ -126,18 +126,21 @@ bool ScriptPlayer::run(const QString& line) {
         QQuickItem* item = control(target);
         if (item == nullptr) return false;
         if (command == QLatin1String("type")) {
-            item->forceActiveFocus();
-            if (!item->setProperty("text", value)) {
+            // Only text fields: a button also has a "text", its caption.
+            if (!item->inherits("QQuickTextInput") && !item->inherits("QQuickTextEdit")) {
                 fail(QStringLiteral("control \"%1\" takes no text").arg(target));
                 return false;
             }
+            item->forceActiveFocus();
+            item->setProperty("text", value);
         } else {
             bool ok = false;
             const double number = value.toDouble(&ok);
-            if (!ok || !item->setProperty("value", number)) {
+            if (!ok || !item->inherits("QQuickSlider")) {
                 fail(QStringLiteral("control \"%1\" takes no value %2").arg(target, value));
                 return false;
             }
+            item->setProperty("value", number);
             QMetaObject::invokeMethod(item, "moved");
         }
     } else if (command == QLatin1String("back")) {

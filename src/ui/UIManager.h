@@ -16,14 +16,9 @@ public:
     // Height of the end spacer in unscaled pixels.
     static constexpr double SPACER_HEIGHT = 96;
 
-    void initialize() { initialized = true; }
     // Appends the spacer to the screen's list (once per screen).
     void addSpacer(CustomBehaviour& screen);
     double spacerHeight() const { return SPACER_HEIGHT; }
-    bool isInitialized() const { return initialized; }
-
-private:
-    bool initialized = false;
 };
 
 }  // namespace backlot

@@ -72,8 +72,10 @@ TEST_F(NavigationTest, ReopeningTheSameScreenNeedsAnotherValue) {
 }
 
 TEST_F(NavigationTest, OpeningCodeRunsAtTheEndOfTheFrame) {
+    EXPECT_FALSE(screen("Movie").spacerAdded());
     sm().openScreen("Movie", "M1");
     EXPECT_EQ(screen("Movie").openings, 0);
+    EXPECT_TRUE(screen("Movie").spacerAdded());  // the list's end spacer, added on the first open
     frames(1);
     EXPECT_EQ(screen("Movie").openings, 1);
     frames(3);

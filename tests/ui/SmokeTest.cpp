@@ -95,13 +95,21 @@ TEST_F(SmokeTest, EveryPopupTemplate) {
 }
 
 TEST_F(SmokeTest, PopupControlsFeedThePopup) {
-    engine.popupManager.ShowPopup("Save", "Save Game", "Name your save", {"CANCEL", "SAVE"});
+    std::string saved;
+    engine.popupManager.ShowPopup("Save", "Save Game", "Name your save", {"CANCEL", "SAVE"}, [&] { engine.popupManager.ClearPopupQueue(); }, [&] {
+        saved = engine.popupManager.GetPopup()->inputText().toStdString();
+        engine.popupManager.ClearPopupQueue();
+    });
     frames(5);
     auto* input = item(QStringLiteral("Popup/Input"));
     ASSERT_NE(input, nullptr);
-    input->setProperty("text", QStringLiteral("Foo"));
+    // The field has the focus: typing goes into it and Enter presses SAVE.
+    EXPECT_EQ(engine.window()->activeFocusItem(), input);
+    for (const char c : std::string("Foo")) QTest::keyClick(engine.window(), c);
     EXPECT_EQ(engine.popupManager.GetPopup()->inputText(), "Foo");
-    engine.popupManager.ClearPopupQueue();
+    QTest::keyClick(engine.window(), Qt::Key_Return);
+    EXPECT_EQ(saved, "Foo");
+    EXPECT_EQ(engine.popupManager.GetPopup(), nullptr);
     engine.popupManager.ShowPopup("Multiple Simulation", "Simulate", "", {"CANCEL", "SIMULATE"});
     engine.popupManager.GetPopup()->setSliderRange(1, 12);
     frames(5);
@@ -235,27 +243,89 @@ TEST_F(SmokeTest, PaginationAndConfettiViews) {
     engine.confetti.stop();
 }
 
-TEST_F(SmokeTest, ScriptedPlayNamesTheFailingLine) {
-    const QString script = dir.filePath(QStringLiteral("play.txt"));
-    const QString picture = dir.filePath(QStringLiteral("menu.png"));
-    QFile file(script);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QStringLiteral("# theme switch\nwait 2\ntap Main Menu/Theme\nwait idle\nshot %1\n\ntap Main Menu/Missing\nback\n")
-                   .arg(picture)
-                   .toUtf8());
-    file.close();
-    ScriptPlayer player(engine, script);
-    ASSERT_TRUE(player.load());
-    int code = -1;
-    QObject::connect(&player, &ScriptPlayer::ended, [&code](int c) { code = c; });
-    for (int i = 0; i < 50 && !player.finished(); ++i) {
-        player.step();
-        frames(1);
+class ScriptedPlayTest : public SmokeTest {
+protected:
+    // Writes `text` as a script and plays it to its end; returns the exit code it reports.
+    int play(const QString& text) {
+        script = dir.filePath(QStringLiteral("play%1.txt").arg(++scripts));
+        QFile file(script);
+        if (!file.open(QIODevice::WriteOnly)) return -2;
+        file.write(text.toUtf8());
+        file.close();
+        player = std::make_unique<ScriptPlayer>(engine, script);
+        if (!player->load()) return -3;
+        int code = -1;
+        QObject::connect(player.get(), &ScriptPlayer::ended, [&code](int c) { code = c; });
+        for (int i = 0; i < 400 && !player->finished(); ++i) {
+            player->step();
+            frames(1);
+        }
+        return code;
     }
-    EXPECT_EQ(code, 1);
-    EXPECT_EQ(player.error(), script + QStringLiteral(":7: no control \"Main Menu/Missing\""));
-    EXPECT_EQ(engine.theme.variant(), "Dark");
+    QString script;
+    int scripts = 0;
+    std::unique_ptr<ScriptPlayer> player;
+};
+
+TEST_F(ScriptedPlayTest, EveryCommandDrivesTheWindow) {
+    // A save prompt whose SAVE asks for a number of weeks, whose SIMULATE records both answers.
+    PopupManager& popups = engine.popupManager;
+    std::string answers;
+    popups.ShowPopup("Save", "Save Game", "Name it", {"CANCEL", "SAVE"}, [&] { popups.ClearPopupQueue(); }, [&] {
+        answers = popups.GetPopup()->inputText().toStdString();
+        popups.ClearPopupQueue();
+        popups.ShowPopup("Multiple Simulation", "Simulate", "", {"CANCEL", "SIMULATE"},
+                         [&] { popups.ClearPopupQueue(); }, [&] {
+                             answers += "|" + std::to_string(static_cast<int>(popups.GetPopup()->sliderValue()));
+                             popups.ClearPopupQueue();
+                         });
+        popups.GetPopup()->setSliderRange(1, 12);
+    });
+    const QString picture = dir.filePath(QStringLiteral("credits.png"));
+    const int code = play(QStringLiteral("# a whole tour\n"
+                                         "wait 2\n"
+                                         "type Popup/Input = Studio 54\n"
+                                         "tap Popup/SAVE\n"
+                                         "wait 3\n"
+                                         "slide Popup/Slider = 5\n"
+                                         "tap Popup/SIMULATE\n"
+                                         "\n"
+                                         "tap Main Menu/Credits\n"
+                                         "wait idle\n"
+                                         "shot %1\n"
+                                         "back\n"
+                                         "wait 1\n")
+                              .arg(picture));
+    EXPECT_EQ(code, 0) << player->error().toStdString();
+    EXPECT_EQ(answers, "Studio 54|5");
     EXPECT_TRUE(QFile::exists(picture));
+    EXPECT_EQ(engine.screenManager.getCurrentScreen(), "Main Menu");
+}
+
+TEST_F(ScriptedPlayTest, TheFirstFailingLineIsNamed) {
+    const QString missing = QStringLiteral("wait 2\ntap Main Menu/Theme\n\n# next one is wrong\ntap Main Menu/Missing\nback\n");
+    EXPECT_EQ(play(missing), 1);
+    EXPECT_EQ(player->error().toStdString(), (script + QStringLiteral(":5: no control \"Main Menu/Missing\"")).toStdString());
+    EXPECT_EQ(engine.theme.variant(), "Dark");  // the lines before it ran
+
+    struct Case {
+        const char* line;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"tap Credits/Back", "control \"Credits/Back\" is hidden or disabled"},
+        {"type Main Menu/Theme = x", "control \"Main Menu/Theme\" takes no text"},
+        {"slide Main Menu/Theme", "expected \"slide PATH = VALUE\""},
+        {"slide Main Menu/Theme = 3", "control \"Main Menu/Theme\" takes no value 3"},
+        {"wait soon", "expected \"wait N\" or \"wait idle\""},
+        {"jump", "unknown command \"jump\""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(play(QString::fromLatin1(c.line)), 1) << c.line;
+        EXPECT_EQ(player->error().toStdString(), (script + QStringLiteral(":1: ")).toStdString() + c.error) << c.line;
+    }
+    ScriptPlayer absent(engine, dir.filePath(QStringLiteral("none.txt")));
+    EXPECT_FALSE(absent.load());
 }
 
 }  // namespace

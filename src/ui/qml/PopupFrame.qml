@@ -6,6 +6,8 @@ import QtQuick.Controls.Basic
 FocusScope {
     id: frame
     property QtObject popup
+    // True when the template's own control (a field, a slider) takes the focus instead of the buttons.
+    property bool controlFocus: false
     default property alias body: extra.data
     readonly property real s: game.uiScale
     readonly property real ts: game.uiScale * game.textScale
@@ -95,7 +97,7 @@ FocusScope {
                         width: Math.min(Math.round(170 * frame.s),
                                         (content.width - buttons.spacing * (frame.labels.length - 1)) / frame.labels.length)
                         kind: frame.labels.length > 1 && index === 0 ? "secondary" : "primary"
-                        focus: index === frame.labels.length - 1
+                        focus: !frame.controlFocus && index === frame.labels.length - 1
                         onClicked: frame.popup.press(index)
                     }
                 }

@@ -3,6 +3,7 @@ import QtQuick
 // A number picked with a slider, its value named by a label (the weeks to simulate).
 PopupFrame {
     id: picker
+    controlFocus: true
     Text {
         objectName: "WeeksLabel"
         width: parent.width
