@@ -5,7 +5,6 @@
 #include "core/CustomThread.h"
 #include "ui/Engine.h"
 #include "ui/MessagePopups.h"
-#include "ui/SaveJobs.h"
 
 namespace backlot {
 
@@ -22,7 +21,7 @@ void LoadGameScreen::loadGame() {
     status.start();
     SaveManager& saves = engine.gameManager.saveManager;
     engine.gameManager.threadManager.addThread(std::make_unique<CustomThread>(
-        [&saves, name = selectedFile] { return SaveJobs::loadSave(saves, name); },
+        [&saves, name = selectedFile] { return saves.loadSave(name); },
         [this](bool result) { gameLoaded(result); }));
 }
 

@@ -9,7 +9,6 @@
 #include "simulation/MainSimulation.h"
 #include "ui/Engine.h"
 #include "ui/MessagePopups.h"
-#include "ui/SaveJobs.h"
 #include "ui/StudioLogoPainter.h"
 
 namespace backlot {
@@ -231,7 +230,7 @@ void MainGameScreen::autoSave() {
     saving = true;
     SaveManager& saves = engine.gameManager.saveManager;
     engine.gameManager.threadManager.addThread(std::make_unique<CustomThread>(
-        [&saves] { return SaveJobs::autoSave(saves); }, [this](bool result) { autoSaved(result); }));
+        [&saves] { return saves.autoSave(); }, [this](bool result) { autoSaved(result); }));
 }
 
 void MainGameScreen::autoSaved(bool result) {
@@ -288,7 +287,7 @@ void MainGameScreen::quickSaveConfirmed() {
     popups.ShowPopup("Loading", "Saving Game", "Please wait while your game is saved");
     SaveManager& saves = engine.gameManager.saveManager;
     engine.gameManager.threadManager.addThread(std::make_unique<CustomThread>(
-        [&saves] { return SaveJobs::quickSave(saves); }, [this](bool result) { quickSaved(result); }));
+        [&saves] { return saves.quickSave(); }, [this](bool result) { quickSaved(result); }));
 }
 
 void MainGameScreen::quickSaved(bool result) {

@@ -5,7 +5,6 @@
 #include "core/CustomThread.h"
 #include "ui/Engine.h"
 #include "ui/MessagePopups.h"
-#include "ui/SaveJobs.h"
 #include "ui/SaveRow.h"
 #include "ui/StudioLogoPainter.h"
 
@@ -55,7 +54,7 @@ void MainMenuScreen::loadLastSave() {
     status.start();
     const std::string folder = SaveRow::rowName(saveManager.saves.front());
     engine.gameManager.threadManager.addThread(std::make_unique<CustomThread>(
-        [&saveManager, folder] { return SaveJobs::loadSave(saveManager, folder); },
+        [&saveManager, folder] { return saveManager.loadSave(folder); },
         [this](bool result) { gameLoaded(result); }));
 }
 

@@ -102,7 +102,6 @@ void NewGameScreen::setSlider(int index, int value) {
         case Slider::NameOutline:
         case Slider::SurnameOutline: updateColors(); break;
     }
-    emit slidersChanged();
 }
 
 void NewGameScreen::setSaveName(const QString& text) {
@@ -172,13 +171,13 @@ void NewGameScreen::createGame(bool overwrite) {
     if (creating) return;
     GameManager& gm = engine.gameManager;
     PopupManager& popups = engine.popupManager;
-    const NewGame::Check check = NewGame::checkNames(gm, saveText, nameText, overwrite);
-    if (check.verdict == NewGame::Verdict::Error) {
-        MessagePopups::error(popups, check.message);
+    const std::string message = NewGame::checkNames(nameText, saveText);
+    if (!message.empty()) {
+        MessagePopups::error(popups, message);
         return;
     }
-    if (check.verdict == NewGame::Verdict::AskOverwrite) {
-        MessagePopups::confirm(popups, check.message, "OVERWRITE", [this] { overwriteSave(); });
+    if (!overwrite && NewGame::saveExists(gm, saveText)) {
+        MessagePopups::confirm(popups, std::string(NewGame::OVERWRITE_WARNING), "OVERWRITE", [this] { overwriteSave(); });
         return;
     }
     creating = true;
@@ -187,7 +186,7 @@ void NewGameScreen::createGame(bool overwrite) {
     gm.defaultManager.initializeDefaults();
     const double cash = NewGame::STARTING_CASH_OPTIONS[static_cast<std::size_t>(selectedCash)];
     gm.threadManager.addThread(std::make_unique<CustomThread>(
-        [&gm, save = saveText, logo = studioLogo, cash] { return NewGame::createFunction(gm, save, logo, cash); },
+        [&gm, save = saveText, logo = studioLogo, cash] { return NewGame::createFunction(gm, logo, cash, save); },
         [this](bool result) { gameCreated(result); }));
 }
 

@@ -6,7 +6,6 @@
 #include "core/NewGame.h"
 #include "ui/Engine.h"
 #include "ui/MessagePopups.h"
-#include "ui/SaveJobs.h"
 
 namespace backlot {
 namespace {
@@ -67,7 +66,7 @@ void SaveGameScreen::saveFile() {
     GameManager& gm = engine.gameManager;
     gm.gameInfo.setSaveName(selectedFile);
     gm.threadManager.addThread(std::make_unique<CustomThread>(
-        [&gm] { return SaveJobs::saveFile(gm.saveManager); }, [this](bool result) { gameSaved(result); }));
+        [&gm] { return gm.saveManager.saveFile(); }, [this](bool result) { gameSaved(result); }));
 }
 
 void SaveGameScreen::gameSaved(bool result) {
