@@ -1,11 +1,256 @@
 // backlot-sim: the game without a window, for scripted runs, balance checks and soak tests.
-#include <CLI/CLI.hpp>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <random>
+#include <string>
 
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "DefaultsGenerator.h"
 #include "core/GameManager.h"
+#include "core/Helper.h"
+#include "core/NewGame.h"
+#include "core/Preferences.h"
+#include "core/Rand.h"
+#include "core/TimeManager.h"
+#include "simulation/MainSimulation.h"
+#include "simulation/SimulationRun.h"
+#include "studios/Studio.h"
+
+namespace {
+
+using namespace backlot;
+
+constexpr int EXIT_LOAD_FAILED = 1;
+constexpr int EXIT_BAD_INPUT = 2;
+constexpr std::string_view PREFERENCES_FILE = "preferences.txt";
+constexpr std::string_view LOAD_ERROR = "There was an error loading this save: ";
+
+// One process, one game: the data directory holds the saves and the simulator's preference store.
+struct Session {
+    explicit Session(const std::string& dataDir)
+        : prefs((std::filesystem::path(dataDir) / PREFERENCES_FILE).string()), gm(prefs, dataDir) {
+        gm.start();
+    }
+    FilePreferences prefs;
+    GameManager gm;
+};
+
+// Without --seed a run is seeded from the system's entropy, so it still differs from run to run.
+void seedRandom(const std::optional<std::uint64_t>& seed) {
+    Rand::seed(seed ? *seed : (std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}());
+}
+
+// Scripted runs that must repeat byte for byte pin the save time stamp the usual way.
+void pinClock() {
+    const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
+    if (epoch == nullptr) return;
+    char* end = nullptr;
+    const long long value = std::strtoll(epoch, &end, 10);
+    if (end != epoch && *end == '\0' && value >= 0 && value <= INT32_MAX)
+        TimeManager::setFixedEpoch(static_cast<std::int32_t>(value));
+}
+
+bool ensureDirectory(const std::string& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    return std::filesystem::is_directory(dir, ec);
+}
+
+struct NewOptions {
+    std::string dataDir, save, studio;
+    double cash = NewGame::STARTING_CASH_OPTIONS[NewGame::DEFAULT_CASH_INDEX];
+    std::optional<std::uint64_t> seed;
+};
+
+int runNew(const NewOptions& o) {
+    if (!ensureDirectory(o.dataDir)) {
+        std::cerr << "Cannot use the data directory " << o.dataDir << "\n";
+        return EXIT_BAD_INPUT;
+    }
+    Session session(o.dataDir);
+    GameManager& gm = session.gm;
+    const std::string message = NewGame::checkNames(o.studio, o.save);
+    if (!message.empty()) {
+        std::cerr << message << "\n";
+        return EXIT_BAD_INPUT;
+    }
+    seedRandom(o.seed);
+    StudioLogo logo;
+    logo.setName(o.studio);
+    if (!NewGame::createGame(gm, logo, o.cash, o.save)) {
+        std::cerr << NewGame::CREATE_ERROR << "\n";
+        return EXIT_LOAD_FAILED;
+    }
+    std::cout << fmt::format("Created {} ({}, {}) in week {}\n", o.save, gm.gameInfo.studio->getName(gm),
+                             Helper::formatMoney(o.cash), gm.gameInfo.week);
+    return 0;
+}
+
+struct RunOptions {
+    std::string dataDir, save;
+    int weeks = 1;
+    std::optional<std::uint64_t> seed;
+    bool autoplay = false;
+    bool json = false;
+};
+
+// Every studio's standing, for balance checks over long runs.
+nlohmann::ordered_json studioTable(GameManager& gm) {
+    nlohmann::ordered_json table = nlohmann::ordered_json::array();
+    for (const auto& [id, studio] : gm.studioManager.studios) {
+        table.push_back({{"id", id},
+                         {"name", studio->getName(gm)},
+                         {"player", MainSimulation::isPlayerStudio(gm, id)},
+                         {"cash", studio->cash},
+                         {"prestige", studio->prestige},
+                         {"movies", studio->movies.size()},
+                         {"releases", studio->getReleases(gm)}});
+    }
+    return table;
+}
+
+int runWeeks(const RunOptions& o) {
+    Session session(o.dataDir);
+    GameManager& gm = session.gm;
+    gm.gameInfo.autoplay = o.autoplay;
+    seedRandom(o.seed);
+    const std::optional<SimulationRun::Recap> recap = SimulationRun::loadAndSimulate(gm, o.save, o.weeks);
+    if (!recap) {
+        std::cerr << LOAD_ERROR << gm.saveManager.errorStr << "\n";
+        return EXIT_LOAD_FAILED;
+    }
+    const SimulationRun::Recap& r = *recap;
+    if (o.json) {
+        nlohmann::ordered_json json = {
+            {"save", gm.gameInfo.saveName},
+            {"week", r.week},
+            {"year", Helper::getYear(r.week)},
+            {"weekOfYear", Helper::getWeek(r.week)},
+            {"weeksSimulated", r.weeks},
+            {"nominations", r.nominations},
+            {"wins", r.wins},
+            {"bestPicture", r.bestPicture},
+            {"boxOffice", r.boxOffice},
+            {"cash", r.cash},
+            {"prestige", r.prestige},
+            {"prestigePoints", r.prestigePoints},
+            {"autoSaved", r.autoSaved},
+            {"studios", studioTable(gm)},
+        };
+        std::cout << json.dump() << "\n";
+    } else {
+        std::cout << fmt::format("Year {}, week {} ({} weeks simulated)\n", Helper::getYear(r.week),
+                                 Helper::getWeek(r.week), r.weeks)
+                  << fmt::format("Award nominations: {}, wins: {}{}\n", r.nominations, r.wins,
+                                 r.bestPicture ? " (best picture)" : "")
+                  << fmt::format("Box office share: {}\n", Helper::formatMoney(r.boxOffice))
+                  << fmt::format("Cash: {}\n", Helper::formatMoney(r.cash))
+                  << fmt::format("Prestige level: {}\n", r.prestige)
+                  << (r.autoSaved ? "Auto-saved.\n" : "The auto-save failed.\n");
+    }
+    return r.autoSaved ? 0 : EXIT_LOAD_FAILED;
+}
+
+int runList(const std::string& dataDir, bool json) {
+    Session session(dataDir);
+    GameManager& gm = session.gm;
+    gm.saveManager.getSaves();
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const Save& save : gm.saveManager.saves) {
+        std::string folder = save.saveName;
+        if (save.autoSave) folder = SaveManager::autoSaveName(folder);
+        if (save.quickSave) folder = SaveManager::quickSaveName(folder);
+        if (json) {
+            list.push_back({{"folder", folder},
+                            {"saveName", save.saveName},
+                            {"autoSave", save.autoSave},
+                            {"quickSave", save.quickSave},
+                            {"timestamp", save.timestamp},
+                            {"week", save.week},
+                            {"year", Helper::getYear(save.week)},
+                            {"studio", save.studio.getName(gm)},
+                            {"cash", save.studio.cash},
+                            {"size", save.saveSize}});
+        } else {
+            std::cout << fmt::format("{:<28} year {:>3} week {:>2}  {:<28} {:>12}  {}\n", folder,
+                                     Helper::getYear(save.week), Helper::getWeek(save.week), save.studio.getName(gm),
+                                     Helper::formatMoney(save.studio.cash), save.saveSize);
+        }
+    }
+    if (json) std::cout << list.dump() << "\n";
+    return 0;
+}
+
+int runGenerate(const std::string& outDir, std::uint64_t seed) {
+    MemoryPreferences prefs;
+    GameManager gm(prefs, std::filesystem::temp_directory_path().string());
+    gm.start();
+    const DefaultsGenerator generator(seed);
+    const DefaultsGenerator::Files files = generator.generate(gm);
+    if (!generator.write(files, outDir)) {
+        std::cerr << "Cannot write the default data into " << outDir << "\n";
+        return EXIT_LOAD_FAILED;
+    }
+    std::cout << fmt::format("{} studios, {} movies, {} people, {} award results, {} franchises\n",
+                             files.studios.size(), files.movies.size(), files.people.size(), files.awards.size(),
+                             files.franchises.size());
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Backlot headless simulator: runs the studio game without a window."};
-    app.set_version_flag("--version", "backlot-sim save format " + std::to_string(backlot::GameManager::VERSION));
-    CLI11_PARSE(app, argc, argv);
-    return 0;
+    app.set_version_flag("--version", "backlot-sim save format " + std::to_string(GameManager::VERSION));
+    app.require_subcommand(1);
+
+    NewOptions newOptions;
+    CLI::App* newCommand = app.add_subcommand("new", "Found a new studio and save the new game");
+    newCommand->add_option("--data-dir", newOptions.dataDir, "Folder of the saves")->required();
+    newCommand->add_option("--save", newOptions.save, "Save name (letters and digits)")->required();
+    newCommand->add_option("--studio", newOptions.studio, "Studio name")->required();
+    newCommand->add_option("--cash", newOptions.cash, "Starting cash in millions")
+        ->check(CLI::IsMember(std::vector<double>(NewGame::STARTING_CASH_OPTIONS.begin(),
+                                                  NewGame::STARTING_CASH_OPTIONS.end())));
+    newCommand->add_option("--seed", newOptions.seed, "Random seed");
+
+    RunOptions runOptions;
+    CLI::App* runCommand = app.add_subcommand("run", "Load a save, simulate weeks, auto-save and print the recap");
+    runCommand->add_option("--data-dir", runOptions.dataDir, "Folder of the saves")->required()->check(CLI::ExistingDirectory);
+    runCommand->add_option("--save", runOptions.save, "Save folder name without SAVE_ (suffix included)")->required();
+    runCommand->add_option("--weeks", runOptions.weeks, "Weeks to simulate")->required()->check(CLI::Range(1, 100000));
+    runCommand->add_option("--seed", runOptions.seed, "Random seed");
+    runCommand->add_flag("--autoplay", runOptions.autoplay, "Let the rival rules run the player's studio too");
+    runCommand->add_flag("--json", runOptions.json, "Print the recap as one JSON object");
+
+    std::string listDir;
+    bool listJson = false;
+    CLI::App* listCommand = app.add_subcommand("list", "List the saves, newest first");
+    listCommand->add_option("--data-dir", listDir, "Folder of the saves")->required()->check(CLI::ExistingDirectory);
+    listCommand->add_flag("--json", listJson, "Print the list as JSON");
+
+    std::string genDir;
+    std::uint64_t genSeed = 1;
+    CLI::App* genCommand = app.add_subcommand("gen-defaults", "Generate the default data of a new game");
+    genCommand->add_option("--out", genDir, "Folder to write the five default data files into")->required();
+    genCommand->add_option("--seed", genSeed, "Random seed")->capture_default_str();
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        const int code = app.exit(e);
+        return code == 0 ? 0 : EXIT_BAD_INPUT;
+    }
+    pinClock();
+    if (*newCommand) return runNew(newOptions);
+    if (*runCommand) return runWeeks(runOptions);
+    if (*listCommand) return runList(listDir, listJson);
+    return runGenerate(genDir, genSeed);
 }

@@ -32,3 +32,15 @@ BENCHMARK(BM_SearchPeopleEveryFilterOpen)
     ->Args({1, 0})
     ->Args({0, 3})
     ->Unit(benchmark::kMillisecond);
+
+// What a rival studio asks for every hire: free, active actors of any overall up to a cost, best first.
+static void BM_SearchPeopleFreeActiveActors(benchmark::State& state) {
+    MemoryPreferences prefs;
+    GameManager gm(prefs);
+    buildSearchWorld(gm, 10000, 2450, 10000);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Search::searchPeople(gm, "", true, true, true, false, false, true, false, true, true,
+                                                      true, true, true, true, true, true, true, true, 0, 100, 0, 20,
+                                                      1, false));
+}
+BENCHMARK(BM_SearchPeopleFreeActiveActors)->Unit(benchmark::kMillisecond);

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace backlot {
 
 struct TimeManager {
     // Whole seconds since 1970-01-01 00:00 UTC; the time stamp of a save.
     static std::int32_t epoch();
+    // Pins the clock to a fixed time (none: the real clock again), so that scripted runs write
+    // byte-identical saves.
+    static void setFixedEpoch(std::optional<std::int32_t> value);
 };
 
 }  // namespace backlot

@@ -52,7 +52,9 @@ struct NameView {
     }
 };
 
-NameView nameOf(const Search::SearchPerson& record) { return {record.person->firstName, record.person->lastName, true}; }
+NameView nameOf(const Search::SearchPerson& record) {
+    return {record.person->firstName, record.person->lastName, true};
+}
 NameView nameOf(const Search::SearchMovie& record) { return {record.movie->getName(), {}, false}; }
 
 // The first eight case-folded characters as one number, so that most name comparisons are a single
@@ -73,9 +75,9 @@ int compareNames(const NameView& a, const NameView& b, bool byCase) {
     for (std::size_t i = 0; i < length; ++i) {
         const char ca = a[i];
         const char cb = b[i];
-        if (const int folded = compareValues(static_cast<unsigned char>(fold(ca)), static_cast<unsigned char>(fold(cb)));
-            folded != 0)
-            return folded;
+        const auto fa = static_cast<unsigned char>(fold(ca));
+        const auto fb = static_cast<unsigned char>(fold(cb));
+        if (fa != fb) return fa < fb ? -1 : 1;
         if (caseOrder == 0 && ca != cb) caseOrder = ca >= 'a' && ca <= 'z' ? -1 : 1;
     }
     if (const int bySize = compareValues(a.size(), b.size()); bySize != 0) return bySize;

@@ -31,7 +31,10 @@ constexpr double POOL_SPENDABLE_CASH = 200;
 // A franchise may be continued once its first film came out this many weeks ago.
 constexpr int SEQUEL_MIN_WEEKS = 72;
 
-bool isPlayer(GameManager& gm, const Studio& studio) { return MainSimulation::isPlayerStudio(gm, studio.studioID); }
+// The player's studio makes its own decisions, unless the rival rules play it (autoplay).
+bool playerDecides(GameManager& gm, const Studio& studio) {
+    return MainSimulation::playerDecides(gm, studio.studioID);
+}
 bool isSpec(const Studio& studio) { return studio.studioID == StudioManager::SPEC_ID; }
 bool isFest(const Studio& studio) { return studio.studioID == StudioManager::FEST_ID; }
 
@@ -170,7 +173,7 @@ std::vector<Cast::Role> drawRoles(double budget) {
 
 void StudioSimulator::createScripts(GameManager& gm) {
     for (const auto& [id, studio] : gm.studioManager.studios) {
-        if (isPlayer(gm, *studio)) continue;
+        if (playerDecides(gm, *studio)) continue;
         if (isFest(*studio)) {
             if (studio->movies.size() < 6) createScriptStudio(gm, *studio);
             continue;
@@ -242,7 +245,7 @@ void StudioSimulator::buyScripts(GameManager& gm) {
 
     for (const auto& entry : gm.studioManager.studios) {
         Studio& studio = *entry.second;
-        if (isPlayer(gm, studio) || isSpec(studio) || isFest(studio)) continue;
+        if (playerDecides(gm, studio) || isSpec(studio) || isFest(studio)) continue;
         if (offers.empty()) break;
         if (moviesInStage(gm, studio, MovieStage::Stage::Casting) > 2) continue;
         const double spendable = studio.getSpendableCash(gm);

@@ -231,7 +231,8 @@ TEST_F(SearchTest, NameWordsMatchInAnyOrderAndAsPlainText) {
     const std::vector<std::string> both = {"Ann Bell", "Annie Campbell", "Joann Bellamy"};
     EXPECT_EQ(find("bell  ann"), both);
     EXPECT_EQ(find("ANN Bell"), both);
-    EXPECT_EQ(find(" \tbell "), (std::vector<std::string>{"Ann Bell", "Annie Campbell", "Bella Jones", "Joann Bellamy"}));
+    EXPECT_EQ(find(" \tbell "),
+              (std::vector<std::string>{"Ann Bell", "Annie Campbell", "Bella Jones", "Joann Bellamy"}));
     EXPECT_TRUE(find("a.n").empty());
     EXPECT_TRUE(find("ann (bell)").empty());
     EXPECT_EQ(find("").size(), 5u);

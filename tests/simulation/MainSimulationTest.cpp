@@ -190,6 +190,21 @@ TEST_F(MainSimulationTest, SkillsAndStarPowerFollowTheJobsReview) {
         EXPECT_GE(actor->starPower, c.starLow);
         EXPECT_LE(actor->starPower, c.starHigh);
     }
+    // Directors and writers move their own four skills.
+    Person* director = addPerson(Person::Type::Director, 60, 60);
+    Person* writer = addPerson(Person::Type::Writer, 60);
+    for (Person* person : {director, writer}) {
+        Contract contract(person->personID, 1, 0);
+        contract.setReview(75);
+        MainSimulation::updateSkills(gm, contract, *addScript(*player));
+    }
+    for (int skill : {director->directing, director->directingLeadership, director->directingPacing,
+                      director->directingStyle, writer->writing, writer->writingConcept, writer->writingOriginality,
+                      writer->writingStyle}) {
+        EXPECT_GE(skill, 61);
+        EXPECT_LE(skill, 63);
+    }
+    EXPECT_EQ(director->acting + director->writing + writer->acting + writer->directing, 0);
     // An unknown person is skipped.
     Contract nobody("NOBODY", 1, 0);
     Movie* movie = addScript(*player);

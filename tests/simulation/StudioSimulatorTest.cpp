@@ -176,6 +176,16 @@ TEST_F(StudioSimulatorTest, WhoStartsScripts) {
     }
 }
 
+TEST_F(StudioSimulatorTest, AutoplayLetsTheRivalRulesStartThePlayersScripts) {
+    gm.gameInfo.autoplay = true;
+    for (std::uint64_t seed = 1; seed <= 20 && player->movies.empty(); ++seed) {
+        Rand::seed(seed);
+        StudioSimulator::createScripts(gm);
+    }
+    ASSERT_EQ(player->movies.size(), 1u);
+    EXPECT_EQ(gm.movieManager.getMovie(player->movies.front())->stage, Stage::Script);
+}
+
 TEST_F(StudioSimulatorTest, SeasonalWindows) {
     struct Case {
         Genre genre;

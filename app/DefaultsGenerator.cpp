@@ -1,0 +1,147 @@
+#include "DefaultsGenerator.h"
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <string_view>
+
+#include <fmt/format.h>
+#include <tsl/ordered_set.h>
+
+#include "core/GameManager.h"
+#include "core/NewGame.h"
+#include "core/Rand.h"
+#include "movies/Movie.h"
+#include "simulation/MainSimulation.h"
+#include "simulation/StudioSimulator.h"
+#include "studios/Studio.h"
+
+namespace backlot {
+namespace {
+
+// A rival or pool as authored: id, logo (name, surname word, template, background, primary, secondary,
+// name outline, surname outline, name font, surname font), opening cash in millions and prestige.
+struct StudioEntry {
+    std::string_view id;
+    std::string_view name;
+    std::array<int, 9> logo;
+    double cash;
+    int prestige;
+};
+
+// Sizes follow the yearly cash floors of the rivals: the biggest houses start well above theirs, the
+// small ones close to it, and prestige goes with size.
+constexpr std::array<StudioEntry, 17> STUDIOS = {{
+    {"Brg4gI", "Meridian", {1, 2, 0, 3, 8, 1, 0, 1, 0}, 4200, 10},
+    {"uaU7gB", "Silverline", {0, 5, 1, 7, 2, 0, 1, 3, 3}, 2900, 9},
+    {"QJbnzX", "Northgate", {2, 0, 2, 0, 5, 1, 1, 2, 4}, 2200, 9},
+    {"waFrwn", "Paragon Vale", {4, 6, 3, 9, 10, 0, 0, 5, 1}, 1700, 8},
+    {"uspMz8", "Harborlight", {3, 3, 4, 4, 0, 1, 0, 1, 6}, 1150, 7},
+    {"zVmTTO", "Crescent Hill", {1, 7, 5, 1, 7, 0, 1, 4, 0}, 880, 6},
+    {"bzIXNB", "Ironwood", {8, 4, 6, 11, 3, 1, 1, 6, 2}, 820, 6},
+    {"IEKfku", "Bluestar", {5, 1, 7, 6, 9, 0, 0, 0, 5}, 760, 6},
+    {"w0GSIz", "Red Canyon", {9, 2, 8, 2, 4, 1, 0, 7, 7}, 690, 5},
+    {"TlmAcy", "Lanternfish", {11, 5, 9, 5, 11, 0, 1, 3, 1}, 470, 4},
+    {"TvqecO", "Oakmere", {12, 0, 10, 8, 6, 1, 1, 2, 2}, 410, 4},
+    {"J3vw2u", "Saltbox", {13, 6, 11, 10, 1, 0, 0, 5, 3}, 360, 3},
+    {"vwXSiZ", "Kestrel", {16, 3, 0, 9, 5, 1, 0, 4, 6}, 330, 3},
+    {"GlvnLd", "Tin Whistle", {15, 7, 4, 3, 8, 0, 1, 6, 4}, 260, 2},
+    {"sC5CWd", "Quarry Road", {17, 1, 6, 11, 2, 1, 1, 1, 0}, 350, 3},
+    {"SPEC", "Open Draft", {12, 4, 2, 6, 10, 0, 0, 7, 2}, 300, 2},
+    {"FEST", "Lakeside Festival", {2, 5, 10, 1, 7, 1, 0, 3, 5}, 300, 2},
+}};
+
+}  // namespace
+
+void DefaultsGenerator::addStudios(GameManager& gm) const {
+    for (const StudioEntry& entry : STUDIOS) {
+        const auto& l = entry.logo;
+        Studio studio;
+        studio.setID(std::string(entry.id));
+        studio.updateLogo(StudioLogo(std::string(entry.name), l[0], l[1], l[2], l[3], l[4], l[5], l[6], l[7], l[8]));
+        studio.setCash(entry.cash);
+        studio.setPrestige(entry.prestige);
+        gm.studioManager.addStudio(std::move(studio));
+    }
+}
+
+std::vector<std::string> DefaultsGenerator::namedPeople(GameManager& gm) {
+    tsl::ordered_set<std::string> named;
+    auto addContract = [&](const std::optional<Contract>& contract) {
+        if (contract && !contract->personID.empty()) named.insert(contract->personID);
+    };
+    for (const auto& [id, movie] : gm.movieManager.allMovies) {
+        addContract(movie->writer);
+        addContract(movie->director);
+        for (const Cast& cast : movie->cast) addContract(cast.contract);
+    }
+    for (const auto& [id, award] : gm.awardManager.awardWinners)
+        if (!award->personID.empty()) named.insert(award->personID);
+
+    // Registry order: actors, then directors, then writers, as a save lists them.
+    std::vector<std::string> lines;
+    for (const auto* map : {&gm.personManager.actors, &gm.personManager.directors, &gm.personManager.writers})
+        for (const auto& [id, person] : *map)
+            if (named.contains(id)) lines.push_back(person->output());
+    return lines;
+}
+
+void DefaultsGenerator::stockSpecShelf(GameManager& gm) {
+    Studio* spec = gm.studioManager.getStudio(StudioManager::SPEC_ID);
+    if (spec == nullptr) return;
+    auto shelved = [&] { return StudioSimulator::moviesInStage(gm, *spec, MovieStage::Stage::Casting); };
+    for (int attempt = 0; attempt < SPEC_SHELF * 4 && shelved() < SPEC_SHELF; ++attempt) {
+        const std::size_t before = spec->movies.size();
+        StudioSimulator::createScriptStudio(gm, *spec);
+        if (spec->movies.size() == before) continue;
+        Movie* script = gm.movieManager.getMovie(spec->movies.back());
+        // Hiring the writer, then the writing weeks, as the weekly driver would run them.
+        for (int week = 0; script != nullptr && script->stage == MovieStage::Stage::Script && week <= Movie::WRITING_WEEKS;
+             ++week)
+            MainSimulation::scriptPhase(gm, *script);
+    }
+}
+
+DefaultsGenerator::Files DefaultsGenerator::generate(GameManager& gm) const {
+    Rand::seed(seed);
+    gm.gameInfo.clearInfo();
+    addStudios(gm);
+    gm.personManager.createActorPool();
+    gm.personManager.createDirectorPool();
+    gm.personManager.createWriterPool();
+    // Year 0 from its first week; the last week turns the year, which also ages and refills the pools
+    // and lifts every rival to its cash floor.
+    gm.gameInfo.setWeek(0);
+    while (gm.gameInfo.week < NewGame::START_WEEK) MainSimulation::simulateWeek(gm);
+    stockSpecShelf(gm);
+
+    Files files;
+    files.movies = gm.movieManager.output();
+    files.studios = gm.studioManager.output();
+    files.people = namedPeople(gm);
+    files.awards = gm.awardManager.output();
+    files.franchises = gm.franchiseManager.output();
+    return files;
+}
+
+bool DefaultsGenerator::write(const Files& files, const std::string& directory) const {
+    const std::string header = fmt::format("# Generated by `backlot-sim gen-defaults --seed {}`; edit the generator, not this file.", seed);
+    const std::array<std::pair<std::string_view, const std::vector<std::string>*>, 5> outputs = {{
+        {"movies.txt", &files.movies},
+        {"studios.txt", &files.studios},
+        {"people.txt", &files.people},
+        {"awards.txt", &files.awards},
+        {"franchises.txt", &files.franchises},
+    }};
+    std::error_code ec;
+    std::filesystem::create_directories(directory, ec);
+    for (const auto& [name, lines] : outputs) {
+        std::ofstream out(std::filesystem::path(directory) / name, std::ios::binary | std::ios::trunc);
+        out << header << '\n';
+        for (const std::string& line : *lines) out << line << '\n';
+        if (!out) return false;
+    }
+    return true;
+}
+
+}  // namespace backlot

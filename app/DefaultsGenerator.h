@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace backlot {
+
+class GameManager;
+
+// Builds the default world a new game starts from: the rival studios and the two pools from a fixed
+// table, full talent pools, then one year of the game's own weekly rules from an empty slate, so that
+// the world at the start of year 1 holds year-0 releases with their grosses and reviews, films in every
+// stage, the year's festival results and the careers of the people who made them. Seeded: the same
+// seed gives the same files.
+class DefaultsGenerator {
+public:
+    struct Files {
+        std::vector<std::string> movies, studios, people, awards, franchises;
+    };
+
+    explicit DefaultsGenerator(std::uint64_t seed) : seed(seed) {}
+
+    // Runs the year on `gm` (whose registries must be empty) and returns the five files' lines.
+    Files generate(GameManager& gm) const;
+    // Writes movies.txt, studios.txt, people.txt, awards.txt and franchises.txt into `directory`.
+    bool write(const Files& files, const std::string& directory) const;
+
+private:
+    // Finished spec scripts on sale at the start: the rivals buy the pool's scripts within weeks, so at
+    // the turn of the year the shelf is nearly always bare; the pool writes a few more.
+    static constexpr int SPEC_SHELF = 3;
+
+    void addStudios(GameManager& gm) const;
+    static void stockSpecShelf(GameManager& gm);
+    // Only the people some film or award names; a new game fills the pools around them.
+    static std::vector<std::string> namedPeople(GameManager& gm);
+
+    std::uint64_t seed;
+};
+
+}  // namespace backlot

@@ -1,0 +1,86 @@
+// Saving and loading a game fifty years in, next to writing the same bytes through the same durable
+// file path and to reading those files back and splitting them into lines.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "BenchWorld.h"
+
+using namespace backlot;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The year-50 game, built once for all the benchmarks below in a data directory of its own.
+BenchWorld& year50() {
+    static const fs::path data = [] {
+        std::string pattern = (fs::temp_directory_path() / "backlot-savebench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+        return fs::path(pattern);
+    }();
+    static const std::unique_ptr<BenchWorld> world = [] {
+        auto built = std::make_unique<BenchWorld>(49, data.string());
+        built->gm.gameInfo.setSaveName("Bench");
+        if (!built->gm.saveManager.saveFile()) std::abort();
+        std::atexit([] { fs::remove_all(data); });
+        return built;
+    }();
+    return *world;
+}
+
+void counters(benchmark::State& state, GameManager& gm) {
+    const std::uint64_t bytes = gm.fileManager.getSaveSize("SAVE_Bench");
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+    state.counters["saveMB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
+    state.counters["movies"] = static_cast<double>(gm.movieManager.allMovies.size());
+    state.counters["people"] = static_cast<double>(gm.personManager.people.size());
+}
+
+void saveGame(benchmark::State& state) {
+    GameManager& gm = year50().gm;
+    for (auto _ : state)
+        if (!gm.saveManager.saveFile()) state.SkipWithError("save failed");
+    counters(state, gm);
+}
+
+// The same two files with their lines already built: only the file system's share of a save.
+void writeSameBytes(benchmark::State& state) {
+    GameManager& gm = year50().gm;
+    const auto info = gm.gameInfo.output();
+    const auto body = gm.saveManager.getSaveLines();
+    for (auto _ : state)
+        if (!gm.saveManager.writeSave("Bench", info, body)) state.SkipWithError("write failed");
+    counters(state, gm);
+}
+
+void loadGame(benchmark::State& state) {
+    GameManager& gm = year50().gm;
+    for (auto _ : state)
+        if (!gm.saveManager.loadSave("Bench")) state.SkipWithError(gm.saveManager.errorStr.c_str());
+    counters(state, gm);
+}
+
+// Reading both files and splitting them into lines: only the file system's share of a load.
+void readAndSplit(benchmark::State& state) {
+    GameManager& gm = year50().gm;
+    for (auto _ : state) {
+        auto info = gm.fileManager.loadFile("SAVE_Bench/gameInfo.vrel", false);
+        auto body = gm.fileManager.loadFile("SAVE_Bench/save.vrel", false);
+        benchmark::DoNotOptimize(info.data());
+        benchmark::DoNotOptimize(body.data());
+    }
+    counters(state, gm);
+}
+
+}  // namespace
+
+BENCHMARK(writeSameBytes)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(saveGame)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(readAndSplit)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(loadGame)->Unit(benchmark::kMillisecond)->MinTime(2);

@@ -1,0 +1,77 @@
+#include "core/NewGame.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "core/GameManager.h"
+#include "simulation/StudioSimulator.h"
+#include "studios/Studio.h"
+
+namespace backlot {
+namespace {
+bool lettersAndDigitsOnly(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
+}
+}  // namespace
+
+std::string NewGame::checkNames(std::string_view studioName, std::string_view saveName) {
+    // Characters that would break the saved line form; the studio name is blamed first.
+    for (char c : {',', '.', '[', ']', '{', '}'}) {
+        if (studioName.find(c) != std::string_view::npos) return std::string(STUDIO_CHARACTERS_ERROR);
+        if (saveName.find(c) != std::string_view::npos) return std::string(SAVE_CHARACTERS_ERROR);
+    }
+    if (saveName.empty()) return std::string(EMPTY_SAVE_ERROR);
+    if (studioName.empty()) return std::string(EMPTY_STUDIO_ERROR);
+    if (!lettersAndDigitsOnly(saveName)) return std::string(SAVE_LETTERS_ERROR);
+    return {};
+}
+
+bool NewGame::saveExists(GameManager& gm, std::string_view saveName) {
+    const std::string name(saveName);
+    for (const std::string& folder :
+         {SaveManager::folderName(name), SaveManager::folderName(SaveManager::autoSaveName(name)),
+          SaveManager::folderName(SaveManager::quickSaveName(name))}) {
+        if (gm.fileManager.directoryExists(folder)) return true;
+    }
+    return false;
+}
+
+bool NewGame::createFunction(GameManager& gm, const StudioLogo& logo, double cash, const std::string& saveName) {
+    try {
+        // A new game goes on even when some default data could not be read: the pools fill the gaps.
+        gm.saveManager.loadDefaults();
+        gm.personManager.createActorPool();
+        gm.personManager.createDirectorPool();
+        gm.personManager.createWriterPool();
+
+        Studio studio;
+        gm.gameInfo.clearInfo();
+        studio.setCash(cash);
+        gm.gameInfo.setStartingCash(cash);
+        studio.setPrestige(1);
+        studio.updateLogo(logo);
+        Studio* player = gm.studioManager.addStudio(std::move(studio));
+        if (player == nullptr) return false;
+
+        gm.gameInfo.setPrestige(0);
+        gm.gameInfo.setStudio(player);
+        gm.gameInfo.setSaveName(saveName);
+        gm.gameInfo.setWeek(START_WEEK);
+
+        StudioSimulator::createScripts(gm);
+        return gm.saveManager.saveFile();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool NewGame::createGame(GameManager& gm, const StudioLogo& logo, double cash, const std::string& saveName) {
+    gm.defaultManager.initializeDefaults();
+    const bool created = createFunction(gm, logo, cash, saveName);
+    if (created) gm.defaultManager.clearDefaults();
+    return created;
+}
+
+}  // namespace backlot

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "studios/StudioLogo.h"
+
+namespace backlot {
+
+class GameManager;
+
+// Founding a new game, shared by the new-game screen and the headless simulator: the checks on the
+// typed names, and building the game from the default data (pools, the player's studio, the first
+// scripts of the rivals) followed by its first save.
+struct NewGame {
+    // Starting cash choices in millions, in the order they are offered; the third is preselected.
+    static constexpr std::array<double, 6> STARTING_CASH_OPTIONS = {5, 25, 75, 250, 500, 1000};
+    static constexpr std::size_t DEFAULT_CASH_INDEX = 2;
+    // The absolute week a new game starts in: week 1 of year 1.
+    static constexpr int START_WEEK = 48;
+
+    static constexpr std::string_view STUDIO_CHARACTERS_ERROR =
+        "Studio names cannot contain the following characters: '[', ']', '{', '}', or ','";
+    static constexpr std::string_view SAVE_CHARACTERS_ERROR =
+        "Save names cannot contain the following characters: '[', ']', '{', '}', or ','";
+    static constexpr std::string_view EMPTY_SAVE_ERROR = "Sorry, you must enter a name for the save";
+    static constexpr std::string_view EMPTY_STUDIO_ERROR = "Sorry, you must enter a studio name";
+    static constexpr std::string_view SAVE_LETTERS_ERROR = "Save name can only contain letters and numbers";
+    static constexpr std::string_view OVERWRITE_WARNING =
+        "A file with this name already exsits. Do you want to overwrite it?";
+    static constexpr std::string_view CREATE_ERROR = "There was an error creating this dynasty";
+
+    // The checks on the typed names, in order (forbidden characters, empty save name, empty studio name,
+    // letters and digits only): the message of the first that fails, or an empty text when both pass.
+    static std::string checkNames(std::string_view studioName, std::string_view saveName);
+    // Whether a plain, auto- or quick-save folder of `saveName` exists (a start then asks first).
+    static bool saveExists(GameManager& gm, std::string_view saveName);
+
+    // Builds the game (the default data must have been handed over by DefaultManager::initializeDefaults)
+    // and saves it under `saveName`. Returns false instead of throwing when anything fails.
+    static bool createFunction(GameManager& gm, const StudioLogo& logo, double startingCash, const std::string& saveName);
+
+    // The whole start as one call, for callers without a main loop: hands over the default data,
+    // builds and saves, then releases the data again when it worked.
+    static bool createGame(GameManager& gm, const StudioLogo& logo, double startingCash, const std::string& saveName);
+};
+
+}  // namespace backlot

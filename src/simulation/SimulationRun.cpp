@@ -1,0 +1,35 @@
+#include "simulation/SimulationRun.h"
+
+#include "core/GameManager.h"
+#include "simulation/MainSimulation.h"
+#include "studios/Studio.h"
+
+namespace backlot {
+
+SimulationRun::Recap SimulationRun::simulate(GameManager& gm, int weeks) {
+    GameInfo& info = gm.gameInfo;
+    info.clearWeeklySim();
+    for (int i = 0; i < weeks; ++i) MainSimulation::simulateWeek(gm);
+    Recap recap;
+    recap.autoSaved = gm.saveManager.autoSave();
+    recap.week = info.week;
+    recap.weeks = weeks;
+    recap.nominations = info.awardNominations;
+    recap.wins = info.awardWins;
+    recap.bestPicture = info.bestPicture;
+    recap.boxOffice = info.boxOffice;
+    recap.prestigePoints = info.prestige;
+    if (info.studio != nullptr) {
+        recap.cash = info.studio->cash;
+        recap.prestige = info.studio->prestige;
+    }
+    return recap;
+}
+
+std::optional<SimulationRun::Recap> SimulationRun::loadAndSimulate(GameManager& gm, const std::string& folder,
+                                                                   int weeks) {
+    if (!gm.saveManager.loadSave(folder)) return std::nullopt;
+    return simulate(gm, weeks);
+}
+
+}  // namespace backlot

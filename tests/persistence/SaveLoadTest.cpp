@@ -1,0 +1,319 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "core/GameManager.h"
+#include "core/Preferences.h"
+#include "core/Rand.h"
+#include "simulation/MainSimulation.h"
+
+using namespace backlot;
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+const std::string PLAYER_LINE = "PLAYER,[Lumen,2,0,3,1,4,1,0,2,2],250.000,1";
+const std::string GENRE_LINE = GenrePopularity().output();
+
+std::string readBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// The time stamp (second field of the block's second line) is the only field that may differ
+// between two saves of the same game.
+std::string withoutTimestamp(const std::string& text) {
+    static const std::regex stamp(R"((^|\n)([^,\n]*),-?[0-9]+,(-?[0-9]+,-?[0-9]+,[0-9.]+\n))");
+    return std::regex_replace(text, stamp, "$1$2,STAMP,$3");
+}
+
+// The game state's studio in a block: "Foo,100,48,0,75.000" style second line.
+Lines block(const std::string& name, const std::string& studioLine = PLAYER_LINE) {
+    return {"1", name + ",100,48,0,75.000", studioLine, "", GENRE_LINE};
+}
+
+// Every derived list of the registries, sorted: what the rebuild after a load must give back.
+std::map<std::string, Lines> derivedLists(GameManager& gm) {
+    std::map<std::string, Lines> lists;
+    auto put = [&](const std::string& key, Lines values) {
+        std::sort(values.begin(), values.end());
+        if (!values.empty()) lists[key] = std::move(values);
+    };
+    for (const auto& [id, s] : gm.studioManager.studios) {
+        put("studio movies " + id, s->movies);
+        put("studio franchises " + id, s->franchises);
+        put("studio awards " + id, s->awards);
+    }
+    for (const auto* map : {&gm.personManager.actors, &gm.personManager.directors, &gm.personManager.writers})
+        for (const auto& [id, p] : *map) {
+            put("person movies " + id, p->movies);
+            put("person awards " + id, p->awards);
+        }
+    for (const auto& [id, f] : gm.franchiseManager.franchises) {
+        put("franchise movies " + id, f->movies);
+        put("franchise awards " + id, f->awards);
+    }
+    for (const auto& [id, m] : gm.movieManager.allMovies) put("movie awards " + id, m->awards);
+    return lists;
+}
+
+class SaveLoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        data = fs::temp_directory_path() / ("backlot-sl-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(data);
+        fs::create_directories(data);
+        gm = std::make_unique<GameManager>(prefs, data.string());
+        gm->initialize();
+    }
+    void TearDown() override { fs::remove_all(data); }
+
+    SaveManager& sm() { return gm->saveManager; }
+    void write(const std::string& relative, const Lines& lines) {
+        fs::create_directories((data / relative).parent_path());
+        std::ofstream out(data / relative);
+        for (const auto& line : lines) out << line << '\n';
+    }
+
+    // Full talent pools, a few rivals, the two pools and the player, seeded; then a year and a half of play,
+    // so that there are movies in every stage, awards and sequels.
+    void playAYearAndAHalf() {
+        Rand::seed(21);
+        gm->personManager.createActorPool();
+        gm->personManager.createDirectorPool();
+        gm->personManager.createWriterPool();
+        for (const auto& [id, cash] : std::array<std::pair<const char*, double>, 6>{
+                 {{"Brg4gI", 3000}, {"uaU7gB", 2000}, {"QJbnzX", 1500}, {"SPEC", 200}, {"FEST", 200}, {"PLAYER", 100}}}) {
+            Studio studio;
+            studio.setID(id);
+            studio.setCash(cash);
+            gm->studioManager.addStudio(studio);
+        }
+        gm->gameInfo.setStudio(gm->studioManager.getStudio("PLAYER"));
+        gm->gameInfo.setSaveName("World");
+        gm->gameInfo.setWeek(48);
+        gm->gameInfo.setStartingCash(100);
+        gm->gameInfo.autoplay = true;
+        for (int week = 0; week < 72; ++week) MainSimulation::simulateWeek(*gm);
+    }
+
+    fs::path data;
+    MemoryPreferences prefs;
+    std::unique_ptr<GameManager> gm;
+};
+
+}  // namespace
+
+TEST_F(SaveLoadTest, AGameSavedLoadedAndSavedAgainGivesTheSameFiles) {
+    playAYearAndAHalf();
+    ASSERT_GT(gm->awardManager.awardWinners.size(), 0u);
+    ASSERT_GT(gm->movieManager.allMovies.size(), gm->movieManager.activeMovies.size());
+    const auto lists = derivedLists(*gm);
+    ASSERT_GT(lists.size(), 50u);
+    const auto activeMovies = gm->movieManager.activeMovies;
+    const auto activeActors = gm->personManager.activeActors;
+    const GenrePopularity genres = gm->gameInfo.genrePopularity;
+
+    ASSERT_TRUE(sm().saveFile());
+    EXPECT_FALSE(sm().saving());
+    const std::string info = readBytes(data / "SAVE_World/gameInfo.vrel");
+    const std::string body = readBytes(data / "SAVE_World/save.vrel");
+    EXPECT_TRUE(body.starts_with(":GAMEINFO\n1\nWorld,")) << body.substr(0, 40);
+
+    gm->gameInfo.setWeek(0);  // the load must bring the game state back, not keep it
+    gm->gameInfo.genrePopularity.setTrend(0, 0);
+    ASSERT_TRUE(sm().loadSave("World")) << sm().errorStr;
+    EXPECT_EQ(sm().errorStr, "");
+    EXPECT_EQ(sm().status(), SaveManager::LOADING_GENERAL);
+    EXPECT_FALSE(sm().loading());
+    EXPECT_EQ(gm->gameInfo.studio, gm->studioManager.getStudio("PLAYER"));
+    EXPECT_EQ(gm->gameInfo.week, 48 + 72);
+    EXPECT_EQ(gm->gameInfo.genrePopularity.output(), genres.output());  // saved to the thousandth
+    EXPECT_EQ(derivedLists(*gm), lists);
+    EXPECT_EQ(gm->movieManager.activeMovies, activeMovies);
+    EXPECT_EQ(gm->personManager.activeActors, activeActors);
+
+    ASSERT_TRUE(sm().saveFile());
+    EXPECT_EQ(withoutTimestamp(readBytes(data / "SAVE_World/gameInfo.vrel")), withoutTimestamp(info));
+    EXPECT_EQ(withoutTimestamp(readBytes(data / "SAVE_World/save.vrel")), withoutTimestamp(body));
+    EXPECT_NE(withoutTimestamp(info), info);  // the mask did find the time stamp
+
+    // Compressed, the same text is a gzip stream that the gzip tool reads back, and it loads again.
+    sm().useCompression = true;
+    ASSERT_TRUE(sm().saveFile("Packed"));
+    const std::string packed = readBytes(data / "SAVE_Packed/save.vrel");
+    ASSERT_GE(packed.size(), 2u);
+    EXPECT_EQ(static_cast<unsigned char>(packed[0]), 0x1f);
+    EXPECT_EQ(static_cast<unsigned char>(packed[1]), 0x8b);
+    std::string unpacked;
+    if (FILE* pipe = ::popen(("gzip -dc < '" + (data / "SAVE_Packed/save.vrel").string() + "'").c_str(), "r")) {
+        std::array<char, 65536> buffer;
+        for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) unpacked.append(buffer.data(), n);
+        EXPECT_EQ(::pclose(pipe), 0);
+    }
+    EXPECT_EQ(withoutTimestamp(unpacked), withoutTimestamp(body));
+    ASSERT_TRUE(sm().loadSave("Packed")) << sm().errorStr;
+    EXPECT_EQ(derivedLists(*gm), lists);
+    sm().useCompression = false;
+    EXPECT_FALSE(sm().loadSave("Packed"));  // compressed files do not read as plain text
+}
+
+TEST_F(SaveLoadTest, ALoadFailsWithTheReasonOfTheFirstUnreadableSection) {
+    const Lines studios = {":STUDIOS", PLAYER_LINE, "SPEC,[Spec,0,0,0,0,0,0,0,0,0],10.000,1"};
+    const Lines movies = {":MOVIES", "Mv01Aa,PLAYER,Fr01Aa,Night Shift,5,0,4,2,1,1,[Wr01Aa,1.000,0.000,70,{}],,{},60,"
+                                     "{[3.000]},0,70,{},0.000"};
+    const Lines people = {":PEOPLE",
+                          "Wr01Aa,Ada,Stone,34,1,2,[1,2,1,3,-1,4,5,-1,-1,2,1],40,50,60,70,0,0,80,0,3,0,0,0,0,0,0,0,41,42,43,5,60"};
+    const Lines awards = {":AWARDS", "Aw01Aa,0,Wr01Aa,Mv01Aa,1,1,6"};
+    const Lines franchises = {":FRANCHISES", "Fr01Aa,PLAYER,Night,10"};
+    const std::array<Lines, 5> sections = {studios, movies, people, awards, franchises};
+    // Case k breaks section k and every later one: only the first broken section is reported.
+    const std::array<std::pair<std::string_view, std::string_view>, 5> expected = {{
+        {SaveManager::STUDIOS_ERROR, SaveManager::LOADING_STUDIOS},
+        {SaveManager::MOVIES_ERROR, SaveManager::LOADING_MOVIES},
+        {SaveManager::PEOPLE_ERROR, SaveManager::LOADING_PEOPLE},
+        {SaveManager::AWARDS_ERROR, SaveManager::LOADING_AWARDS},
+        {SaveManager::FRANCHISES_ERROR, SaveManager::LOADING_FRANCHISES},
+    }};
+    auto writeSave = [&](std::size_t brokenFrom, const std::string& studioLine = PLAYER_LINE) {
+        Lines body = {":GAMEINFO"};
+        for (std::size_t k = 0; k < sections.size(); ++k) {
+            body.insert(body.end(), sections[k].begin(), sections[k].end());
+            if (k >= brokenFrom) body.push_back(sections[k][1] + ",extra");
+        }
+        write("SAVE_Game/gameInfo.vrel", block("Game", studioLine));
+        write("SAVE_Game/save.vrel", body);
+    };
+
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+        writeSave(k);
+        EXPECT_FALSE(sm().loadSave("Game"));
+        EXPECT_EQ(sm().errorStr, expected[k].first);
+        EXPECT_EQ(sm().status(), expected[k].second);
+        EXPECT_FALSE(sm().loading());
+    }
+    // The registries keep what was read before the failure.
+    EXPECT_EQ(gm->studioManager.studios.size(), 2u);
+    EXPECT_EQ(gm->awardManager.awardWinners.size(), 1u);
+
+    writeSave(sections.size());
+    ASSERT_TRUE(sm().loadSave("Game")) << sm().errorStr;
+    EXPECT_EQ(gm->gameInfo.studio, gm->studioManager.getStudio("PLAYER"));
+    EXPECT_EQ(gm->gameInfo.saveName, "Game");
+    const Studio& player = *gm->gameInfo.studio;
+    EXPECT_EQ(player.movies, (Lines{"Mv01Aa"}));
+    EXPECT_EQ(player.franchises, (Lines{"Fr01Aa"}));
+    EXPECT_EQ(player.awards, (Lines{"Aw01Aa"}));
+    EXPECT_EQ(gm->personManager.getWriter("Wr01Aa")->movies, (Lines{"Mv01Aa"}));
+    EXPECT_TRUE(gm->movieManager.activeMovies.empty());  // the movie is Done
+
+    writeSave(sections.size(), "NOBODY,[Lumen,2,0,3,1,4,1,0,2,2],250.000,1");
+    EXPECT_FALSE(sm().loadSave("Game"));
+    EXPECT_EQ(sm().errorStr, SaveManager::STUDIO_NOT_FOUND_ERROR);
+    EXPECT_EQ(gm->gameInfo.studio, nullptr);  // never left pointing into the emptied registry
+
+    for (const auto& [folder, files] : std::map<std::string, Lines>{
+             {"SAVE_NoBody", {"gameInfo.vrel"}},  // current layout without save.vrel
+             {"SAVE_Legacy", {"gameInfo.vrel", "movies.vrel", "studios.vrel", "people.vrel", "awards.vrel"}}}) {
+        for (const auto& file : files) write(folder + "/" + file, file == "gameInfo.vrel" ? block("Old") : Lines{});
+        if (folder == "SAVE_Legacy") write(folder + "/gameInfo.vrel", {"0", "Old,1,48,0,5.000", PLAYER_LINE, "", GENRE_LINE});
+        EXPECT_FALSE(sm().loadSave(folder.substr(5))) << folder;
+        EXPECT_EQ(sm().errorStr, SaveManager::MISSING_FILE) << folder;
+    }
+    EXPECT_FALSE(sm().loadSave("Nothing"));
+    EXPECT_EQ(sm().errorStr, SaveManager::MISSING_FILE);
+
+    // With its sixth file the legacy save loads, and saving it writes the current layout.
+    write("SAVE_Legacy/studios.vrel", {PLAYER_LINE});
+    write("SAVE_Legacy/franchises.vrel", {"Fr01Aa,PLAYER,Night,10"});
+    ASSERT_TRUE(sm().loadSave("Legacy")) << sm().errorStr;
+    EXPECT_EQ(gm->gameInfo.studio->franchises, (Lines{"Fr01Aa"}));
+    ASSERT_TRUE(sm().saveFile("Legacy"));
+    EXPECT_TRUE(fs::exists(data / "SAVE_Legacy/save.vrel"));
+    EXPECT_EQ(sm().getInfo("Legacy")->version, GameManager::VERSION);
+}
+
+TEST_F(SaveLoadTest, AutoAndQuickSavesKeepTheGameNameAndDeletingOneLeavesTheOthers) {
+    ASSERT_TRUE(gm->studioManager.loadStudios({PLAYER_LINE}));
+    gm->gameInfo.setStudio(gm->studioManager.getStudio("PLAYER"));
+    gm->gameInfo.setSaveName("Foo");
+    EXPECT_TRUE(gm->gameInfo.touched);
+    ASSERT_TRUE(sm().saveFile());
+    EXPECT_FALSE(gm->gameInfo.touched);
+    ASSERT_TRUE(sm().autoSave());
+    ASSERT_TRUE(sm().quickSave());
+    EXPECT_EQ(sm().getInfo("Foo_AutoSave")->saveName, "Foo");
+    EXPECT_EQ(sm().getInfo("Foo_QuickSave")->saveName, "Foo");
+    // Each save refreshes only the plain save's entry of the list.
+    ASSERT_EQ(sm().saves.size(), 1u);
+    EXPECT_FALSE(sm().saves[0].autoSave || sm().saves[0].quickSave);
+    EXPECT_NE(sm().saves[0].saveSize, "");
+
+    sm().getSaves();
+    ASSERT_EQ(sm().saves.size(), 3u);
+    EXPECT_TRUE(sm().deleteSave("Foo_AutoSave"));
+    EXPECT_FALSE(fs::exists(data / "SAVE_Foo_AutoSave"));
+    EXPECT_TRUE(fs::exists(data / "SAVE_Foo/save.vrel"));
+    EXPECT_TRUE(fs::exists(data / "SAVE_Foo_QuickSave/save.vrel"));
+    ASSERT_EQ(sm().saves.size(), 2u);
+    for (const Save& save : sm().saves) {
+        EXPECT_EQ(save.saveName, "Foo");
+        EXPECT_FALSE(save.autoSave);
+    }
+    EXPECT_FALSE(sm().saveFile("../outside"));
+    EXPECT_FALSE(sm().saving());
+}
+
+TEST_F(SaveLoadTest, RegistryReadersAndDefaultDataStopAtTheFirstBadOrDuplicateLine) {
+    const std::string done = "Mv01Aa,PLAYER,Fr01Aa,One,5,0,4,2,1,1,,,{},60,{},0,70,{},0.000";
+    const std::string filming = "Mv02Aa,PLAYER,Fr01Aa,Two,2,0,4,2,1,1,,,{},-1,{},3,-1,{},0.000";
+    EXPECT_FALSE(gm->movieManager.loadMovies({done, filming, done}));
+    EXPECT_EQ(gm->movieManager.allMovies.size(), 2u);
+    EXPECT_EQ(gm->movieManager.activeMovies.size(), 1u);
+    EXPECT_TRUE(gm->movieManager.activeMovies.contains("Mv02Aa"));
+
+    const std::string active =
+        "Ac01Aa,Ada,Stone,34,1,0,[1,2,1,3,-1,4,5,-1,-1,2,1],40,50,60,70,80,0,0,25,3,0,41,42,43,0,0,0,0,0,0,4,310";
+    std::string retired = active;
+    retired.replace(0, 6, "Ac02Aa");
+    retired.replace(retired.find(",3,0,41"), 7, ",3,1,41");
+    EXPECT_FALSE(gm->personManager.loadPeople({active, retired, active}));
+    EXPECT_EQ(gm->personManager.actors.size(), 2u);
+    EXPECT_EQ(gm->personManager.activeActors.size(), 1u);
+    EXPECT_EQ(gm->personManager.getActor("Ac02Aa")->retired, 1);
+
+    // Default data goes through the filtered reader: comments, blank lines and comma lines are skipped.
+    DefaultManager& defaults = gm->defaultManager;
+    defaults.defaultStudiosB = "# studios\n" + PLAYER_LINE + "\r\n\n,,,\n  SPEC,[Spec,0,0,0,0,0,0,0,0,0],10.000,1  \n";
+    defaults.defaultMoviesB = done + "\n" + filming + "\n";
+    defaults.defaultPeopleB = "";
+    defaults.defaultAwardsB = "Aw01Aa,0,,Mv01Aa,1,1,0\n";
+    defaults.defaultFranchisesB = "Fr01Aa,PLAYER,Night,10\n";
+    ASSERT_TRUE(sm().loadDefaults());
+    EXPECT_EQ(gm->studioManager.studios.size(), 2u);
+    EXPECT_TRUE(gm->personManager.people.empty());
+    const Studio& player = *gm->studioManager.getStudio("PLAYER");
+    EXPECT_EQ(player.movies, (Lines{"Mv01Aa", "Mv02Aa"}));
+    EXPECT_EQ(player.franchises, (Lines{"Fr01Aa"}));
+    EXPECT_EQ(player.awards, (Lines{"Aw01Aa"}));
+    EXPECT_EQ(gm->franchiseManager.getFranchise("Fr01Aa")->movies, (Lines{"Mv01Aa", "Mv02Aa"}));
+
+    defaults.defaultMoviesB = done + "\n" + done + "\n";
+    EXPECT_FALSE(sm().loadDefaults());
+    EXPECT_EQ(gm->studioManager.studios.size(), 2u);  // studios came first and stay
+    EXPECT_TRUE(gm->awardManager.awardWinners.empty());  // the awards were never reached
+    EXPECT_TRUE(gm->studioManager.getStudio("PLAYER")->movies.empty());  // and nothing was rebuilt
+}

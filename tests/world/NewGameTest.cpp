@@ -1,0 +1,120 @@
+#include "core/NewGame.h"
+
+#include <filesystem>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "WorldCheck.h"
+#include "WorldFixture.h"
+#include "core/Helper.h"
+#include "core/Rand.h"
+#include "core/TimeManager.h"
+#include "studios/Studio.h"
+
+namespace backlot::test {
+namespace {
+
+using ::testing::IsEmpty;
+
+TEST(NewGameNames, ChecksRunInOrderWithTheirMessages) {
+    struct Case {
+        const char* studio;
+        const char* save;
+        std::string_view expected;
+    };
+    const Case cases[] = {
+        {"Acme Co-op", "Foo1", ""},
+        // A comma in the studio name is reported before the empty save name.
+        {"Acme, Inc", "", NewGame::STUDIO_CHARACTERS_ERROR},
+        {"Acme", "Foo.1", NewGame::SAVE_CHARACTERS_ERROR},
+        {"Acme", "Foo{", NewGame::SAVE_CHARACTERS_ERROR},
+        // Characters are checked one at a time over both names: '.' in the studio beats ']' in the save,
+        // ',' in the save beats '[' in the studio.
+        {"A.b", "x]", NewGame::STUDIO_CHARACTERS_ERROR},
+        {"A[b", "x,y", NewGame::SAVE_CHARACTERS_ERROR},
+        {"Acme", "", NewGame::EMPTY_SAVE_ERROR},
+        {"", "", NewGame::EMPTY_SAVE_ERROR},
+        {"", "Foo", NewGame::EMPTY_STUDIO_ERROR},
+        {"Acme", "Foo_1", NewGame::SAVE_LETTERS_ERROR},
+        {"Acme", "Foo 1", NewGame::SAVE_LETTERS_ERROR},
+        {"Acme", "Fö", NewGame::SAVE_LETTERS_ERROR},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NewGame::checkNames(c.studio, c.save), c.expected) << c.studio << " / " << c.save;
+}
+
+class NewGameTest : public WorldFixture {};
+
+TEST_F(NewGameTest, AnyOfTheThreeFoldersOfTheNameAsksToOverwrite) {
+    EXPECT_FALSE(NewGame::saveExists(*gm, "Foo"));
+    std::filesystem::create_directories(data / "SAVE_Foo_AutoSave");
+    EXPECT_TRUE(NewGame::saveExists(*gm, "Foo"));
+    EXPECT_FALSE(NewGame::saveExists(*gm, "Fo"));
+    std::filesystem::create_directories(data / "SAVE_Bar_QuickSave");
+    EXPECT_TRUE(NewGame::saveExists(*gm, "Bar"));
+    std::filesystem::create_directories(data / "SAVE_Baz");
+    EXPECT_TRUE(NewGame::saveExists(*gm, "Baz"));
+}
+
+TEST_F(NewGameTest, BuildsTheWorldAndSavesItAtOnce) {
+    // An older game of the same name: its auto-save stays on disk after an overwrite.
+    std::filesystem::create_directories(data / "SAVE_Foo_AutoSave");
+    Rand::seed(11);
+    StudioLogo logo;
+    logo.setName("Acme Co-op");
+    const double cash = NewGame::STARTING_CASH_OPTIONS[NewGame::DEFAULT_CASH_INDEX];
+    ASSERT_TRUE(NewGame::createGame(*gm, logo, cash, "Foo"));
+
+    const GameInfo& info = gm->gameInfo;
+    EXPECT_EQ(cash, 75);
+    EXPECT_EQ(info.week, 48);
+    EXPECT_EQ(Helper::getYear(info.week), 1);
+    EXPECT_EQ(Helper::getWeek(info.week), 1);
+    EXPECT_EQ(info.saveName, "Foo");
+    EXPECT_EQ(info.prestige, 0);
+    EXPECT_EQ(info.startingCash, 75);
+    ASSERT_NE(info.studio, nullptr);
+    EXPECT_EQ(gm->studioManager.getStudio(info.studio->studioID), info.studio);
+    EXPECT_EQ(info.studio->cash, 75);
+    EXPECT_EQ(info.studio->prestige, 1);
+    EXPECT_EQ(info.studio->logo, logo);
+    EXPECT_EQ(info.studio->studioID.size(), 6u);
+    // The rivals and both pools come from the default data.
+    for (const char* id : {"Brg4gI", "uaU7gB", "QJbnzX", "waFrwn", "uspMz8", "zVmTTO", "bzIXNB", "IEKfku", "w0GSIz",
+                           "TlmAcy", "TvqecO", "J3vw2u", "vwXSiZ", "GlvnLd", "sC5CWd", "SPEC", "FEST"})
+        EXPECT_NE(gm->studioManager.getStudio(id), nullptr) << id;
+    EXPECT_EQ(gm->personManager.activeActors.size(), 1750u);
+    EXPECT_EQ(gm->personManager.activeDirectors.size(), 350u);
+    EXPECT_EQ(gm->personManager.activeWriters.size(), 350u);
+    EXPECT_THAT(WorldCheck::unresolvedIds(*gm), IsEmpty());
+    EXPECT_THAT(WorldCheck::derivedListsDiffer(*gm), IsEmpty());
+    // The byte copies of the default data are released once the game stands.
+    EXPECT_TRUE(gm->defaultManager.defaultMoviesB.empty());
+
+    EXPECT_TRUE(std::filesystem::exists(data / "SAVE_Foo" / "save.vrel"));
+    EXPECT_TRUE(std::filesystem::is_directory(data / "SAVE_Foo_AutoSave"));
+    auto later = reopen();
+    ASSERT_TRUE(later->saveManager.loadSave("Foo")) << later->saveManager.errorStr;
+    EXPECT_EQ(later->gameInfo.week, 48);
+    EXPECT_EQ(later->gameInfo.studio->logo.name, "Acme Co-op");
+    EXPECT_EQ(later->movieManager.allMovies.size(), gm->movieManager.allMovies.size());
+}
+
+TEST_F(NewGameTest, SameSeedSameNewGame) {
+    TimeManager::setFixedEpoch(1000);
+    StudioLogo logo;
+    logo.setName("Acme");
+    Rand::seed(3);
+    ASSERT_TRUE(NewGame::createGame(*gm, logo, 250, "A"));
+    const auto first = gm->saveManager.getSaveLines();
+    Rand::seed(3);
+    ASSERT_TRUE(NewGame::createGame(*gm, logo, 250, "A"));
+    const auto second = gm->saveManager.getSaveLines();
+    TimeManager::setFixedEpoch(std::nullopt);
+    EXPECT_EQ(first, second);
+}
+
+}  // namespace
+}  // namespace backlot::test

@@ -1,0 +1,73 @@
+// Long seeded run of a new game with the rival rules playing every studio: after every year the world
+// must still hold together. CI runs a few years; BACKLOT_SOAK_YEARS=20 (or more) runs the long version.
+#include <cstdlib>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "WorldCheck.h"
+#include "WorldFixture.h"
+#include "core/Helper.h"
+#include "core/NewGame.h"
+#include "core/Rand.h"
+#include "core/TimeManager.h"
+#include "simulation/SimulationRun.h"
+
+namespace backlot::test {
+namespace {
+
+using ::testing::IsEmpty;
+
+int soakYears() {
+    const char* years = std::getenv("BACKLOT_SOAK_YEARS");
+    const int value = years != nullptr ? std::atoi(years) : 0;
+    return value > 0 ? value : 4;
+}
+
+class SoakTest : public WorldFixture {
+protected:
+    void TearDown() override {
+        TimeManager::setFixedEpoch(std::nullopt);
+        WorldFixture::TearDown();
+    }
+};
+
+TEST_F(SoakTest, YearsOfAutoplayKeepTheWorldSound) {
+    TimeManager::setFixedEpoch(1700000000);
+    gm->gameInfo.autoplay = true;
+    StudioLogo logo;
+    logo.setName("Soak");
+    Rand::seed(42);
+    ASSERT_TRUE(NewGame::createGame(*gm, logo, 75, "Soak"));
+
+    const int years = soakYears();
+    for (int year = 1; year <= years; ++year) {
+        SCOPED_TRACE("after year " + std::to_string(year));
+        const SimulationRun::Recap recap = SimulationRun::simulate(*gm, 48);
+        ASSERT_TRUE(recap.autoSaved);
+        ASSERT_EQ(Helper::getYear(gm->gameInfo.week), year + 1);
+        ASSERT_EQ(Helper::getWeek(gm->gameInfo.week), 1);
+
+        EXPECT_THAT(WorldCheck::unresolvedIds(*gm), IsEmpty());
+        EXPECT_THAT(WorldCheck::moneyProblems(*gm), IsEmpty());
+        EXPECT_THAT(WorldCheck::awardProblems(*gm), IsEmpty());
+        EXPECT_EQ(gm->personManager.activeActors.size(), 1750u);
+        EXPECT_EQ(gm->personManager.activeDirectors.size(), 350u);
+        EXPECT_EQ(gm->personManager.activeWriters.size(), 350u);
+
+        // The auto-save read back by another process writes exactly the same save again.
+        const auto saved = gm->saveManager.getSaveLines();
+        auto copy = reopen();
+        ASSERT_TRUE(copy->saveManager.loadSave("Soak_AutoSave")) << copy->saveManager.errorStr;
+        EXPECT_EQ(copy->saveManager.getSaveLines(), saved);
+        EXPECT_THAT(WorldCheck::unresolvedIds(*copy), IsEmpty());
+
+        // Last, as it replaces the live derived lists by their rebuild.
+        EXPECT_THAT(WorldCheck::derivedListsDiffer(*gm), IsEmpty());
+        if (HasFailure()) break;
+    }
+}
+
+}  // namespace
+}  // namespace backlot::test
