@@ -58,6 +58,16 @@ QQuickItem* ScriptPlayer::find(QQuickItem* root, const QString& path) {
     return item;
 }
 
+QPointF ScriptPlayer::centreOf(QQuickItem* item) {
+    // Inner positioners first (their sizes feed the outer ones), then outer first (their positions
+    // place the inner ones).
+    QList<QQuickItem*> chain;
+    for (QQuickItem* i = item; i != nullptr; i = i->parentItem()) chain.append(i);
+    for (QQuickItem* i : chain) i->ensurePolished();
+    for (auto i = chain.crbegin(); i != chain.crend(); ++i) (*i)->ensurePolished();
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+}
+
 void ScriptPlayer::step() {
     if (done) return;
     if (waitFrames > 0) {
@@ -115,8 +125,7 @@ bool ScriptPlayer::run(const QString& line) {
         QQuickItem* item = control(rest);
         if (item == nullptr) return false;
         // A real click through the window's input path, as a finger or mouse would make it.
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centreOf(item).toPoint());
     } else if (command == QLatin1String("type") || command == QLatin1String("slide")) {
         QString target, value;
         if (!splitAssignment(rest, target, value)) {

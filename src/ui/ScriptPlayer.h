@@ -36,6 +36,9 @@ public:
 
     // The visible item at PATH under the window, or none.
     static QQuickItem* find(QQuickItem* root, const QString& path);
+    // The item's centre in window coordinates, laid out now: positioners and layouts place their
+    // children when the window next renders, which may not have happened since the last change.
+    static QPointF centreOf(QQuickItem* item);
 
 signals:
     // 0 when every line ran, 1 at the first failing line (error() names it).

@@ -94,6 +94,24 @@ TEST_F(SmokeTest, EveryPopupTemplate) {
     }
 }
 
+TEST_F(SmokeTest, LongHelpScrollsInsideItsPopup) {
+    std::string help = "<b>Making movies</b><br>";
+    for (int i = 0; i < 40; ++i) help += "Hire a writer, then a director, then actors; <i>film</i> and market it. ";
+    engine.popupManager.ShowPopup("Help", "Help", help, {"OK"}, [this] { engine.popupManager.ClearPopupQueue(); });
+    shot(QStringLiteral("popup_help_long"));
+    QQuickItem* scroll = item(QStringLiteral("Popup/PopupScroll"));
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_TRUE(scroll->property("interactive").toBool());
+    EXPECT_LE(scroll->mapToScene(QPointF(0, scroll->height())).y(), engine.window()->height());
+    // Reading starts at the top; the OK button below has the focus, so Enter closes the help.
+    EXPECT_EQ(scroll->property("contentY").toDouble(), 0);
+    QQuickItem* ok = item(QStringLiteral("Popup/OK"));
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(engine.window()->activeFocusItem(), ok);
+    QTest::keyClick(engine.window(), Qt::Key_Return);
+    EXPECT_EQ(engine.popupManager.GetPopup(), nullptr);
+}
+
 TEST_F(SmokeTest, PopupControlsFeedThePopup) {
     std::string saved;
     engine.popupManager.ShowPopup("Save", "Save Game", "Name your save", {"CANCEL", "SAVE"}, [&] { engine.popupManager.ClearPopupQueue(); }, [&] {
@@ -118,7 +136,7 @@ TEST_F(SmokeTest, PopupControlsFeedThePopup) {
     slider->setProperty("value", 7);
     EXPECT_EQ(engine.popupManager.GetPopup()->sliderValue(), 7);
     // Holding the handle shows the value in the bubble.
-    const QPointF handle = slider->mapToScene(QPointF(slider->width() * 6 / 11, slider->height() / 2));
+    const QPointF handle = ScriptPlayer::centreOf(slider);  // value 7 of 1..12 sits near the middle
     QTest::mousePress(engine.window(), Qt::LeftButton, Qt::NoModifier, handle.toPoint());
     frames(2);
     QQuickItem* tooltip = item(QStringLiteral("Popup/Slider/Tooltip"));
@@ -168,8 +186,7 @@ TEST_F(SmokeTest, TappingThroughTheHeader) {
     auto tap = [this](const QString& path) {
         QQuickItem* control = item(path);
         ASSERT_NE(control, nullptr) << path.toStdString();
-        QTest::mouseClick(engine.window(), Qt::LeftButton, Qt::NoModifier,
-                          control->mapToScene(QPointF(control->width() / 2, control->height() / 2)).toPoint());
+        QTest::mouseClick(engine.window(), Qt::LeftButton, Qt::NoModifier, ScriptPlayer::centreOf(control).toPoint());
         frames(2);
     };
     tap(QStringLiteral("Main Menu/Credits"));
@@ -234,8 +251,7 @@ TEST_F(SmokeTest, PaginationAndConfettiViews) {
     frames(2);
     EXPECT_FALSE(item(QStringLiteral("Previous"))->isEnabled());
     QQuickItem* nextButton = item(QStringLiteral("Next"));
-    QTest::mouseClick(engine.window(), Qt::LeftButton, Qt::NoModifier,
-                      nextButton->mapToScene(QPointF(nextButton->width() / 2, nextButton->height() / 2)).toPoint());
+    QTest::mouseClick(engine.window(), Qt::LeftButton, Qt::NoModifier, ScriptPlayer::centreOf(nextButton).toPoint());
     EXPECT_EQ(next, 1);
     engine.confetti.play();
     frames(40);

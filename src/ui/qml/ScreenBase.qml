@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Window
 
 // The frame of every screen: the header (back, title, help, home) and a scrolling column whose
 // position the controller stores and restores.
@@ -91,20 +90,10 @@ FocusScope {
         ScrollIndicator.vertical: ScrollIndicator { }
     }
 
-    // Keyboard play: a control that takes the focus is scrolled into view.
-    readonly property Item focusedItem: Window.activeFocusItem
-    onFocusedItemChanged: {
-        if (!visible || focusedItem === null) return
-        for (let item = focusedItem; item !== null; item = item.parent) {
-            if (item !== column) continue
-            const top = focusedItem.mapToItem(column, 0, 0).y + column.y
-            const bottom = top + focusedItem.height
-            if (top - base.margin < scroll.contentY)
-                scroll.contentY = Math.max(0, top - base.margin)
-            else if (bottom + base.margin > scroll.contentY + scroll.height)
-                scroll.contentY = Math.min(scroll.range, bottom + base.margin - scroll.height)
-            return
-        }
+    FocusScroller {
+        flickable: scroll
+        content: column
+        margin: base.margin
     }
 
     Connections {
