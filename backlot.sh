@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Set-up, build and run for Backlot on Debian 12.
-#   ./backlot.sh play        install what is missing, build, start the game
+#   ./backlot.sh play [ARGS] install what is missing, build, start the game window (ARGS: see README)
 #   ./backlot.sh test        install what is missing, build, run the whole test suite
 #   ./backlot.sh test-asan   the same under AddressSanitizer + UndefinedBehaviorSanitizer (build-asan/)
 #   ./backlot.sh bench       build and run the benchmarks (build-bench/)
@@ -8,7 +8,11 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake pkg-config libgtest-dev libgmock-dev libbenchmark-dev libfmt-dev
-          libtsl-ordered-map-dev zlib1g-dev nlohmann-json3-dev libcli11-dev)
+          libtsl-ordered-map-dev zlib1g-dev nlohmann-json3-dev libcli11-dev
+          qt6-base-dev qt6-declarative-dev qt6-svg-dev qt6-qpa-plugins qml6-module-qtqml
+          qml6-module-qtqml-models qml6-module-qtqml-workerscript qml6-module-qtquick
+          qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtquick-controls
+          qml6-module-qtquick-layouts qml6-module-qtquick-shapes qml6-module-qtquick-particles)
 JOBS=$(nproc 2>/dev/null || echo 2)
 
 install_missing() {
@@ -26,7 +30,7 @@ install_missing() {
 
 build() {  # build DIR [cmake options...]
     local dir=$1; shift
-    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBACKLOT_BUILD_UI=ON "$@" >/dev/null
     cmake --build "$dir" -j "$JOBS"
 }
 
@@ -38,9 +42,8 @@ case "${1:-}" in
     play)
         install_missing
         build build
-        # The game window is not built yet: until then the headless simulator starts.
         shift
-        exec ./build/app/backlot-sim "${@:---help}"
+        exec ./build/app/backlot "$@"
         ;;
     test)
         install_missing
@@ -54,7 +57,7 @@ case "${1:-}" in
         ;;
     bench)
         install_missing
-        build build-bench -DCMAKE_BUILD_TYPE=Release -DBACKLOT_BUILD_BENCH=ON -DBACKLOT_BUILD_TESTS=OFF
+        build build-bench -DCMAKE_BUILD_TYPE=Release -DBACKLOT_BUILD_BENCH=ON -DBACKLOT_BUILD_TESTS=OFF -DBACKLOT_BUILD_UI=OFF
         shift
         ./build-bench/bench/backlot_bench "$@"
         ;;

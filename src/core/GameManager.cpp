@@ -21,6 +21,7 @@ void GameManager::initialize() {
     personManager.initialize();
     studioManager.initialize();
     studioLogoManager.initialize();
+    if (windowInitialize) windowInitialize();
     taskManager.initialize();
     marketingManager.initialize();
 }

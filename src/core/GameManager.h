@@ -47,6 +47,9 @@ public:
     const std::string& theme() const { return currentTheme; }
     // Called with "Light" or "Dark" whenever a theme is activated; the window layer restyles itself.
     std::function<void(const std::string&)> themeListener;
+    // Set by the window layer: starts its UIManager, PopupManager and ScreenManager at their place in
+    // the fixed start-up order. Headless runs leave it empty.
+    std::function<void()> windowInitialize;
 
     Preferences& preferences() { return prefs; }
 

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QQuickItem;
+
+namespace backlot {
+
+class Engine;
+
+// Plays a plain-text script against the real window, one command per frame:
+//   tap PATH            click the control at PATH (object names joined by "/")
+//   type PATH = TEXT    replace the text of the field at PATH
+//   slide PATH = VALUE  move the slider at PATH
+//   back                press and release the back key
+//   wait N              let N frames pass
+//   wait idle           wait until no background job runs
+//   shot FILE.png       save a screenshot of the window
+// Blank lines and lines starting with "#" are skipped. The first failing line ends the run.
+class ScriptPlayer : public QObject {
+    Q_OBJECT
+
+public:
+    // Frames "wait idle" waits before it gives up.
+    static constexpr int IDLE_LIMIT = 3000;
+
+    ScriptPlayer(Engine& engine, QString path);
+    // Reads the script; false with error() set when it cannot be read.
+    bool load();
+    // Runs one step; called once per frame.
+    void step();
+    bool finished() const { return done; }
+    const QString& error() const { return failure; }
+
+    // The visible item at PATH under the window, or none.
+    static QQuickItem* find(QQuickItem* root, const QString& path);
+    // The item's centre in window coordinates, laid out now: positioners and layouts place their
+    // children when the window next renders, which may not have happened since the last change.
+    static QPointF centreOf(QQuickItem* item);
+
+signals:
+    // 0 when every line ran, 1 at the first failing line (error() names it).
+    void ended(int code);
+
+private:
+    bool run(const QString& line);
+    void fail(const QString& message);
+    QQuickItem* control(const QString& path);
+
+    Engine& engine;
+    QString path;
+    QStringList lines;
+    int next = 0;
+    int waitFrames = 0;
+    bool waitIdle = false;
+    int idleFrames = 0;
+    bool done = false;
+    QString failure;
+};
+
+}  // namespace backlot

@@ -1,0 +1,31 @@
+import QtQuick
+
+// What a save list shows when there is nothing on disk.
+Card {
+    id: empty
+    property string hint
+    objectName: "Empty"
+    Text {
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        text: "\u2601"
+        color: theme.subtext
+        font.pixelSize: Math.round(44 * empty.s)
+    }
+    Text {
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        text: "No saved games"
+        color: theme.text
+        font.pixelSize: Math.round(18 * empty.s * game.textScale)
+        font.bold: true
+    }
+    Text {
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        text: empty.hint
+        color: theme.subtext
+        font.pixelSize: Math.round(14 * empty.s * game.textScale)
+        wrapMode: Text.Wrap
+    }
+}

@@ -1,0 +1,29 @@
+import QtQuick
+import QtQuick.Controls.Basic
+
+// A round icon button of the screen header.
+Button {
+    id: control
+    readonly property real s: game.uiScale
+    focusPolicy: Qt.StrongFocus
+    implicitWidth: Math.round(44 * s)
+    implicitHeight: Math.round(44 * s)
+    font.pixelSize: Math.round(22 * s * game.textScale)
+    font.bold: true
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+
+    contentItem: Text {
+        text: control.text
+        font: control.font
+        color: theme.headerText
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+    background: Rectangle {
+        radius: width / 2
+        color: control.down ? Qt.rgba(1, 1, 1, 0.22) : Qt.rgba(1, 1, 1, 0.1)
+        border.width: control.activeFocus ? Math.max(2, Math.round(3 * control.s)) : 0
+        border.color: theme.focus
+    }
+}

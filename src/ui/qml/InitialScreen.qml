@@ -1,0 +1,18 @@
+import QtQuick
+
+// The launch view behind the loading popup.
+ScreenBase {
+    title: "Backlot"
+    showHeader: false
+
+    Item { width: 1; height: Math.round(120 * game.uiScale) }
+    Text {
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        text: "BACKLOT"
+        color: theme.accent
+        font.pixelSize: Math.round(52 * game.uiScale * game.textScale)
+        font.bold: true
+        font.letterSpacing: 6
+    }
+}

@@ -1,0 +1,196 @@
+import QtQuick
+
+// The hub of a running game: the studio, the calendar, the tasks and every way onward.
+ScreenBase {
+    id: hub
+    title: "Backlot"
+    showHome: false
+    readonly property QtObject c: controller
+
+    // The studio panel.
+    Rectangle {
+        objectName: "InfoPanel"
+        width: parent.width
+        height: Math.round(150 * hub.s)
+        radius: Math.round(22 * hub.s)
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: theme.header }
+            GradientStop { position: 1; color: Qt.darker(theme.accent, 1.3) }
+        }
+        LogoBadge {
+            id: badge
+            anchors.left: parent.left
+            anchors.leftMargin: Math.round(14 * hub.s)
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.round(170 * hub.s)
+            height: Math.round(112 * hub.s)
+            drawing: hub.c ? hub.c.studioLogo : null
+        }
+        Column {
+            anchors.left: badge.right
+            anchors.leftMargin: Math.round(14 * hub.s)
+            anchors.right: parent.right
+            anchors.rightMargin: Math.round(12 * hub.s)
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: Math.round(6 * hub.s)
+            Text {
+                objectName: "StudioName"
+                width: parent.width
+                text: hub.c ? hub.c.studioName : ""
+                color: theme.headerText
+                font.pixelSize: Math.round(18 * hub.ts)
+                font.bold: true
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+            }
+            Text {
+                objectName: "Cash"
+                text: hub.c && hub.c.cash !== "" ? "$" + hub.c.cash : ""
+                color: "#ffffff"
+                font.pixelSize: Math.round(24 * hub.ts)
+                font.bold: true
+            }
+            Text {
+                objectName: "Prestige"
+                readonly property int stars: hub.c ? Math.ceil(hub.c.prestige / 2) : 0
+                text: "\u2605".repeat(stars) + "\u2606".repeat(Math.max(0, 5 - stars))
+                color: "#f2c14e"
+                font.pixelSize: Math.round(20 * hub.ts)
+            }
+        }
+    }
+
+    // Saving, the menu and the theme, always at hand.
+    Row {
+        objectName: "SettingsPanel"
+        width: parent.width
+        spacing: Math.round(8 * hub.s)
+        Repeater {
+            model: [{ name: "SaveGame", text: "Save" }, { name: "QuickSave", text: "Quick Save" },
+                    { name: "MainMenu", text: "Menu" }, { name: "ChangeTheme", text: "\u25D1" }]
+            delegate: GameButton {
+                required property var modelData
+                objectName: modelData.name
+                width: modelData.name === "ChangeTheme" ? Math.round(52 * hub.s)
+                       : (parent.width - 3 * parent.spacing - Math.round(52 * hub.s)) / 3
+                height: Math.round(44 * hub.s)
+                leftPadding: Math.round(6 * hub.s)
+                rightPadding: Math.round(6 * hub.s)
+                kind: "secondary"
+                text: modelData.text
+                font.pixelSize: Math.round(14 * hub.ts)
+                onClicked: hub.c.press(modelData.name)
+            }
+        }
+    }
+
+    // The calendar.
+    Row {
+        width: parent.width
+        spacing: Math.round(10 * hub.s)
+        Repeater {
+            model: [{ name: "Week", value: hub.c ? hub.c.week : 0 }, { name: "Year", value: hub.c ? hub.c.year : 0 }]
+            delegate: Rectangle {
+                required property var modelData
+                width: (parent.width - Math.round(10 * hub.s)) / 2
+                height: Math.round(74 * hub.s)
+                radius: Math.round(16 * hub.s)
+                color: theme.card
+                border.color: theme.cardBorder
+                Column {
+                    anchors.centerIn: parent
+                    Text {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: modelData.name.toUpperCase()
+                        color: theme.subtext
+                        font.pixelSize: Math.round(12 * hub.ts)
+                        font.letterSpacing: 2
+                    }
+                    Text {
+                        objectName: modelData.name
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: modelData.value
+                        color: theme.accent
+                        font.pixelSize: Math.round(30 * hub.ts)
+                        font.bold: true
+                    }
+                }
+            }
+        }
+    }
+
+    // What to do this week, and the simulate buttons.
+    Card {
+        objectName: "TasksPanel"
+        width: parent.width
+        Text {
+            text: "This Week"
+            color: theme.text
+            font.pixelSize: Math.round(18 * hub.ts)
+            font.bold: true
+        }
+        Repeater {
+            model: hub.c ? hub.c.tasks : []
+            delegate: GameButton {
+                required property var modelData
+                required property int index
+                objectName: modelData.name
+                width: parent.width
+                kind: "secondary"
+                text: "\u25B8  " + (modelData.label !== "" ? modelData.label : "Create Script")
+                onClicked: hub.c.pressTask(index)
+            }
+        }
+        Row {
+            width: parent.width
+            spacing: Math.round(10 * hub.s)
+            GameButton {
+                objectName: "Single"
+                width: (parent.width - parent.spacing) * 0.58
+                height: Math.round(58 * hub.s)
+                text: "Simulate Week"
+                focus: true
+                onClicked: hub.c.press("Single")
+            }
+            GameButton {
+                objectName: "Multiple"
+                width: (parent.width - parent.spacing) * 0.42
+                height: Math.round(58 * hub.s)
+                text: "\u25B6\u25B6  Weeks"
+                onClicked: hub.c.press("Multiple")
+            }
+        }
+    }
+
+    PanelGrid {
+        objectName: "MyPanel"
+        width: parent.width
+        heading: "My Studio"
+        controller: hub.c
+        buttons: [{ name: "BuyScript", text: "Buy Scripts", icon: "\u270E" },
+                  { name: "CreateScript", text: "Write Script", icon: "\u270D" },
+                  { name: "CurrentMovies", text: "My Movies", icon: "\u25C9" },
+                  { name: "Stats", text: "Stats", icon: "\u2197" }]
+    }
+    PanelGrid {
+        objectName: "GeneralPanel"
+        width: parent.width
+        heading: "General"
+        controller: hub.c
+        buttons: [{ name: "Information", text: "Overview", icon: "\u2139" },
+                  { name: "Search", text: "Search", icon: "\u2315" }]
+    }
+    PanelGrid {
+        objectName: "StatsPanel"
+        width: parent.width
+        heading: "Analytics"
+        controller: hub.c
+        buttons: [{ name: "Schedule", text: "Schedule", icon: "\u25A6" },
+                  { name: "YearlyCalendar", text: "Calendar", icon: "\u25A4" },
+                  { name: "GenreTrends", text: "Trends", icon: "\u2191" },
+                  { name: "Awards", text: "Awards", icon: "\u265B" },
+                  { name: "Studios", text: "Studios", icon: "\u2302" }]
+    }
+}

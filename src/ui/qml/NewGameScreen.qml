@@ -1,0 +1,143 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Backlot
+
+// "Start Game": name the save and the studio, design the logo with a live preview, pick the cash.
+ScreenBase {
+    id: start
+    title: "New Studio"
+    showHome: false
+    readonly property QtObject c: controller
+
+    // The live logo, on a spotlight plate.
+    Rectangle {
+        width: parent.width
+        height: Math.round(230 * start.s)
+        radius: Math.round(22 * start.s)
+        gradient: Gradient {
+            GradientStop { position: 0; color: theme.header }
+            GradientStop { position: 1; color: Qt.darker(theme.header, 1.6) }
+        }
+        Rectangle {
+            anchors.centerIn: parent
+            width: parent.width * 0.8
+            height: parent.height * 0.7
+            radius: width / 2
+            color: "#ffffff"
+            opacity: 0.07
+        }
+        LogoView {
+            objectName: "LogoPreview"
+            anchors.fill: parent
+            anchors.margins: Math.round(18 * start.s)
+            drawing: start.c ? start.c.preview : null
+        }
+    }
+
+    Card {
+        width: parent.width
+        Text { text: "Save name"; color: theme.subtext; font.pixelSize: Math.round(14 * start.ts) }
+        TextField {
+            id: saveInput
+            objectName: "SaveInput"
+            width: parent.width
+            placeholderText: "Letters and numbers"
+            onTextChanged: if (start.c && text !== start.c.saveName) start.c.saveName = text
+            font.pixelSize: Math.round(17 * start.ts)
+            color: theme.text
+        }
+        Text { text: "Studio name"; color: theme.subtext; font.pixelSize: Math.round(14 * start.ts) }
+        TextField {
+            id: nameInput
+            objectName: "NameInput"
+            width: parent.width
+            placeholderText: "Your studio"
+            onTextChanged: if (start.c && text !== start.c.studioName) start.c.studioName = text
+            font.pixelSize: Math.round(17 * start.ts)
+            color: theme.text
+        }
+    }
+
+    Card {
+        width: parent.width
+        Text {
+            text: "Starting cash"
+            color: theme.text
+            font.pixelSize: Math.round(18 * start.ts)
+            font.bold: true
+        }
+        ComboBox {
+            objectName: "StartingCash"
+            width: parent.width
+            model: start.c ? start.c.cashOptions : []
+            currentIndex: start.c ? start.c.cashIndex : 2
+            onActivated: (i) => start.c.cashIndex = i
+            font.pixelSize: Math.round(17 * start.ts)
+        }
+    }
+
+    // The fields follow the controller when it empties them for a new opening.
+    Connections {
+        target: start.c
+        function onInputChanged() {
+            if (saveInput.text !== start.c.saveName) saveInput.text = start.c.saveName
+            if (nameInput.text !== start.c.studioName) nameInput.text = start.c.studioName
+        }
+    }
+
+    GameButton {
+        objectName: "Start"
+        width: parent.width
+        height: Math.round(60 * start.s)
+        text: "Found Studio"
+        font.pixelSize: Math.round(20 * start.ts)
+        onClicked: start.c.newGame()
+    }
+    Card {
+        width: parent.width
+        spacing: Math.round(4 * start.s)
+        Text {
+            text: "Logo"
+            color: theme.text
+            font.pixelSize: Math.round(18 * start.ts)
+            font.bold: true
+        }
+        Repeater {
+            model: start.c ? start.c.sliders : []
+            delegate: Column {
+                required property var modelData
+                required property int index
+                width: parent.width
+                Row {
+                    width: parent.width
+                    Text {
+                        width: parent.width - valueText.width
+                        text: modelData.label
+                        color: theme.subtext
+                        font.pixelSize: Math.round(14 * start.ts)
+                    }
+                    Text {
+                        id: valueText
+                        text: modelData.to === 1 && modelData.from === 0 ? (slider.value > 0 ? "On" : "Off")
+                                                                         : Math.round(slider.value) + " / " + modelData.to
+                        color: theme.text
+                        font.pixelSize: Math.round(14 * start.ts)
+                        font.bold: true
+                    }
+                }
+                SliderTooltip {
+                    id: slider
+                    objectName: modelData.name
+                    width: parent.width
+                    from: modelData.from
+                    to: modelData.to
+                    stepSize: 1
+                    snapMode: Slider.SnapAlways
+                    value: modelData.value
+                    onValueChanged: start.c.setSlider(index, Math.round(value))
+                }
+            }
+        }
+    }
+
+}

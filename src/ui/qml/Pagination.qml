@@ -1,0 +1,24 @@
+import QtQuick
+
+// The previous/next pager under a paged list.
+Row {
+    id: pager
+    property QtObject pagination
+    readonly property real s: game.uiScale
+    spacing: Math.round(12 * s)
+
+    GameButton {
+        objectName: "Previous"
+        kind: "secondary"
+        text: "\u2039 Previous"
+        enabled: pager.pagination !== null && pager.pagination.previousEnabled
+        onClicked: pager.pagination.previous()
+    }
+    GameButton {
+        objectName: "Next"
+        kind: "secondary"
+        text: "Next \u203a"
+        enabled: pager.pagination !== null && pager.pagination.nextEnabled
+        onClicked: pager.pagination.next()
+    }
+}

@@ -1,0 +1,36 @@
+import QtQuick
+
+// A titled card of square-ish tile buttons, two a row; each tile presses its name on the controller.
+Card {
+    id: panel
+    property string heading
+    property var buttons: []   // [{ name, text, icon }]
+    property QtObject controller
+    spacing: Math.round(10 * s)
+
+    Text {
+        text: panel.heading
+        color: theme.text
+        font.pixelSize: Math.round(17 * panel.s * game.textScale)
+        font.bold: true
+    }
+    Grid {
+        id: grid
+        width: parent.width
+        columns: 2
+        spacing: Math.round(10 * panel.s)
+        Repeater {
+            model: panel.buttons
+            delegate: GameButton {
+                required property var modelData
+                objectName: modelData.name
+                width: (grid.width - grid.spacing) / 2
+                height: Math.round(56 * panel.s)
+                kind: "secondary"
+                text: modelData.icon + "  " + modelData.text
+                font.pixelSize: Math.round(15 * panel.s * game.textScale)
+                onClicked: panel.controller.press(modelData.name)
+            }
+        }
+    }
+}

@@ -1,0 +1,33 @@
+import QtQuick
+
+// "Save Game": a new save, or over one of the saves on disk.
+ScreenBase {
+    id: saving
+    title: "Save Game"
+    readonly property QtObject c: controller
+
+    GameButton {
+        objectName: "NewSave"
+        width: parent.width
+        height: Math.round(58 * saving.s)
+        text: "+  New Save"
+        focus: true
+        onClicked: saving.c.openSavePrompt()
+    }
+    EmptySaves {
+        width: parent.width
+        visible: saving.c !== null && saving.c.empty
+        hint: "Save your studio to pick up where you left off."
+    }
+    Repeater {
+        model: saving.c ? saving.c.rows : []
+        delegate: SaveRowCard {
+            required property var modelData
+            width: saving.width - 2 * saving.margin
+            save: modelData
+            actionText: "Save"
+            onAction: saving.c.saveClick(modelData.name)
+            onRemove: saving.c.deleteSaveClick(modelData.name)
+        }
+    }
+}

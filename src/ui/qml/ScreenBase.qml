@@ -1,0 +1,106 @@
+import QtQuick
+import QtQuick.Controls.Basic
+
+// The frame of every screen: the header (back, title, help, home) and a scrolling column whose
+// position the controller stores and restores.
+FocusScope {
+    id: base
+    property QtObject controller
+    property string title: ""
+    property bool showHeader: true
+    property bool showHome: true
+    default property alias content: column.data
+    readonly property real s: game.uiScale
+    readonly property real ts: game.uiScale * game.textScale
+    readonly property real margin: Math.round(16 * s)
+
+    Rectangle {
+        id: header
+        visible: base.showHeader
+        width: parent.width
+        height: visible ? Math.round(64 * base.s) : 0
+        color: theme.header
+
+        HeaderButton {
+            objectName: "Back"
+            text: "\u2190"
+            anchors.left: parent.left
+            anchors.leftMargin: base.margin / 2
+            anchors.verticalCenter: parent.verticalCenter
+            onClicked: base.controller.pressBack()
+        }
+        Text {
+            objectName: "Title"
+            anchors.centerIn: parent
+            width: parent.width - 4 * Math.round(52 * base.s)
+            horizontalAlignment: Text.AlignHCenter
+            text: base.title
+            color: theme.headerText
+            font.pixelSize: Math.round(20 * base.ts)
+            font.bold: true
+            elide: Text.ElideRight
+        }
+        Row {
+            anchors.right: parent.right
+            anchors.rightMargin: base.margin / 2
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: Math.round(6 * base.s)
+            HeaderButton {
+                objectName: "Help"
+                text: "?"
+                visible: base.controller !== null && base.controller.helpStr !== ""
+                onClicked: base.controller.pressHelp()
+            }
+            HeaderButton {
+                objectName: "Home"
+                text: "\u2302"
+                visible: base.showHome
+                onClicked: base.controller.pressHome()
+            }
+        }
+    }
+
+    Flickable {
+        id: scroll
+        objectName: "ScrollView"
+        anchors.top: header.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        clip: true
+        contentWidth: width
+        contentHeight: column.implicitHeight + spacer.height + 2 * base.margin
+        boundsBehavior: Flickable.StopAtBounds
+        readonly property real range: Math.max(0, contentHeight - height)
+        onContentYChanged: if (base.controller) base.controller.updateScrollPosition(range > 0 ? 1 - contentY / range : 1)
+
+        Column {
+            id: column
+            x: base.margin
+            y: base.margin
+            width: scroll.width - 2 * base.margin
+            spacing: Math.round(14 * base.s)
+        }
+        Item {
+            id: spacer
+            objectName: "Spacer"
+            anchors.top: column.bottom
+            width: 1
+            height: base.controller && base.controller.addedSpacer ? Math.round(uiManager.scrollViewSpacer * base.s) : 0
+        }
+        ScrollIndicator.vertical: ScrollIndicator { }
+    }
+
+    FocusScroller {
+        flickable: scroll
+        content: column
+        margin: base.margin
+    }
+
+    Connections {
+        target: base.controller
+        function onScrollRequested(position) {
+            scroll.contentX = 0
+            scroll.contentY = (1 - position) * scroll.range
+        }
+    }
+}

@@ -1,0 +1,57 @@
+import QtQuick
+import QtQuick.Controls.Basic
+
+// A slider whose value, times `multiplier`, shows in a bubble above the handle while it is held.
+Slider {
+    id: control
+    property real multiplier: 1
+    readonly property real s: game.uiScale
+    readonly property string tooltipText: String(+(value * multiplier).toFixed(3))
+    focusPolicy: Qt.StrongFocus
+    implicitHeight: Math.round(44 * s)
+
+    background: Rectangle {
+        x: control.leftPadding
+        y: control.topPadding + control.availableHeight / 2 - height / 2
+        width: control.availableWidth
+        height: Math.round(8 * control.s)
+        radius: height / 2
+        color: theme.secondary
+        Rectangle {
+            width: control.visualPosition * parent.width
+            height: parent.height
+            radius: parent.radius
+            color: theme.accent
+        }
+    }
+    handle: Rectangle {
+        x: control.leftPadding + control.visualPosition * (control.availableWidth - width)
+        y: control.topPadding + control.availableHeight / 2 - height / 2
+        width: Math.round(28 * control.s)
+        height: width
+        radius: width / 2
+        color: control.pressed ? theme.accentPressed : theme.accent
+        border.width: control.activeFocus ? Math.max(2, Math.round(3 * control.s)) : 2
+        border.color: control.activeFocus ? theme.focus : theme.card
+
+        Rectangle {
+            objectName: "Tooltip"
+            visible: control.pressed
+            anchors.bottom: parent.top
+            anchors.bottomMargin: Math.round(8 * control.s)
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: bubble.implicitWidth + Math.round(18 * control.s)
+            height: bubble.implicitHeight + Math.round(10 * control.s)
+            radius: Math.round(8 * control.s)
+            color: theme.header
+            Text {
+                id: bubble
+                anchors.centerIn: parent
+                text: control.tooltipText
+                color: theme.headerText
+                font.pixelSize: Math.round(14 * control.s * game.textScale)
+                font.bold: true
+            }
+        }
+    }
+}

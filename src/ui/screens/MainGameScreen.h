@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/CustomBehaviour.h"
+#include "ui/LogoDrawing.h"
+
+namespace backlot {
+
+class Task;
+
+// "Main Game", the hub of a running game: the player's studio, the week and year, the buttons to
+// every other screen, the open tasks, saving, and the simulate command with its auto-save, the
+// best-picture celebration and the weekly recap.
+class MainGameScreen : public CustomBehaviour {
+    Q_OBJECT
+    Q_PROPERTY(QString studioName READ studioName NOTIFY studioChanged)
+    Q_PROPERTY(QString cash READ cash NOTIFY studioChanged)
+    Q_PROPERTY(int prestige READ prestige NOTIFY studioChanged)
+    Q_PROPERTY(QObject* studioLogo READ studioLogoObject CONSTANT)
+    Q_PROPERTY(int week READ week NOTIFY weekChanged)
+    Q_PROPERTY(int year READ year NOTIFY weekChanged)
+    Q_PROPERTY(QVariantList tasks READ taskList NOTIFY tasksChanged)
+    Q_PROPERTY(int recapNominations READ recapNominations NOTIFY recapChanged)
+    Q_PROPERTY(int recapWins READ recapWins NOTIFY recapChanged)
+    Q_PROPERTY(QString recapBoxOffice READ recapBoxOffice NOTIFY recapChanged)
+
+public:
+    static constexpr const char* HELP =
+        "Congratulations on starting a new studio! Your goal is to get your studio prestige to 5 stars, win awards, "
+        "and make as much money as you can.\n\n<b>Scripts:</b> To get started you should either <i>Buy Scripts</i> "
+        "or start your own with <i>Custom Scripts</i>\n\n<b>My Current Movies:</b> This is the most important screen, "
+        "as it will keep you up to date with all your movies in development.\n\n<b>Search:</b> This is how you'll "
+        "find wrtiers, directors, and actors to hire.\n\n<b>Simulate:</b> Once you are done for the week tap the "
+        "<i>Simulate Week</i> task to move to the next week\n\n<b>Analytics:</b> This section will show you "
+        "everything that is going on with other studios, as well as important dates and trends.\n\n<b>Save:</b> "
+        "Save often so you don't lose progress.";
+    // The most weeks one simulate command covers.
+    static constexpr int MAX_WEEKS_TO_SIM = 48;
+
+    using CustomBehaviour::CustomBehaviour;
+
+    void opened() override;
+    void initialize();
+    // Refreshes the studio panel, the week and the task list.
+    void refresh();
+    void updateTasks();
+
+    // A button of one of the panels, by its name ("SaveGame", "QuickSave", "Single", ...).
+    Q_INVOKABLE void press(const QString& button);
+    // The task button at `index` of the list.
+    Q_INVOKABLE void pressTask(int index);
+
+    void simulate();
+    void multipleSimulation();
+    void quickSave();
+    void autoSave();
+
+    QString studioName() const { return name; }
+    QString cash() const { return cashText; }
+    int prestige() const { return prestigeLevel; }
+    LogoDrawing& getStudioLogo() { return logo; }
+    QObject* studioLogoObject() { return &logo; }
+    int week() const { return weekOfYear; }
+    int year() const { return yearNumber; }
+    QVariantList taskList() const;
+    // The tasks shown, in order.
+    const std::vector<Task*>& getTasks() const { return tasks; }
+    int recapNominations() const { return nominations; }
+    int recapWins() const { return wins; }
+    QString recapBoxOffice() const { return boxOffice; }
+
+    bool isSimulating() const { return simulating; }
+    bool isSaving() const { return saving; }
+    int getWeeksToSim() const { return weeksToSim; }
+
+signals:
+    void studioChanged();
+    void weekChanged();
+    void tasksChanged();
+    void recapChanged();
+
+private:
+    Task* addTask(const std::string& taskName, const std::string& label, std::function<void()> action);
+    void addAwardTasks();
+    void simulated();
+    void autoSaved(bool result);
+    void quickSaveConfirmed();
+    void quickSaved(bool result);
+    void showResults();
+    void showRecap();
+    void open(const std::string& screen, const std::string& value = {});
+
+    bool saving = false;
+    bool simulating = false;
+    int weeksToSim = 1;
+    std::vector<Task*> tasks;
+    QString name;
+    QString cashText;
+    int prestigeLevel = 0;
+    // Copied when the panel is refreshed: a running simulation job advances the game's own week.
+    int weekOfYear = 1;
+    int yearNumber = 0;
+    LogoDrawing logo;
+    int nominations = 0;
+    int wins = 0;
+    QString boxOffice;
+};
+
+}  // namespace backlot

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <string>
+
+#include "ui/CustomBehaviour.h"
+#include "ui/LoadingStatus.h"
+#include "ui/LogoDrawing.h"
+
+namespace backlot {
+
+// The main menu: new game, continue the newest save, the list of saves, the theme and text-size
+// switches and the credits. Continue and load are not pressable without saves.
+class MainMenuScreen : public CustomBehaviour {
+    Q_OBJECT
+    Q_PROPERTY(bool hasSaves READ hasSaves NOTIFY savesChanged)
+    Q_PROPERTY(QString continueStudio READ continueStudio NOTIFY savesChanged)
+    Q_PROPERTY(QObject* continueLogo READ continueLogoObject CONSTANT)
+
+public:
+    explicit MainMenuScreen(Engine& engine) : CustomBehaviour(engine), status(engine) {}
+
+    void opened() override;
+    void initialize();
+    void setupUI();
+
+    Q_INVOKABLE void newGame();
+    Q_INVOKABLE void loadGame();
+    Q_INVOKABLE void continueGame() { loadLastSave(); }
+    Q_INVOKABLE void changeTheme();
+    Q_INVOKABLE void changeTextSize();
+    Q_INVOKABLE void openCredits();
+    void loadLastSave();
+    void gameLoaded(bool result);
+
+    bool hasSaves() const { return saves; }
+    QString continueStudio() const { return studio; }
+    LogoDrawing& continueLogo() { return logo; }
+    QObject* continueLogoObject() { return &logo; }
+    bool isLoading() const { return loading; }
+    const std::string& getStatus() const { return status.text(); }
+
+signals:
+    void savesChanged();
+
+private:
+    bool loading = false;
+    LoadingStatus status;
+    bool saves = false;
+    QString studio;
+    LogoDrawing logo;
+};
+
+}  // namespace backlot

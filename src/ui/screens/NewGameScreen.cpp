@@ -1,0 +1,205 @@
+#include "ui/screens/NewGameScreen.h"
+
+#include <QVariantMap>
+#include <algorithm>
+#include <memory>
+
+#include "core/CustomThread.h"
+#include "core/Helper.h"
+#include "core/NewGame.h"
+#include "ui/Engine.h"
+#include "ui/MessagePopups.h"
+#include "ui/StudioLogoPainter.h"
+
+namespace backlot {
+namespace {
+
+int listSize(std::size_t size) { return std::max(1, static_cast<int>(size)); }
+
+}  // namespace
+
+void NewGameScreen::opened() {
+    CustomBehaviour::opened();
+    initialize();
+    creating = false;
+    resetScroll(1);
+}
+
+void NewGameScreen::initialize() {
+    setupInput();
+    reset();
+}
+
+void NewGameScreen::setupInput() {
+    saveText.clear();
+    nameText.clear();
+    for (std::size_t i = 0; i < SLIDER_COUNT; ++i) values[i] = sliderMinimum(static_cast<Slider>(i));
+    selectedCash = static_cast<int>(NewGame::DEFAULT_CASH_INDEX);
+    emit inputChanged();
+    emit slidersChanged();
+}
+
+void NewGameScreen::reset() {
+    createLogo();
+    CustomBehaviour::reset();
+}
+
+int NewGameScreen::sliderMinimum(Slider slider) const {
+    return slider == Slider::NameOutline || slider == Slider::SurnameOutline ? 0 : 1;
+}
+
+int NewGameScreen::sliderMaximum(Slider slider) const {
+    const StudioLogoManager& logos = engine.gameManager.studioLogoManager;
+    switch (slider) {
+        case Slider::Surname: return listSize(logos.names.size());
+        case Slider::Template: return listSize(logos.logoTemplates.size());
+        case Slider::Background: return listSize(logos.backgroundColors.size());
+        case Slider::Primary: return listSize(logos.primaryColors.size());
+        case Slider::Secondary: return listSize(logos.secondaryColors.size());
+        case Slider::NameOutline:
+        case Slider::SurnameOutline: return 1;
+        case Slider::NameFont:
+        case Slider::SurnameFont: return listSize(logos.fonts.size());
+    }
+    return 1;
+}
+
+int NewGameScreen::logoValue(Slider slider) const {
+    const int value = sliderValue(slider);
+    return slider == Slider::NameOutline || slider == Slider::SurnameOutline ? value : value - 1;
+}
+
+QVariantList NewGameScreen::sliders() const {
+    QVariantList list;
+    for (std::size_t i = 0; i < SLIDER_COUNT; ++i) {
+        const auto slider = static_cast<Slider>(i);
+        QVariantMap entry;
+        entry[QStringLiteral("name")] = QString::fromLatin1(SLIDER_NAMES[i]);
+        entry[QStringLiteral("label")] = QString::fromLatin1(SLIDER_LABELS[i]);
+        entry[QStringLiteral("from")] = sliderMinimum(slider);
+        entry[QStringLiteral("to")] = sliderMaximum(slider);
+        entry[QStringLiteral("value")] = values[i];
+        list.push_back(entry);
+    }
+    return list;
+}
+
+void NewGameScreen::setSlider(int index, int value) {
+    if (index < 0 || static_cast<std::size_t>(index) >= SLIDER_COUNT) return;
+    const auto slider = static_cast<Slider>(index);
+    const int clamped = std::clamp(value, sliderMinimum(slider), sliderMaximum(slider));
+    int& stored = values[static_cast<std::size_t>(index)];
+    if (stored == clamped) return;
+    stored = clamped;
+    switch (slider) {
+        case Slider::Surname: updateSurname(); break;
+        case Slider::Template: createLogo(); break;
+        case Slider::NameFont:
+        case Slider::SurnameFont: updateFonts(); break;
+        case Slider::Background:
+        case Slider::Primary:
+        case Slider::Secondary:
+        case Slider::NameOutline:
+        case Slider::SurnameOutline: updateColors(); break;
+    }
+}
+
+void NewGameScreen::setSaveName(const QString& text) {
+    const std::string next = text.toStdString();
+    if (next == saveText) return;
+    saveText = next;
+    emit inputChanged();
+}
+
+void NewGameScreen::setStudioName(const QString& text) {
+    const std::string next = text.toStdString();
+    if (next == nameText) return;
+    nameText = next;
+    updateName();
+    emit inputChanged();
+}
+
+QStringList NewGameScreen::cashOptions() const {
+    QStringList list;
+    for (const double cash : NewGame::STARTING_CASH_OPTIONS) list.push_back(QString::fromStdString(Helper::formatMoney(cash)));
+    return list;
+}
+
+void NewGameScreen::setCashIndex(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= NewGame::STARTING_CASH_OPTIONS.size() || index == selectedCash) return;
+    selectedCash = index;
+    emit inputChanged();
+}
+
+void NewGameScreen::createLogo() {
+    studioLogo = StudioLogo(nameText, logoValue(Slider::Surname), logoValue(Slider::Template),
+                            logoValue(Slider::Background), logoValue(Slider::Primary), logoValue(Slider::Secondary),
+                            logoValue(Slider::NameOutline), logoValue(Slider::SurnameOutline),
+                            logoValue(Slider::NameFont), logoValue(Slider::SurnameFont));
+    preview.clear();
+    StudioLogoPainter::createLogo(engine.gameManager.studioLogoManager, studioLogo, preview);
+}
+
+void NewGameScreen::updateName() { StudioLogoPainter::updateName(preview, nameText); }
+
+void NewGameScreen::updateSurname() {
+    StudioLogoPainter::updateSurname(engine.gameManager.studioLogoManager, preview, logoValue(Slider::Surname));
+}
+
+void NewGameScreen::updateColors() {
+    StudioLogoPainter::updateColors(engine.gameManager.studioLogoManager, preview, logoValue(Slider::Background),
+                                    logoValue(Slider::Primary), logoValue(Slider::Secondary),
+                                    logoValue(Slider::NameOutline), logoValue(Slider::SurnameOutline));
+}
+
+void NewGameScreen::updateFonts() {
+    StudioLogoPainter::updateFonts(engine.gameManager.studioLogoManager, preview, logoValue(Slider::NameFont),
+                                   logoValue(Slider::SurnameFont));
+}
+
+void NewGameScreen::newGame() {
+    createLogo();
+    createGame(false);
+}
+
+void NewGameScreen::overwriteSave() {
+    engine.popupManager.ClearPopupQueue();
+    createGame(true);
+}
+
+void NewGameScreen::createGame(bool overwrite) {
+    if (creating) return;
+    GameManager& gm = engine.gameManager;
+    PopupManager& popups = engine.popupManager;
+    const std::string message = NewGame::checkNames(nameText, saveText);
+    if (!message.empty()) {
+        MessagePopups::error(popups, message);
+        return;
+    }
+    if (!overwrite && NewGame::saveExists(gm, saveText)) {
+        MessagePopups::confirm(popups, std::string(NewGame::OVERWRITE_WARNING), "OVERWRITE", [this] { overwriteSave(); });
+        return;
+    }
+    creating = true;
+    popups.ShowPopup("Loading", "Creating Game", "Please wait while your game is setup");
+    // The default data is handed over on the main loop, before the job reads it.
+    gm.defaultManager.initializeDefaults();
+    const double cash = NewGame::STARTING_CASH_OPTIONS[static_cast<std::size_t>(selectedCash)];
+    gm.threadManager.addThread(std::make_unique<CustomThread>(
+        [&gm, save = saveText, logo = studioLogo, cash] { return NewGame::createFunction(gm, logo, cash, save); },
+        [this](bool result) { gameCreated(result); }));
+}
+
+void NewGameScreen::gameCreated(bool result) {
+    creating = false;
+    PopupManager& popups = engine.popupManager;
+    popups.ClearPopupQueue();
+    if (!result) {
+        MessagePopups::error(popups, std::string(NewGame::CREATE_ERROR));
+        return;
+    }
+    engine.gameManager.defaultManager.clearDefaults();
+    engine.screenManager.openScreen("Main Game");
+}
+
+}  // namespace backlot

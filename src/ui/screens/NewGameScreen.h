@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <array>
+#include <string>
+
+#include "studios/StudioLogo.h"
+#include "ui/CustomBehaviour.h"
+#include "ui/LogoDrawing.h"
+
+namespace backlot {
+
+// "Start Game": the save and studio names, the logo sliders with a live preview, the starting cash,
+// and the start, which builds and saves the new game on a background job.
+class NewGameScreen : public CustomBehaviour {
+    Q_OBJECT
+    Q_PROPERTY(QString saveName READ saveName WRITE setSaveName NOTIFY inputChanged)
+    Q_PROPERTY(QString studioName READ studioName WRITE setStudioName NOTIFY inputChanged)
+    Q_PROPERTY(QVariantList sliders READ sliders NOTIFY slidersChanged)
+    Q_PROPERTY(QStringList cashOptions READ cashOptions NOTIFY inputChanged)
+    Q_PROPERTY(int cashIndex READ cashIndex WRITE setCashIndex NOTIFY inputChanged)
+    Q_PROPERTY(QObject* preview READ previewObject CONSTANT)
+
+public:
+    // The logo sliders, in the order they are shown.
+    enum class Slider : int {
+        Surname, Template, Background, Primary, Secondary, NameOutline, SurnameOutline, NameFont, SurnameFont
+    };
+    static constexpr std::size_t SLIDER_COUNT = 9;
+    static constexpr std::array<const char*, SLIDER_COUNT> SLIDER_NAMES = {
+        "surnameSlider", "templateSlider", "backgroundSlider", "primarySlider", "secondarySlider",
+        "nameOutlineSlider", "surnameOutlineSlider", "nameFontSlider", "surnameFontSlider"};
+    static constexpr std::array<const char*, SLIDER_COUNT> SLIDER_LABELS = {
+        "Studio Word", "Logo", "Background Colour", "Primary Colour", "Secondary Colour",
+        "Name Outline", "Word Outline", "Name Font", "Word Font"};
+    static_assert(static_cast<std::size_t>(Slider::SurnameFont) + 1 == SLIDER_COUNT);
+
+    using CustomBehaviour::CustomBehaviour;
+
+    void opened() override;
+    void initialize();
+    void setupInput();
+    void reset() override;
+
+    void createLogo();
+    void updateName();
+    void updateSurname();
+    void updateColors();
+    void updateFonts();
+    Q_INVOKABLE void newGame();
+    void overwriteSave();
+    void createGame(bool overwrite);
+    void gameCreated(bool result);
+
+    QString saveName() const { return QString::fromStdString(saveText); }
+    void setSaveName(const QString& text);
+    QString studioName() const { return QString::fromStdString(nameText); }
+    void setStudioName(const QString& text);
+    QVariantList sliders() const;
+    // Moves a slider; its change handler restyles the preview.
+    Q_INVOKABLE void setSlider(int index, int value);
+    int sliderValue(Slider slider) const { return values[static_cast<std::size_t>(slider)]; }
+    int sliderMinimum(Slider slider) const;
+    int sliderMaximum(Slider slider) const;
+    QStringList cashOptions() const;
+    int cashIndex() const { return selectedCash; }
+    void setCashIndex(int index);
+
+    const StudioLogo& getStudioLogo() const { return studioLogo; }
+    LogoDrawing& getPreview() { return preview; }
+    QObject* previewObject() { return &preview; }
+    bool isCreating() const { return creating; }
+
+signals:
+    void inputChanged();
+    void slidersChanged();
+
+private:
+    // The slider's value as the logo's number: the outlines take it as it is, the rest minus one.
+    int logoValue(Slider slider) const;
+
+    std::string saveText;
+    std::string nameText;
+    std::array<int, SLIDER_COUNT> values{};
+    int selectedCash = 2;
+    StudioLogo studioLogo;
+    LogoDrawing preview;
+    bool creating = false;
+};
+
+}  // namespace backlot

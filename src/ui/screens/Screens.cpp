@@ -1,0 +1,30 @@
+#include "ui/screens/Screens.h"
+
+#include <QtQml/qqml.h>
+
+#include "ui/LogoView.h"
+#include "ui/ScreenManager.h"
+#include "ui/screens/CreditsScreen.h"
+#include "ui/screens/InitialScreen.h"
+#include "ui/screens/LoadGameScreen.h"
+#include "ui/screens/MainGameScreen.h"
+#include "ui/screens/MainMenuScreen.h"
+#include "ui/screens/NewGameScreen.h"
+#include "ui/screens/SaveGameScreen.h"
+
+namespace backlot {
+
+void registerScreens(ScreenManager& screens) {
+    // One line per screen: its name, its view under src/ui/qml/, its controller class.
+    screens.registerScreen<InitialScreen>("Initial", QStringLiteral("InitialScreen.qml"));
+    screens.registerScreen<MainMenuScreen>("Main Menu", QStringLiteral("MainMenuScreen.qml"));
+    screens.registerScreen<CreditsScreen>("Credits", QStringLiteral("CreditsScreen.qml"));
+    screens.registerScreen<NewGameScreen>("Start Game", QStringLiteral("NewGameScreen.qml"));
+    screens.registerScreen<MainGameScreen>("Main Game", QStringLiteral("MainGameScreen.qml"));
+    screens.registerScreen<SaveGameScreen>("Save Game", QStringLiteral("SaveGameScreen.qml"));
+    screens.registerScreen<LoadGameScreen>("Load Game", QStringLiteral("LoadGameScreen.qml"));
+    // The painted studio logo used by these views.
+    qmlRegisterType<LogoView>("Backlot", 1, 0, "LogoView");
+}
+
+}  // namespace backlot

@@ -1,0 +1,226 @@
+// The main game screen: its task list and labels, the simulate command with its waiting popups, the
+// auto-save, the recap and its counters, and the quick save.
+#include <gtest/gtest.h>
+
+#include "ScreensTestSupport.h"
+#include "core/Helper.h"
+#include "core/NewGame.h"
+#include "ui/screens/MainGameScreen.h"
+
+namespace backlot {
+namespace {
+
+class MainGameScreenTest : public ::testing::Test, public test::ScreensFixture {
+protected:
+    void SetUp() override {
+        prefs.setString("MainGame", "true");  // the help was shown on an earlier run
+        ASSERT_TRUE(NewGame::createGame(engine.gameManager, StudioLogo("Halcyon", 0, 0, 0, 0, 0, 0, 0, 0, 0), 75, "Foo"));
+        hub = &open<MainGameScreen>("Main Game");
+        if (popupTemplate() == "Help") pressPopup("OK");
+        ASSERT_EQ(popup(), nullptr);
+    }
+    std::vector<std::string> taskNames() const {
+        std::vector<std::string> names;
+        for (const Task* task : hub->getTasks()) names.push_back(task->name);
+        return names;
+    }
+    std::vector<std::string> taskLabels() const {
+        std::vector<std::string> labels;
+        for (const Task* task : hub->getTasks()) labels.push_back(task->label);
+        return labels;
+    }
+    Movie& addMovie(MovieStage::Stage stage) {
+        GameManager& gm = engine.gameManager;
+        Movie* movie = gm.movieManager.createMovie("Untitled");
+        movie->setStudioID(gm.gameInfo.studio->studioID);
+        movie->updateStage(stage);
+        gm.gameInfo.studio->addMovie(movie->movieID);
+        return *movie;
+    }
+    // Presses a simulate button and runs the jobs to the end; the auto-save's result popup is left.
+    void simulate(const std::string& button) {
+        hub->press(QString::fromStdString(button));
+        ASSERT_TRUE(waitJobs());
+    }
+
+    MainGameScreen* hub = nullptr;
+};
+
+TEST_F(MainGameScreenTest, WeekAndYearOfAFreshGame) {
+    EXPECT_EQ(hub->week(), 1);
+    EXPECT_EQ(hub->year(), 1);
+    EXPECT_EQ(hub->cash().toStdString(), Helper::formatMoney(75));
+    EXPECT_EQ(hub->studioName().toStdString(), engine.gameManager.gameInfo.studio->getName(engine.gameManager));
+    EXPECT_FALSE(hub->getStudioLogo().empty());
+}
+
+TEST_F(MainGameScreenTest, TaskLabelsCountTheMovies) {
+    // Only movies in marketing or later: a new script is due.
+    addMovie(MovieStage::Stage::Marketing);
+    addMovie(MovieStage::Stage::Done);
+    hub->updateTasks();
+    EXPECT_EQ(taskNames(), (std::vector<std::string>{"CreateScript", "Marketing"}));
+    EXPECT_EQ(taskLabels().back(), "Marketing: 1 Movie");
+
+    addMovie(MovieStage::Stage::Script);
+    hub->updateTasks();
+    EXPECT_EQ(taskNames(), (std::vector<std::string>{"HireWriter", "Marketing"}));
+    EXPECT_EQ(taskLabels().front(), "Hire Writer: 1 Movie");
+
+    addMovie(MovieStage::Stage::Script);
+    addMovie(MovieStage::Stage::Casting);
+    Movie& cast = addMovie(MovieStage::Stage::Casting);
+    cast.director = Contract("P1", 1, 0);
+    cast.cast.emplace_back();
+    addMovie(MovieStage::Stage::Marketing);
+    hub->updateTasks();
+    EXPECT_EQ(taskLabels(), (std::vector<std::string>{"Hire Writers: 2 Movies", "Hire Director: 1 Movie",
+                                                      "Hire Cast: 1 Movie", "Marketing: 2 Movies"}));
+}
+
+TEST_F(MainGameScreenTest, AwardCalendarTasks) {
+    GameManager& gm = engine.gameManager;
+    const auto show = [&gm](int i) { return gm.awardManager.getAward(i)->formalName; };
+    struct Case {
+        int week;
+        std::vector<std::string> labels;
+    };
+    const Case cases[] = {
+        {48 + 16, {show(2) + " Auction", show(2) + " Winners"}},   // week 17: auction before winners
+        {48 + 17, {show(2) + " Auction", show(2) + " Winners"}},   // and still in week 18
+        {48 + 34, {show(1) + " Auction", show(1) + " Winners"}},   // week 35
+        {96 + 7, {show(3) + " Nominations"}},                       // week 8 of year 2
+        {96 + 12, {show(0) + " Winners"}},                          // week 13
+        {48 + 18, {}},                                              // week 19: nothing
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.week);
+        gm.gameInfo.setWeek(c.week);
+        hub->updateTasks();
+        std::vector<std::string> labels = taskLabels();
+        labels.pop_back();  // the create-script task of the empty studio
+        EXPECT_EQ(labels, c.labels);
+    }
+    gm.gameInfo.setWeek(48 + 16);
+    hub->updateTasks();
+    EXPECT_EQ(taskNames(), (std::vector<std::string>{"Festival", "Awards", "CreateScript"}));
+}
+
+TEST_F(MainGameScreenTest, SimulateThenAutoSaveThenRecapOverTenWeeks) {
+    GameManager& gm = engine.gameManager;
+    hub->press(QStringLiteral("Multiple"));
+    EXPECT_EQ(popupTemplate(), "Multiple Simulation");
+    EXPECT_EQ(popupTitle(), "How Many Weeks to Sim?");
+    EXPECT_EQ(popup()->sliderLabel().toStdString(), "1 Week");
+    popup()->setSliderValue(10);
+    EXPECT_EQ(popup()->sliderLabel().toStdString(), "10 Weeks");
+    ASSERT_TRUE(pressPopup("SIMULATE"));
+    EXPECT_TRUE(hub->isSimulating());
+    EXPECT_EQ(popupTemplate(), "Loading");
+    EXPECT_EQ(popupTitle(), "Simulating 10 Weeks");
+    EXPECT_EQ(popupMessage(), "Simulating 10 weeks...");
+    hub->press(QStringLiteral("Single"));  // ignored while the job runs
+    ASSERT_TRUE(waitJobs());
+
+    EXPECT_FALSE(hub->isSimulating());
+    EXPECT_FALSE(hub->isSaving());
+    EXPECT_EQ(gm.gameInfo.week, 58);
+    EXPECT_EQ(hub->week(), 11);
+    EXPECT_TRUE(folderExists("Foo_AutoSave"));
+    EXPECT_EQ(popupTemplate(), "Success");
+    EXPECT_EQ(popupTitle(), "Save Successful");
+    EXPECT_EQ(popupMessage(), "Your game was successfully auto-saved");
+    EXPECT_FALSE(gm.gameInfo.touched);
+    ASSERT_TRUE(pressPopup("OK"));
+    if (gm.gameInfo.bestPicture) {
+        EXPECT_EQ(popupTemplate(), "Best Picture");
+        EXPECT_TRUE(engine.confetti.emitting());
+        ASSERT_TRUE(pressPopup("OK"));
+        EXPECT_FALSE(engine.confetti.emitting());
+    }
+    EXPECT_EQ(popupTemplate(), "Recap");
+    EXPECT_EQ(popupTitle(), "Weekly Recap");
+    EXPECT_EQ(popupMessage(), "");
+    EXPECT_EQ(hub->recapNominations(), gm.gameInfo.awardNominations);
+    EXPECT_EQ(hub->recapWins(), gm.gameInfo.awardWins);
+    EXPECT_EQ(hub->recapBoxOffice().toStdString(), Helper::formatMoney(gm.gameInfo.boxOffice));
+    ASSERT_TRUE(pressPopup("OK"));
+    EXPECT_EQ(popup(), nullptr);
+}
+
+TEST_F(MainGameScreenTest, CountersClearPerCommandAndBestPictureComesBeforeTheRecap) {
+    // Counters left from an earlier command are cleared when a command starts; a best-picture win
+    // shows the celebration between the auto-save's result and the recap.
+    GameManager& gm = engine.gameManager;
+    gm.gameInfo.awardNominations = 7;
+    gm.gameInfo.bestPicture = true;
+    simulate("Single");
+    EXPECT_EQ(gm.gameInfo.awardNominations, 0);
+    EXPECT_FALSE(gm.gameInfo.bestPicture);
+    gm.gameInfo.bestPicture = true;  // as if the week had been won
+    gm.gameInfo.awardWins = 2;
+    ASSERT_TRUE(pressPopup("OK"));
+    EXPECT_EQ(popupTemplate(), "Best Picture");
+    EXPECT_EQ(popupMessage(), "Congratulations! You have won best picture at this year's Best in Show awards!");
+    EXPECT_TRUE(engine.confetti.emitting());
+    ASSERT_TRUE(pressPopup("OK"));
+    EXPECT_FALSE(engine.confetti.emitting());
+    EXPECT_EQ(popupTemplate(), "Recap");
+    EXPECT_EQ(hub->recapWins(), 2);
+}
+
+TEST_F(MainGameScreenTest, SingleAfterMultipleSimulatesOneWeek) {
+    hub->press(QStringLiteral("Multiple"));
+    popup()->setSliderValue(5);
+    ASSERT_TRUE(pressPopup("SIMULATE"));
+    ASSERT_TRUE(waitJobs());
+    EXPECT_EQ(engine.gameManager.gameInfo.week, 53);
+    ASSERT_TRUE(pressPopup("OK"));
+    ASSERT_TRUE(pressPopup("OK"));
+    hub->press(QStringLiteral("Single"));
+    EXPECT_EQ(popupTitle(), "Simulating Week");
+    EXPECT_EQ(popupMessage(), "Simulating week...");
+    ASSERT_TRUE(waitJobs());
+    EXPECT_EQ(engine.gameManager.gameInfo.week, 54);
+    EXPECT_EQ(hub->getWeeksToSim(), 1);
+}
+
+TEST_F(MainGameScreenTest, QuickSaveAsksThenSaves) {
+    hub->press(QStringLiteral("QuickSave"));
+    EXPECT_EQ(popupTemplate(), "Warning");
+    EXPECT_EQ(popupTitle(), "Warn");
+    EXPECT_EQ(popupMessage(), "A file with this name already exsits. Do you want to overwrite it?");
+    ASSERT_TRUE(pressPopup("CANCEL"));
+    EXPECT_FALSE(folderExists("Foo_QuickSave"));
+
+    hub->press(QStringLiteral("QuickSave"));
+    ASSERT_TRUE(pressPopup("OVERWRITE"));
+    EXPECT_TRUE(hub->isSaving());
+    EXPECT_EQ(popupTitle(), "Saving Game");
+    EXPECT_EQ(popupMessage(), "Please wait while your game is saved");
+    hub->press(QStringLiteral("QuickSave"));  // nothing while saving
+    EXPECT_EQ(popupTitle(), "Saving Game");
+    ASSERT_TRUE(waitJobs());
+    EXPECT_FALSE(hub->isSaving());
+    EXPECT_TRUE(folderExists("Foo_QuickSave"));
+    EXPECT_EQ(popupTemplate(), "Success");
+    EXPECT_EQ(popupMessage(), "Your game was successfully saved");
+    ASSERT_TRUE(pressPopup("OK"));
+    EXPECT_EQ(popup(), nullptr);
+}
+
+TEST_F(MainGameScreenTest, ButtonsOpenTheirScreensWhenTheyExist) {
+    hub->press(QStringLiteral("SaveGame"));
+    EXPECT_EQ(engine.screenManager.getCurrentScreen(), "Save Game");
+    engine.screenManager.back();
+    frames(1);
+    EXPECT_EQ(engine.screenManager.getCurrentScreen(), "Main Game");
+    hub->press(QStringLiteral("NoSuchButton"));
+    EXPECT_EQ(engine.screenManager.getCurrentScreen(), "Main Game");
+    const std::string theme = engine.gameManager.theme();
+    hub->press(QStringLiteral("ChangeTheme"));
+    EXPECT_NE(engine.gameManager.theme(), theme);
+}
+
+}  // namespace
+}  // namespace backlot

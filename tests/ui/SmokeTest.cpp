@@ -1,0 +1,348 @@
+// Every view loaded offscreen with the software renderer: no QML warning allowed, one screenshot per
+// screen, popup template and theme under build/screenshots/.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QTest>
+
+#include "UiTestSupport.h"
+#include "ui/Pagination.h"
+#include "ui/ScriptPlayer.h"
+
+namespace backlot {
+namespace {
+
+class SmokeTest : public ::testing::Test, public test::UiFixture {
+protected:
+    void SetUp() override {
+        test::takeWarnings();
+        QDir().mkpath(QStringLiteral(BACKLOT_SCREENSHOTS));
+        engine.start();
+        ASSERT_TRUE(engine.loadWindow());
+        engine.window()->show();
+        ASSERT_TRUE(idle());
+    }
+    void TearDown() override { EXPECT_EQ(test::takeWarnings(), QStringList()); }
+
+    QQuickItem* item(const QString& path) { return ScriptPlayer::find(engine.window()->contentItem(), path); }
+    // `settle` frames first let the show transitions finish.
+    void shot(const QString& name, int settle = 20) {
+        frames(settle);
+        const QImage image = engine.window()->grabWindow();
+        ASSERT_FALSE(image.isNull());
+        ASSERT_TRUE(image.save(QStringLiteral(BACKLOT_SCREENSHOTS "/") + name + QStringLiteral(".png")));
+    }
+};
+
+TEST_F(SmokeTest, EveryQmlFileCompiles) {
+    QDirIterator files(QStringLiteral(":/qml"), {QStringLiteral("*.qml")});
+    int seen = 0;
+    while (files.hasNext()) {
+        const QString file = files.next();
+        QQmlComponent component(engine.qmlEngine(), QUrl(QStringLiteral("qrc") + file));
+        EXPECT_TRUE(component.isReady()) << file.toStdString() << ": " << component.errorString().toStdString();
+        ++seen;
+    }
+    EXPECT_GT(seen, 0);
+}
+
+TEST_F(SmokeTest, EveryScreenInBothThemes) {
+    for (const QVariant& entry : engine.screenManager.screenList()) {
+        const QString name = entry.toMap().value(QStringLiteral("name")).toString();
+        engine.screenManager.openScreen(name.toStdString());
+        QQuickItem* view = item(name);
+        ASSERT_NE(view, nullptr) << name.toStdString();
+        EXPECT_TRUE(view->isVisible());
+        // The launch view leaves for the main menu at its first frame: shoot it before any.
+        const int settle = name == QLatin1String("Initial") ? 0 : 20;
+        const QString file = QStringLiteral("screen_") + name.toLower().replace(QLatin1Char(' '), QLatin1Char('_'));
+        shot(file + QStringLiteral("_light"), settle);
+        engine.gameManager.toggleTheme();
+        shot(file + QStringLiteral("_dark"), settle);
+        engine.gameManager.toggleTheme();
+        ASSERT_TRUE(idle());  // the launch view's job ends by opening the main menu
+    }
+}
+
+TEST_F(SmokeTest, EveryPopupTemplate) {
+    for (const PopupManager::Template& t : PopupManager::templates()) {
+        const std::string name = t.name;
+        const bool waiting = name == "Loading" || name == "Auction";
+        const std::vector<std::string> labels =
+            waiting ? std::vector<std::string>{} : name == "Error" || name == "Success" || name == "Help" ? std::vector<std::string>{"OK"} : std::vector<std::string>{"CANCEL", "ACCEPT"};
+        ASSERT_TRUE(engine.popupManager.ShowPopup(name, name, "The <b>" + name + "</b> popup of the studio.", labels,
+                                                  [] {}, [] {}, name == "Loading" ? "image://art/art/clapper.svg" : ""));
+        Popup* popup = engine.popupManager.GetPopup();
+        popup->setStatus("Loading movies");
+        popup->setInputText("My Studio");
+        popup->setSliderRange(1, 12);
+        popup->setSliderValue(4);
+        popup->setSliderLabel("4 weeks");
+        QString file = QString::fromStdString("popup_" + name).toLower().replace(QLatin1Char(' '), QLatin1Char('_'));
+        shot(file);
+        if (!labels.empty()) {
+            QQuickItem* first = item(QStringLiteral("Popup/") + QString::fromStdString(labels.front()));
+            ASSERT_NE(first, nullptr) << name;
+            EXPECT_TRUE(first->isVisible());
+        }
+        engine.popupManager.ClearPopupQueue();
+        frames(2);
+    }
+}
+
+TEST_F(SmokeTest, LongHelpScrollsInsideItsPopup) {
+    std::string help = "<b>Making movies</b><br>";
+    for (int i = 0; i < 40; ++i) help += "Hire a writer, then a director, then actors; <i>film</i> and market it. ";
+    engine.popupManager.ShowPopup("Help", "Help", help, {"OK"}, [this] { engine.popupManager.ClearPopupQueue(); });
+    shot(QStringLiteral("popup_help_long"));
+    QQuickItem* scroll = item(QStringLiteral("Popup/PopupScroll"));
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_TRUE(scroll->property("interactive").toBool());
+    EXPECT_LE(scroll->mapToScene(QPointF(0, scroll->height())).y(), engine.window()->height());
+    // Reading starts at the top; the OK button below has the focus, so Enter closes the help.
+    EXPECT_EQ(scroll->property("contentY").toDouble(), 0);
+    QQuickItem* ok = item(QStringLiteral("Popup/OK"));
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(engine.window()->activeFocusItem(), ok);
+    QTest::keyClick(engine.window(), Qt::Key_Return);
+    EXPECT_EQ(engine.popupManager.GetPopup(), nullptr);
+}
+
+TEST_F(SmokeTest, PopupControlsFeedThePopup) {
+    std::string saved;
+    engine.popupManager.ShowPopup("Save", "Save Game", "Name your save", {"CANCEL", "SAVE"}, [&] { engine.popupManager.ClearPopupQueue(); }, [&] {
+        saved = engine.popupManager.GetPopup()->inputText().toStdString();
+        engine.popupManager.ClearPopupQueue();
+    });
+    frames(5);
+    auto* input = item(QStringLiteral("Popup/Input"));
+    ASSERT_NE(input, nullptr);
+    // The field has the focus: typing goes into it and Enter presses SAVE.
+    EXPECT_EQ(engine.window()->activeFocusItem(), input);
+    for (const char c : std::string("Foo")) QTest::keyClick(engine.window(), c);
+    EXPECT_EQ(engine.popupManager.GetPopup()->inputText(), "Foo");
+    QTest::keyClick(engine.window(), Qt::Key_Return);
+    EXPECT_EQ(saved, "Foo");
+    EXPECT_EQ(engine.popupManager.GetPopup(), nullptr);
+    engine.popupManager.ShowPopup("Multiple Simulation", "Simulate", "", {"CANCEL", "SIMULATE"});
+    engine.popupManager.GetPopup()->setSliderRange(1, 12);
+    frames(5);
+    auto* slider = item(QStringLiteral("Popup/Slider"));
+    ASSERT_NE(slider, nullptr);
+    slider->setProperty("value", 7);
+    EXPECT_EQ(engine.popupManager.GetPopup()->sliderValue(), 7);
+    // Holding the handle shows the value in the bubble.
+    const QPointF handle = ScriptPlayer::centreOf(slider);  // value 7 of 1..12 sits near the middle
+    QTest::mousePress(engine.window(), Qt::LeftButton, Qt::NoModifier, handle.toPoint());
+    frames(2);
+    QQuickItem* tooltip = item(QStringLiteral("Popup/Slider/Tooltip"));
+    ASSERT_NE(tooltip, nullptr);
+    EXPECT_TRUE(tooltip->isVisible());
+    shot(QStringLiteral("popup_slider_held"));
+    QTest::mouseRelease(engine.window(), Qt::LeftButton, Qt::NoModifier, handle.toPoint());
+    frames(2);
+    EXPECT_FALSE(tooltip->isVisible());
+}
+
+TEST_F(SmokeTest, KeyboardReachesEveryControl) {
+    ASSERT_EQ(engine.screenManager.getCurrentScreen(), "Main Menu");
+    QTest::keyClick(engine.window(), Qt::Key_Tab);
+    frames(1);
+    QQuickItem* focused = engine.window()->activeFocusItem();
+    ASSERT_NE(focused, nullptr);
+    const QString first = focused->objectName();
+    QTest::keyClick(engine.window(), Qt::Key_Tab);
+    frames(1);
+    ASSERT_NE(engine.window()->activeFocusItem(), nullptr);
+    EXPECT_NE(engine.window()->activeFocusItem()->objectName(), first);
+    // Enter presses the focused button.
+    while (engine.window()->activeFocusItem()->objectName() != QLatin1String("Theme"))
+        QTest::keyClick(engine.window(), Qt::Key_Tab);
+    QTest::keyClick(engine.window(), Qt::Key_Return);
+    frames(1);
+    EXPECT_EQ(engine.theme.variant(), "Dark");
+    // A popup takes the focus; Escape is back and presses its first button.
+    int cancelled = 0;
+    engine.popupManager.ShowPopup("Warning", "Warn", "Leave?", {"CANCEL", "LEAVE"}, [&] {
+        ++cancelled;
+        engine.popupManager.ClearPopupQueue();
+    });
+    frames(3);
+    ASSERT_NE(engine.window()->activeFocusItem(), nullptr);
+    EXPECT_EQ(engine.window()->activeFocusItem()->objectName(), "LEAVE");
+    QTest::keyClick(engine.window(), Qt::Key_Tab);
+    EXPECT_EQ(engine.window()->activeFocusItem()->objectName(), "CANCEL");
+    QTest::keyClick(engine.window(), Qt::Key_Escape);
+    frames(1);
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_EQ(engine.popupManager.GetPopup(), nullptr);
+}
+
+TEST_F(SmokeTest, TappingThroughTheHeader) {
+    auto tap = [this](const QString& path) {
+        QQuickItem* control = item(path);
+        ASSERT_NE(control, nullptr) << path.toStdString();
+        QTest::mouseClick(engine.window(), Qt::LeftButton, Qt::NoModifier, ScriptPlayer::centreOf(control).toPoint());
+        frames(2);
+    };
+    tap(QStringLiteral("Main Menu/Credits"));
+    EXPECT_EQ(engine.screenManager.getCurrentScreen(), "Credits");
+    EXPECT_FALSE(item(QStringLiteral("Credits/Help"))->isVisible());  // no help text
+    EXPECT_FALSE(item(QStringLiteral("Main Menu"))->isVisible());
+    tap(QStringLiteral("Credits/Back"));
+    EXPECT_EQ(engine.screenManager.getCurrentScreen(), "Main Menu");
+    EXPECT_TRUE(item(QStringLiteral("Main Menu"))->isVisible());
+}
+
+TEST_F(SmokeTest, TheFocusedControlIsScrolledIntoView) {
+    // A long screen of buttons in front of the menu, driven by the credits' controller.
+    QQmlComponent component(engine.qmlEngine());
+    component.setData("import QtQuick\n"
+                      "ScreenBase { objectName: \"Long\"; width: 430; height: 900\n"
+                      "  Repeater { model: 14; GameButton { objectName: \"B\" + index; text: \"Button \" + index } } }",
+                      QUrl(QStringLiteral("qrc:/qml/LongScreen.qml")));
+    CustomBehaviour* controller = engine.screenManager.getScreen("Credits");
+    std::unique_ptr<QObject> object(
+        component.createWithInitialProperties({{"controller", QVariant::fromValue(static_cast<QObject*>(controller))}}));
+    auto* view = qobject_cast<QQuickItem*>(object.get());
+    ASSERT_NE(view, nullptr) << component.errorString().toStdString();
+    view->setParentItem(engine.window()->contentItem());
+    frames(2);
+    QQuickItem* last = item(QStringLiteral("Long/B13"));
+    ASSERT_NE(last, nullptr);
+    ASSERT_GT(last->mapToScene(QPointF(0, last->height())).y(), engine.window()->height());
+    for (int i = 0; i < 40 && engine.window()->activeFocusItem() != last; ++i) QTest::keyClick(engine.window(), Qt::Key_Tab);
+    ASSERT_EQ(engine.window()->activeFocusItem(), last);
+    frames(1);
+    EXPECT_LE(last->mapToScene(QPointF(0, last->height())).y(), engine.window()->height());
+    EXPECT_LT(controller->getScrollPosition(), 0.01);  // the list reports that it sits at the bottom
+    view->setParentItem(nullptr);
+}
+
+TEST_F(SmokeTest, ContentScalesWithTheWindowAndTheTextSize) {
+    QQuickItem* button = item(QStringLiteral("Main Menu/Theme"));
+    ASSERT_NE(button, nullptr);
+    const double height = button->height();
+    engine.window()->resize(645, 1350);
+    frames(3);
+    EXPECT_DOUBLE_EQ(engine.uiScale(), 1.5);  // by the width
+    EXPECT_NEAR(button->height(), height * 1.5, 1);
+    engine.cycleTextScale();
+    shot(QStringLiteral("screen_main_menu_large"));
+    engine.window()->resize(360, 760);
+    shot(QStringLiteral("screen_main_menu_small"));
+}
+
+TEST_F(SmokeTest, PaginationAndConfettiViews) {
+    Pagination pager;
+    int next = 0;
+    pager.addNextCallback([&] { ++next; });
+    pager.togglePrevious(false);
+    QQmlComponent component(engine.qmlEngine(), QUrl(QStringLiteral("qrc:/qml/Pagination.qml")));
+    std::unique_ptr<QObject> object(component.createWithInitialProperties({{"pagination", QVariant::fromValue(&pager)}}));
+    auto* view = qobject_cast<QQuickItem*>(object.get());
+    ASSERT_NE(view, nullptr) << component.errorString().toStdString();
+    view->setParentItem(engine.window()->contentItem());
+    view->setPosition(QPointF(40, 700));
+    frames(2);
+    EXPECT_FALSE(item(QStringLiteral("Previous"))->isEnabled());
+    QQuickItem* nextButton = item(QStringLiteral("Next"));
+    QTest::mouseClick(engine.window(), Qt::LeftButton, Qt::NoModifier, ScriptPlayer::centreOf(nextButton).toPoint());
+    EXPECT_EQ(next, 1);
+    engine.confetti.play();
+    frames(40);
+    shot(QStringLiteral("widgets_pagination_confetti"));
+    engine.confetti.stop();
+}
+
+class ScriptedPlayTest : public SmokeTest {
+protected:
+    // Writes `text` as a script and plays it to its end; returns the exit code it reports.
+    int play(const QString& text) {
+        script = dir.filePath(QStringLiteral("play%1.txt").arg(++scripts));
+        QFile file(script);
+        if (!file.open(QIODevice::WriteOnly)) return -2;
+        file.write(text.toUtf8());
+        file.close();
+        player = std::make_unique<ScriptPlayer>(engine, script);
+        if (!player->load()) return -3;
+        int code = -1;
+        QObject::connect(player.get(), &ScriptPlayer::ended, [&code](int c) { code = c; });
+        for (int i = 0; i < 400 && !player->finished(); ++i) {
+            player->step();
+            frames(1);
+        }
+        return code;
+    }
+    QString script;
+    int scripts = 0;
+    std::unique_ptr<ScriptPlayer> player;
+};
+
+TEST_F(ScriptedPlayTest, EveryCommandDrivesTheWindow) {
+    // A save prompt whose SAVE asks for a number of weeks, whose SIMULATE records both answers.
+    PopupManager& popups = engine.popupManager;
+    std::string answers;
+    popups.ShowPopup("Save", "Save Game", "Name it", {"CANCEL", "SAVE"}, [&] { popups.ClearPopupQueue(); }, [&] {
+        answers = popups.GetPopup()->inputText().toStdString();
+        popups.ClearPopupQueue();
+        popups.ShowPopup("Multiple Simulation", "Simulate", "", {"CANCEL", "SIMULATE"},
+                         [&] { popups.ClearPopupQueue(); }, [&] {
+                             answers += "|" + std::to_string(static_cast<int>(popups.GetPopup()->sliderValue()));
+                             popups.ClearPopupQueue();
+                         });
+        popups.GetPopup()->setSliderRange(1, 12);
+    });
+    const QString picture = dir.filePath(QStringLiteral("credits.png"));
+    const int code = play(QStringLiteral("# a whole tour\n"
+                                         "wait 2\n"
+                                         "type Popup/Input = Studio 54\n"
+                                         "tap Popup/SAVE\n"
+                                         "wait 3\n"
+                                         "slide Popup/Slider = 5\n"
+                                         "tap Popup/SIMULATE\n"
+                                         "\n"
+                                         "tap Main Menu/Credits\n"
+                                         "wait idle\n"
+                                         "shot %1\n"
+                                         "back\n"
+                                         "wait 1\n")
+                              .arg(picture));
+    EXPECT_EQ(code, 0) << player->error().toStdString();
+    EXPECT_EQ(answers, "Studio 54|5");
+    EXPECT_TRUE(QFile::exists(picture));
+    EXPECT_EQ(engine.screenManager.getCurrentScreen(), "Main Menu");
+}
+
+TEST_F(ScriptedPlayTest, TheFirstFailingLineIsNamed) {
+    const QString missing = QStringLiteral("wait 2\ntap Main Menu/Theme\n\n# next one is wrong\ntap Main Menu/Missing\nback\n");
+    EXPECT_EQ(play(missing), 1);
+    EXPECT_EQ(player->error().toStdString(), (script + QStringLiteral(":5: no control \"Main Menu/Missing\"")).toStdString());
+    EXPECT_EQ(engine.theme.variant(), "Dark");  // the lines before it ran
+
+    struct Case {
+        const char* line;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"tap Credits/Back", "control \"Credits/Back\" is hidden or disabled"},
+        {"type Main Menu/Theme = x", "control \"Main Menu/Theme\" takes no text"},
+        {"slide Main Menu/Theme", "expected \"slide PATH = VALUE\""},
+        {"slide Main Menu/Theme = 3", "control \"Main Menu/Theme\" takes no value 3"},
+        {"wait soon", "expected \"wait N\" or \"wait idle\""},
+        {"jump", "unknown command \"jump\""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(play(QString::fromLatin1(c.line)), 1) << c.line;
+        EXPECT_EQ(player->error().toStdString(), (script + QStringLiteral(":1: ")).toStdString() + c.error) << c.line;
+    }
+    ScriptPlayer absent(engine, dir.filePath(QStringLiteral("none.txt")));
+    EXPECT_FALSE(absent.load());
+}
+
+}  // namespace
+}  // namespace backlot

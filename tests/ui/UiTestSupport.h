@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include "core/Preferences.h"
+#include "ui/Engine.h"
+
+namespace backlot::test {
+
+// Warnings logged since the last call (the test main collects every message of warning level).
+QStringList takeWarnings();
+// Advances the fixed-step animation clock by one 16 ms frame.
+void advanceAnimations();
+
+// An engine over an in-memory preference store and a throw-away data directory.
+struct UiFixture {
+    QTemporaryDir dir;
+    MemoryPreferences prefs;
+    Engine engine{prefs, dir.path()};
+
+    // Runs `count` frames of 16 ms: the engine's tick, the animations, then pending events.
+    void frames(int count);
+    // Runs frames until no background job is left (at most a few seconds).
+    bool idle();
+};
+
+}  // namespace backlot::test
