@@ -12,7 +12,8 @@ PACKAGES=(build-essential cmake pkg-config libgtest-dev libgmock-dev libbenchmar
           qt6-base-dev qt6-declarative-dev qt6-svg-dev qt6-qpa-plugins qml6-module-qtqml
           qml6-module-qtqml-models qml6-module-qtqml-workerscript qml6-module-qtquick
           qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtquick-controls
-          qml6-module-qtquick-layouts qml6-module-qtquick-shapes qml6-module-qtquick-particles)
+          qml6-module-qtquick-layouts qml6-module-qtquick-shapes qml6-module-qtquick-particles
+          fonts-dejavu-core fonts-lobster fonts-liberation fonts-cantarell fonts-urw-base35)
 JOBS=$(nproc 2>/dev/null || echo 2)
 
 install_missing() {
