@@ -10,7 +10,7 @@ namespace backlot {
 
 // A game some decades in: `people` registered people of whom `active` are still working, each with a
 // career of scored jobs on finished movies, and a few dozen movies in production holding people busy.
-// Shared by the search benchmark and the test that checks the search's career index against the people's own walks.
+// Shared by the search benchmark and the test that checks the search's career figures against a plain walk.
 inline void buildSearchWorld(GameManager& gameManager, int people, int active, int movies) {
     Rand::seed(42);
     gameManager.nameManager.initialize();
