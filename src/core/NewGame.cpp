@@ -40,31 +40,35 @@ bool NewGame::saveExists(GameManager& gm, std::string_view saveName) {
 
 bool NewGame::createFunction(GameManager& gm, const StudioLogo& logo, double cash, const std::string& saveName) {
     try {
-        // A new game goes on even when some default data could not be read: the pools fill the gaps.
-        gm.saveManager.loadDefaults();
-        gm.personManager.createActorPool();
-        gm.personManager.createDirectorPool();
-        gm.personManager.createWriterPool();
-
-        Studio studio;
-        gm.gameInfo.clearInfo();
-        studio.setCash(cash);
-        gm.gameInfo.setStartingCash(cash);
-        studio.setPrestige(1);
-        studio.updateLogo(logo);
-        Studio* player = gm.studioManager.addStudio(std::move(studio));
-        if (player == nullptr) return false;
-
-        gm.gameInfo.setPrestige(0);
-        gm.gameInfo.setStudio(player);
-        gm.gameInfo.setSaveName(saveName);
-        gm.gameInfo.setWeek(START_WEEK);
-
-        StudioSimulator::createScripts(gm);
-        return gm.saveManager.saveFile();
+        return buildGame(gm, logo, cash, saveName) && gm.saveManager.saveFile();
     } catch (const std::exception&) {
         return false;
     }
+}
+
+bool NewGame::buildGame(GameManager& gm, const StudioLogo& logo, double cash, const std::string& saveName) {
+    // A new game goes on even when some default data could not be read: the pools fill the gaps.
+    gm.saveManager.loadDefaults();
+    gm.personManager.createActorPool();
+    gm.personManager.createDirectorPool();
+    gm.personManager.createWriterPool();
+
+    Studio studio;
+    gm.gameInfo.clearInfo();
+    studio.setCash(cash);
+    gm.gameInfo.setStartingCash(cash);
+    studio.setPrestige(1);
+    studio.updateLogo(logo);
+    Studio* player = gm.studioManager.addStudio(std::move(studio));
+    if (player == nullptr) return false;
+
+    gm.gameInfo.setPrestige(0);
+    gm.gameInfo.setStudio(player);
+    gm.gameInfo.setSaveName(saveName);
+    gm.gameInfo.setWeek(START_WEEK);
+
+    StudioSimulator::createScripts(gm);
+    return true;
 }
 
 bool NewGame::createGame(GameManager& gm, const StudioLogo& logo, double cash, const std::string& saveName) {

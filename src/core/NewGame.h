@@ -42,6 +42,10 @@ struct NewGame {
     // and saves it under `saveName`. Returns false instead of throwing when anything fails.
     static bool createFunction(GameManager& gm, const StudioLogo& logo, double startingCash, const std::string& saveName);
 
+    // The building part of createFunction, without the save: defaults, pools, the player's studio, the
+    // game state and the rivals' first scripts. May throw (createFunction catches).
+    static bool buildGame(GameManager& gm, const StudioLogo& logo, double startingCash, const std::string& saveName);
+
     // The whole start as one call, for callers without a main loop: hands over the default data,
     // builds and saves, then releases the data again when it worked.
     static bool createGame(GameManager& gm, const StudioLogo& logo, double startingCash, const std::string& saveName);
