@@ -8,6 +8,7 @@
 
 #include "core/Preferences.h"
 #include "ui/ArtImageProvider.h"
+#include "ui/PortraitImageProvider.h"
 #include "ui/screens/Screens.h"
 
 namespace backlot {
@@ -73,6 +74,7 @@ bool Engine::loadWindow() {
     context->setContextProperty(QStringLiteral("uiManager"), &uiManager);
     context->setContextProperty(QStringLiteral("confetti"), &confetti);
     qml->addImageProvider(QStringLiteral("art"), new ArtImageProvider);
+    qml->addImageProvider(QStringLiteral("portrait"), new PortraitImageProvider(gameManager.avatarManager));
     qml->load(QUrl(QStringLiteral("qrc:/qml/Main.qml")));
     if (qml->rootObjects().isEmpty()) return false;
     win = qobject_cast<QQuickWindow*>(qml->rootObjects().constFirst());
