@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 
 #include <unistd.h>
@@ -33,10 +32,15 @@ std::string readBytes(const fs::path& path) {
 }
 
 // The time stamp (second field of the block's second line) is the only field that may differ
-// between two saves of the same game.
-std::string withoutTimestamp(const std::string& text) {
-    static const std::regex stamp(R"((^|\n)([^,\n]*),-?[0-9]+,(-?[0-9]+,-?[0-9]+,[0-9.]+\n))");
-    return std::regex_replace(text, stamp, "$1$2,STAMP,$3");
+// between two saves of the same game; it is replaced by STAMP wherever the block appears.
+std::string withoutTimestamp(std::string text, const std::string& saveName) {
+    const std::string head = "\n" + saveName + ",";
+    for (std::size_t at = text.find(head); at != std::string::npos; at = text.find(head, at + 1)) {
+        const std::size_t start = at + head.size();
+        const std::size_t end = text.find(',', start);
+        if (end != std::string::npos) text.replace(start, end - start, "STAMP");
+    }
+    return text;
 }
 
 // The game state's studio in a block: "Foo,100,48,0,75.000" style second line.
@@ -147,9 +151,9 @@ TEST_F(SaveLoadTest, AGameSavedLoadedAndSavedAgainGivesTheSameFiles) {
     EXPECT_EQ(gm->personManager.activeActors, activeActors);
 
     ASSERT_TRUE(sm().saveFile());
-    EXPECT_EQ(withoutTimestamp(readBytes(data / "SAVE_World/gameInfo.vrel")), withoutTimestamp(info));
-    EXPECT_EQ(withoutTimestamp(readBytes(data / "SAVE_World/save.vrel")), withoutTimestamp(body));
-    EXPECT_NE(withoutTimestamp(info), info);  // the mask did find the time stamp
+    EXPECT_EQ(withoutTimestamp(readBytes(data / "SAVE_World/gameInfo.vrel"), "World"), withoutTimestamp(info, "World"));
+    EXPECT_EQ(withoutTimestamp(readBytes(data / "SAVE_World/save.vrel"), "World"), withoutTimestamp(body, "World"));
+    EXPECT_NE(withoutTimestamp(info, "World"), info);  // the mask did find the time stamp
 
     // Compressed, the same text is a gzip stream that the gzip tool reads back, and it loads again.
     sm().useCompression = true;
@@ -164,7 +168,7 @@ TEST_F(SaveLoadTest, AGameSavedLoadedAndSavedAgainGivesTheSameFiles) {
         for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) unpacked.append(buffer.data(), n);
         EXPECT_EQ(::pclose(pipe), 0);
     }
-    EXPECT_EQ(withoutTimestamp(unpacked), withoutTimestamp(body));
+    EXPECT_EQ(withoutTimestamp(unpacked, "World"), withoutTimestamp(body, "World"));
     ASSERT_TRUE(sm().loadSave("Packed")) << sm().errorStr;
     EXPECT_EQ(derivedLists(*gm), lists);
     sm().useCompression = false;

@@ -102,6 +102,24 @@ TEST_F(NewGameTest, BuildsTheWorldAndSavesItAtOnce) {
     EXPECT_EQ(later->movieManager.allMovies.size(), gm->movieManager.allMovies.size());
 }
 
+TEST_F(NewGameTest, WithoutDefaultPeopleOrFilmsThePoolsAreGeneratedWhole) {
+    DefaultManager& defaults = gm->defaultManager;
+    defaults.initializeDefaults();
+    defaults.defaultMoviesB.clear();
+    defaults.defaultPeopleB.clear();
+    defaults.defaultAwardsB.clear();
+    defaults.defaultFranchisesB.clear();
+    Rand::seed(2);
+    StudioLogo logo;
+    logo.setName("Bare");
+    ASSERT_TRUE(NewGame::createFunction(*gm, logo, 5, "Bare"));
+    EXPECT_EQ(gm->personManager.activeActors.size(), 1750u);
+    EXPECT_EQ(gm->personManager.activeDirectors.size(), 350u);
+    EXPECT_EQ(gm->personManager.activeWriters.size(), 350u);
+    EXPECT_EQ(gm->gameInfo.studio->cash, 5);
+    EXPECT_THAT(WorldCheck::unresolvedIds(*gm), IsEmpty());
+}
+
 TEST_F(NewGameTest, SameSeedSameNewGame) {
     TimeManager::setFixedEpoch(1000);
     StudioLogo logo;

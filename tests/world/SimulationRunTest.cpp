@@ -10,6 +10,7 @@
 #include "core/NewGame.h"
 #include "core/Rand.h"
 #include "core/TimeManager.h"
+#include "studios/Studio.h"
 
 namespace backlot::test {
 namespace {
@@ -68,6 +69,18 @@ TEST_F(SimulationRunTest, TheAutoSaveKeepsTheGamesOwnNameAndAMissingSaveFails) {
     auto missing = reopen();
     EXPECT_FALSE(SimulationRun::loadAndSimulate(*missing, "Nope", 1));
     EXPECT_EQ(missing->saveManager.errorStr, "Missing file");
+}
+
+TEST_F(SimulationRunTest, AutoplayLetsTheRivalRulesRunThePlayersStudio) {
+    auto playerMovies = [&] {
+        auto game = reopen();
+        EXPECT_TRUE(game->saveManager.loadSave("Foo_AutoSave"));
+        return game->gameInfo.studio == nullptr ? std::size_t{0} : game->gameInfo.studio->movies.size();
+    };
+    ASSERT_TRUE(runFromDisk(2, 24, false));
+    EXPECT_EQ(playerMovies(), 0u);
+    ASSERT_TRUE(runFromDisk(2, 24, true));
+    EXPECT_GT(playerMovies(), 0u);
 }
 
 }  // namespace

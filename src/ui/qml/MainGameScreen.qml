@@ -47,7 +47,7 @@ ScreenBase {
             }
             Text {
                 objectName: "Cash"
-                text: hub.c ? "$" + hub.c.cash : ""
+                text: hub.c && hub.c.cash !== "" ? "$" + hub.c.cash : ""
                 color: "#ffffff"
                 font.pixelSize: Math.round(24 * hub.ts)
                 font.bold: true
@@ -150,7 +150,7 @@ ScreenBase {
                 objectName: "Single"
                 width: (parent.width - parent.spacing) * 0.58
                 height: Math.round(58 * hub.s)
-                text: "\u25B6  Next Week"
+                text: "Simulate Week"
                 focus: true
                 onClicked: hub.c.press("Single")
             }

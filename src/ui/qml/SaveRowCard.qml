@@ -61,8 +61,8 @@ Card {
         GameButton {
             objectName: "Delete"
             width: (parent.width - parent.spacing) * 0.4
-            kind: "danger"
-            text: "Delete"
+            kind: "secondary"
+            text: "\u2715  Delete"
             onClicked: row.remove()
         }
         GameButton {

@@ -48,14 +48,12 @@ void MainGameScreen::refresh() {
         prestigeLevel = studio->prestige;
         StudioLogoPainter::createLogo(gm.studioLogoManager, studio->logo, logo);
     }
+    weekOfYear = Helper::getWeek(gm.gameInfo.week);
+    yearNumber = Helper::getYear(gm.gameInfo.week);
     emit studioChanged();
     emit weekChanged();
     updateTasks();
 }
-
-int MainGameScreen::week() const { return Helper::getWeek(engine.gameManager.gameInfo.week); }
-
-int MainGameScreen::year() const { return Helper::getYear(engine.gameManager.gameInfo.week); }
 
 Task* MainGameScreen::addTask(const std::string& taskName, const std::string& label, std::function<void()> action) {
     Task* task = engine.gameManager.taskManager.getTask(taskName);

@@ -64,8 +64,8 @@ public:
     int prestige() const { return prestigeLevel; }
     LogoDrawing& getStudioLogo() { return logo; }
     QObject* studioLogoObject() { return &logo; }
-    int week() const;
-    int year() const;
+    int week() const { return weekOfYear; }
+    int year() const { return yearNumber; }
     QVariantList taskList() const;
     // The tasks shown, in order.
     const std::vector<Task*>& getTasks() const { return tasks; }
@@ -101,6 +101,9 @@ private:
     QString name;
     QString cashText;
     int prestigeLevel = 0;
+    // Copied when the panel is refreshed: a running simulation job advances the game's own week.
+    int weekOfYear = 1;
+    int yearNumber = 0;
     LogoDrawing logo;
     int nominations = 0;
     int wins = 0;

@@ -20,11 +20,10 @@ public:
     };
 
     explicit DefaultsGenerator(std::uint64_t seed) : seed(seed) {}
+    std::uint64_t getSeed() const { return seed; }
 
     // Runs the year on `gm` (whose registries must be empty) and returns the five files' lines.
     Files generate(GameManager& gm) const;
-    // Writes movies.txt, studios.txt, people.txt, awards.txt and franchises.txt into `directory`.
-    bool write(const Files& files, const std::string& directory) const;
 
 private:
     // Finished spec scripts on sale at the start: the rivals buy the pool's scripts within weeks, so at
