@@ -1,17 +1,19 @@
 #include "movies/BoxOffice.h"
 
-#include <vector>
-
 #include "persistence/Parser.h"
 
 namespace backlot {
 
-std::string BoxOffice::output() const { return "[" + Parser::formatFloat(amount) + "]"; }
+void BoxOffice::output(std::string& out) const {
+    out += '[';
+    Parser::appendFloat(out, amount);
+    out += ']';
+}
 
 bool BoxOffice::load(std::string_view line) {
-    std::vector<Parser::Val> v;
-    if (!Parser::readLine(line, "%f", v)) return false;
-    create(v[0].f);
+    const auto value = Parser::readFloat(line);
+    if (!value) return false;
+    create(*value);
     return true;
 }
 

@@ -16,7 +16,13 @@ public:
     }
 
     // Saved form: a group of one, [12.500].
-    std::string output() const;
+    std::string output() const {
+        std::string out;
+        output(out);
+        return out;
+    }
+    // Appends the saved form to `out`.
+    void output(std::string& out) const;
     bool load(std::string_view line);
 
     double amount = 0;

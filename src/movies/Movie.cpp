@@ -220,10 +220,6 @@ double Movie::getCost(GameManager& gameManager) const {
 }
 
 namespace {
-std::string contractField(const std::optional<Contract>& contract) {
-    return contract ? contract->output() : std::string();
-}
-
 // An empty field or [] is no contract; so is a contract read without a person.
 bool loadContract(const std::string& text, std::optional<Contract>& out) {
     out.reset();
@@ -242,9 +238,9 @@ void appendList(std::string& out, const T& items) {
         if (!first) out += ',';
         first = false;
         if constexpr (std::is_arithmetic_v<std::decay_t<decltype(item)>>)
-            out += std::to_string(item);
+            Parser::appendInt(out, item);
         else
-            out += item.output();
+            item.output(out);
     }
     out += '}';
 }
@@ -252,31 +248,38 @@ void appendList(std::string& out, const T& items) {
 
 std::string Movie::output() const {
     std::string out;
-    out.reserve(160);
+    out.reserve(192);
     for (const std::string* text : {&movieID, &studioID, &franchiseID, &name}) {
         out += *text;
         out += ',';
     }
     for (int value : {static_cast<int>(stage), static_cast<int>(type), static_cast<int>(genre), static_cast<int>(arc),
                       static_cast<int>(rating), static_cast<int>(runtime)}) {
-        out += std::to_string(value);
+        Parser::appendInt(out, value);
         out += ',';
     }
-    out += contractField(writer);
+    if (writer) writer->output(out);
     out += ',';
-    out += contractField(director);
+    if (director) director->output(out);
     out += ',';
     appendList(out, cast);
-    out += ',' + std::to_string(releaseWeek) + ',';
+    out += ',';
+    Parser::appendInt(out, releaseWeek);
+    out += ',';
     appendList(out, boxOffice);
-    out += ',' + std::to_string(weeksLeft) + ',' + std::to_string(review) + ',';
+    out += ',';
+    Parser::appendInt(out, weeksLeft);
+    out += ',';
+    Parser::appendInt(out, review);
+    out += ',';
     appendList(out, marketing);
-    out += ',' + Parser::formatFloat(targetBudget);
+    out += ',';
+    Parser::appendFloat(out, targetBudget);
     return out;
 }
 
 bool Movie::load(std::string_view line) {
-    std::vector<Parser::Val> v;
+    thread_local std::vector<Parser::Val> v;
     if (!Parser::readLine(line, "%s,%s,%s,%s,%i,%i,%i,%i,%i,%i,%s,%s,%ls,%i,%ls,%i,%i,%ls,%f", v)) return false;
     awards.clear();
     movieID = std::move(v[0].s);
@@ -298,10 +301,10 @@ bool Movie::load(std::string_view line) {
     weeksLeft = v[15].i;
     review = v[16].i;
     marketing.clear();
-    std::vector<Parser::Val> element;
     for (const auto& word : v[17].words) {
-        if (!Parser::readLine(word, "%i", element)) return false;
-        marketing.insert(element[0].i);
+        const auto value = Parser::readInt(word);
+        if (!value) return false;
+        marketing.insert(*value);
     }
     targetBudget = v[18].f;
     return true;

@@ -59,18 +59,18 @@ constexpr int Avatar::* AVATAR_FIELDS[] = {&Avatar::race,       &Avatar::skinTon
                                            &Avatar::jewelry,    &Avatar::jewelryColor};
 }  // namespace
 
-std::string Avatar::output() const {
-    std::string out = "[";
+void Avatar::output(std::string& out) const {
+    char separator = '[';
     for (auto field : AVATAR_FIELDS) {
-        if (out.size() > 1) out += ',';
-        out += std::to_string(this->*field);
+        out += separator;
+        Parser::appendInt(out, this->*field);
+        separator = ',';
     }
     out += ']';
-    return out;
 }
 
 bool Avatar::load(std::string_view line) {
-    std::vector<Parser::Val> v;
+    thread_local std::vector<Parser::Val> v;
     if (!Parser::readLine(line, "[%i,%i,%i,%i,%i,%i,%i,%i,%i,%i,%i]", v)) return false;
     for (std::size_t k = 0; k < std::size(AVATAR_FIELDS); ++k) this->*AVATAR_FIELDS[k] = v[k].i;
     return true;

@@ -16,7 +16,13 @@ public:
     static Avatar random(GameManager& gameManager, int gender);
 
     // Saved form: a group of the eleven indices, race first.
-    std::string output() const;
+    std::string output() const {
+        std::string out;
+        output(out);
+        return out;
+    }
+    // Appends the saved form to `out`.
+    void output(std::string& out) const;
     bool load(std::string_view line);
 
     int race = 0;

@@ -6,12 +6,16 @@
 
 namespace backlot {
 
-std::string Cast::output() const {
-    return "[" + (contract ? contract->output() : std::string()) + "," + std::to_string(static_cast<int>(role)) + "]";
+void Cast::output(std::string& out) const {
+    out += '[';
+    if (contract) contract->output(out);
+    out += ',';
+    Parser::appendInt(out, static_cast<int>(role));
+    out += ']';
 }
 
 bool Cast::load(std::string_view line) {
-    std::vector<Parser::Val> v;
+    thread_local std::vector<Parser::Val> v;
     if (!Parser::readLine(line, "%s,%i", v) || !Parser::toEnum(v[1].i, ROLE_COUNT, role)) return false;
     contract.reset();
     const std::string& text = v[0].s;

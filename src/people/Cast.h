@@ -34,7 +34,13 @@ public:
     void nullContract() { contract.reset(); }
 
     // Saved form: [contract group or nothing for an open role,role].
-    std::string output() const;
+    std::string output() const {
+        std::string out;
+        output(out);
+        return out;
+    }
+    // Appends the saved form to `out`.
+    void output(std::string& out) const;
     // An empty or [] contract field, or a contract without a person, leaves the role open.
     bool load(std::string_view line);
 

@@ -18,25 +18,31 @@ void Contract::calculateFinalReview(const Movie& movie) {
     weeklyReview.clear();
 }
 
-std::string Contract::output() const {
-    std::string out = "[" + personID + "," + Parser::formatFloat(amount) + "," + Parser::formatFloat(points) + "," +
-                      std::to_string(review) + ",{";
+void Contract::output(std::string& out) const {
+    out += '[';
+    out += personID;
+    out += ',';
+    Parser::appendFloat(out, amount);
+    out += ',';
+    Parser::appendFloat(out, points);
+    out += ',';
+    Parser::appendInt(out, review);
+    out += ",{";
     for (std::size_t k = 0; k < weeklyReview.size(); ++k) {
         if (k > 0) out += ',';
-        out += std::to_string(weeklyReview[k]);
+        Parser::appendInt(out, weeklyReview[k]);
     }
     out += "}]";
-    return out;
 }
 
 bool Contract::load(std::string_view line) {
-    std::vector<Parser::Val> v;
+    thread_local std::vector<Parser::Val> v;
     if (!Parser::readLine(line, "[%s,%f,%f,%i,%ls]", v)) return false;
     weeklyReview.clear();
-    std::vector<Parser::Val> element;
     for (const auto& word : v[4].words) {
-        if (!Parser::readLine(word, "%i", element)) return false;
-        weeklyReview.push_back(element[0].i);
+        const auto value = Parser::readInt(word);
+        if (!value) return false;
+        weeklyReview.push_back(*value);
     }
     personID = std::move(v[0].s);
     amount = v[1].f;

@@ -27,7 +27,13 @@ public:
     void calculateFinalReview(const Movie& movie);
 
     // Saved form: [personID,amount,points,review,{weekly reviews}].
-    std::string output() const;
+    std::string output() const {
+        std::string out;
+        output(out);
+        return out;
+    }
+    // Appends the saved form to `out`.
+    void output(std::string& out) const;
     // Replaces every field, weekly reviews included; false on a malformed group.
     bool load(std::string_view line);
 

@@ -205,18 +205,31 @@ constexpr std::string_view PERSON_PATTERN =
 
 std::string Person::output() const {
     std::string out;
-    out.reserve(140);
-    out += personID + ',' + firstName + ',' + lastName + ',' + std::to_string(age) + ',' + std::to_string(gender) +
-           ',' + std::to_string(static_cast<int>(type)) + ',' + avatar.output();
-    for (auto field : SKILLS_BEFORE_CHEMISTRY) out += ',' + std::to_string(this->*field);
-    out += ',' + std::to_string(static_cast<int>(chemistry));
-    for (auto field : FIELDS_BEFORE_PREFERENCE) out += ',' + std::to_string(this->*field);
-    out += ',' + std::to_string(static_cast<int>(ratingPreference)) + ',' + std::to_string(lastWorked);
+    out.reserve(160);
+    const auto field = [&out](std::int64_t value) {
+        out += ',';
+        Parser::appendInt(out, value);
+    };
+    out += personID;
+    out += ',';
+    out += firstName;
+    out += ',';
+    out += lastName;
+    field(age);
+    field(gender);
+    field(static_cast<int>(type));
+    out += ',';
+    avatar.output(out);
+    for (auto skill : SKILLS_BEFORE_CHEMISTRY) field(this->*skill);
+    field(static_cast<int>(chemistry));
+    for (auto value : FIELDS_BEFORE_PREFERENCE) field(this->*value);
+    field(static_cast<int>(ratingPreference));
+    field(lastWorked);
     return out;
 }
 
 bool Person::load(std::string_view line) {
-    std::vector<Parser::Val> v;
+    thread_local std::vector<Parser::Val> v;
     if (!Parser::readLine(line, PERSON_PATTERN, v) || !Parser::toEnum(v[5].i, TYPE_COUNT, type) ||
         !avatar.load(v[6].s))
         return false;

@@ -137,16 +137,34 @@ void Parser::splitString(std::string_view str, std::vector<std::string_view>& ou
 
 bool Parser::readLine(std::string_view line, std::string_view matchStr, std::vector<Val>& output) {
     // The line may point into `output` (a field read by an earlier match), so the values are built
-    // aside and moved in; both vectors keep their capacity from call to call.
+    // aside and swapped in; the old values stay aside until the next match, and both vectors keep
+    // their capacity from call to call.
     thread_local std::vector<Val> scratch;
     scratch.clear();
     const bool matched = matchFields(line, matchStr, scratch);
     if (matched) {
-        output.assign(std::make_move_iterator(scratch.begin()), std::make_move_iterator(scratch.end()));
+        output.swap(scratch);
     } else {
         output.clear();
     }
     return matched;
+}
+
+std::optional<std::int32_t> Parser::readInt(std::string_view field) {
+    field = trim(field);
+    if (const auto value = parseInt(field)) return value;  // a plain number: what the matcher would read
+    thread_local std::vector<Val> value;
+    if (!readLine(field, "%i", value)) return std::nullopt;
+    return value[0].i;
+}
+
+std::optional<double> Parser::readFloat(std::string_view field) {
+    field = trim(field);
+    // A plain number, or one group around it: what the matcher would read, without building values.
+    if (const auto value = parseFloat(wrappedIn(field, '[', ']') ? trim(inner(field)) : field)) return value;
+    thread_local std::vector<Val> value;
+    if (!readLine(field, "%f", value)) return std::nullopt;
+    return value[0].f;
 }
 
 std::string Parser::outputString(const std::vector<std::string>& strings) { return join(true, '[', ']', strings); }
@@ -158,14 +176,29 @@ std::string Parser::outputString(bool nest, const std::vector<std::string>& stri
 std::string Parser::outputList(const std::vector<std::string>& strings) { return join(true, '{', '}', strings); }
 
 std::string Parser::formatFloat(double value) {
-    if (!std::isfinite(value)) return "0.000";
+    std::string text;
+    appendFloat(text, value);
+    return text;
+}
+
+void Parser::appendFloat(std::string& out, double value) {
+    if (!std::isfinite(value)) {
+        out += "0.000";
+        return;
+    }
     // Fixed notation of the largest double needs 309 digits before the point.
     std::array<char, 330> buffer;
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                       std::chars_format::fixed, 3);
-    std::string text(buffer.data(), result.ptr);
-    if (text == "-0.000") text.erase(0, 1);  // tiny negatives round to a plain zero
-    return text;
+    std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
+    if (text == "-0.000") text.remove_prefix(1);  // tiny negatives round to a plain zero
+    out += text;
+}
+
+void Parser::appendInt(std::string& out, std::int64_t value) {
+    std::array<char, 24> buffer;
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    out.append(buffer.data(), result.ptr);
 }
 
 std::optional<std::int32_t> Parser::parseInt(std::string_view text) {

@@ -44,6 +44,11 @@ struct Parser {
     // failure it is empty. `line` may be a text held in `output`. Never throws.
     static bool readLine(std::string_view line, std::string_view matchStr, std::vector<Val>& output);
 
+    // One field matched against the single pattern %i or %f: the same result as readLine with that
+    // pattern, with a fast path for plain numbers (and for a number in one group, for %f).
+    static std::optional<std::int32_t> readInt(std::string_view field);
+    static std::optional<double> readFloat(std::string_view field);
+
     // The writer's builders: fields joined with commas, wrapped in [ ] (a group) or { } (a list).
     static std::string outputString(const std::vector<std::string>& strings);
     static std::string outputString(bool nest, const std::vector<std::string>& strings);
@@ -52,6 +57,9 @@ struct Parser {
     // Decimals as "0.000": at least one digit before the point and exactly three after it. A
     // non-finite value has no saved form and is written as 0.000 so that the save stays readable.
     static std::string formatFloat(double value);
+    // formatFloat's text, and a plain decimal integer, appended to `out`.
+    static void appendFloat(std::string& out, double value);
+    static void appendInt(std::string& out, std::int64_t value);
     // A whole field as a 32-bit decimal integer with an optional sign.
     static std::optional<std::int32_t> parseInt(std::string_view text);
     // A whole field as a finite decimal number with an optional sign and exponent.

@@ -40,7 +40,7 @@ std::string AwardInfo::output() const {
 }
 
 bool AwardInfo::load(std::string_view line) {
-    std::vector<Parser::Val> v;
+    thread_local std::vector<Parser::Val> v;
     if (!Parser::readLine(line, "%s,%i,%s,%s,%i,%i,%i", v) || !Parser::toEnum(v[5].i, STATUS_COUNT, status) ||
         !Parser::toEnum(v[6].i, static_cast<int>(CATEGORY_COUNT), category))
         return false;
