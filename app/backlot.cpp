@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "ui/Engine.h"
+#include "ui/LoadingScreen.h"
 #include "ui/ScriptPlayer.h"
 #include "ui/SettingsPreferences.h"
 
@@ -35,11 +36,6 @@ int main(int argc, char** argv) {
     }
     backlot::SettingsPreferences preferences(QDir(dir).filePath(QStringLiteral("preferences.ini")));
     backlot::Engine engine(preferences, dir);
-    engine.start();
-    if (!engine.loadWindow()) {
-        std::fprintf(stderr, "backlot: the window could not be created\n");
-        return 1;
-    }
 
     std::unique_ptr<backlot::ScriptPlayer> player;
     if (parser.isSet(play)) {
@@ -48,7 +44,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "backlot: %s\n", qPrintable(player->error()));
             return 1;
         }
-        engine.addFrameListener([&player](double) { player->step(); });
+        // The script starts once the window is up.
         QObject::connect(player.get(), &backlot::ScriptPlayer::ended, &app, [&player, &engine](int code) {
             if (code != 0) std::fprintf(stderr, "backlot: %s\n", qPrintable(player->error()));
             std::fprintf(stderr, "backlot: %llu frames, %.3f ms per frame update, %.3f ms per render\n",
@@ -57,6 +53,16 @@ int main(int argc, char** argv) {
             QCoreApplication::exit(code);
         }, Qt::QueuedConnection);
     }
-    engine.run();
+    // The launch view shows first; it starts the game root and builds the window.
+    backlot::LoadingScreen launch(engine);
+    QObject::connect(&launch, &backlot::LoadingScreen::finished, &app, [&player, &engine](bool result) {
+        if (!result) {
+            std::fprintf(stderr, "backlot: the window could not be created\n");
+            QCoreApplication::exit(1);
+            return;
+        }
+        if (player) engine.addFrameListener([&player](double) { player->step(); });
+    });
+    launch.start();
     return app.exec();
 }
