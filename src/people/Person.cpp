@@ -6,8 +6,6 @@
 #include "core/GameManager.h"
 #include "core/Helper.h"
 #include "core/Rand.h"
-#include "movies/Movie.h"
-#include "movies/MovieManager.h"
 #include "persistence/Parser.h"
 
 namespace backlot {
@@ -31,7 +29,14 @@ void Person::create(GameManager&, Type newType, int newGender, std::string first
 
 void Person::removeMovie(const std::string& movieID) {
     auto it = std::find(movies.begin(), movies.end(), movieID);
-    if (it != movies.end()) movies.erase(it);
+    if (it == movies.end()) return;
+    movies.erase(it);
+    career = {};
+}
+
+void Person::clearMovies() {
+    movies.clear();
+    career = {};
 }
 
 void Person::setSkill(int Person::*field, double value) {
@@ -142,51 +147,17 @@ void Person::randomizeRatingPreference() {
     else ratingPreference = P::PG;
 }
 
-bool Person::busy(GameManager& gameManager) const {
-    const bool writes = type == Type::Writer;
-    for (const std::string& movieID : movies) {
-        // A finished job keeps the person off the market for the rest of that week and three more.
-        if (gameManager.gameInfo.week - lastWorked < 4) return true;
-        const Movie* movie = gameManager.movieManager.getMovie(movieID);
-        if (!movie) continue;
-        if (writes ? movie->stage == MovieStage::Stage::Script
-                   : movie->stage == MovieStage::Stage::Casting || movie->stage == MovieStage::Stage::Filming)
-            return true;
-    }
-    return false;
+CareerSummary::Figures Person::getCareer(GameManager& gameManager) const {
+    return career.figures(gameManager, *this);
 }
 
-double Person::getBoxOffice(GameManager& gameManager) const {
-    double total = 0;
-    for (const std::string& movieID : movies)
-        if (const Movie* movie = gameManager.movieManager.getMovie(movieID)) total += movie->totalBoxOffice();
-    return total;
-}
+bool Person::busy(GameManager& gameManager) const { return getCareer(gameManager).busy; }
 
-double Person::getEarnings(GameManager& gameManager) const {
-    double total = 0;
-    for (const std::string& movieID : movies) {
-        const Movie* movie = gameManager.movieManager.getMovie(movieID);
-        if (!movie) continue;
-        if (const Contract* contract = movie->getContract(*this))
-            total += contract->amount + movie->totalBoxOffice() * contract->points / 100;
-    }
-    return total;
-}
+double Person::getBoxOffice(GameManager& gameManager) const { return getCareer(gameManager).boxOffice; }
 
-int Person::getAverageReview(GameManager& gameManager) const {
-    double sum = 0;
-    int count = 0;
-    for (const std::string& movieID : movies) {
-        const Movie* movie = gameManager.movieManager.getMovie(movieID);
-        if (!movie) continue;
-        const Contract* contract = movie->getContract(*this);
-        if (!contract || contract->review == -1) continue;
-        sum += contract->review;
-        ++count;
-    }
-    return count == 0 ? 0 : Helper::roundToInt(sum / count);
-}
+double Person::getEarnings(GameManager& gameManager) const { return getCareer(gameManager).earnings; }
+
+int Person::getAverageReview(GameManager& gameManager) const { return getCareer(gameManager).averageReview; }
 
 namespace {
 // The plain integer fields after the portrait, in saved order; chemistry (16th field) and rating
@@ -233,7 +204,7 @@ bool Person::load(std::string_view line) {
     if (!Parser::readLine(line, PERSON_PATTERN, v) || !Parser::toEnum(v[5].i, TYPE_COUNT, type) ||
         !avatar.load(v[6].s))
         return false;
-    movies.clear();
+    clearMovies();
     awards.clear();
     personID = std::move(v[0].s);
     firstName = std::move(v[1].s);

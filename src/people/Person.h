@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "people/Avatar.h"
+#include "people/CareerSummary.h"
 #include "people/Chemistry.h"
 #include "people/PersonRatingPreference.h"
 
@@ -60,6 +61,7 @@ public:
     void addAward(const std::string& awardID) { awards.push_back(awardID); }
     // Removes the first entry equal to movieID, if any.
     void removeMovie(const std::string& movieID);
+    void clearMovies();
 
     // Setters clamp to 0..100.
     void setDrama(double value);
@@ -96,6 +98,8 @@ public:
     double getBoxOffice(GameManager& gameManager) const;
     double getEarnings(GameManager& gameManager) const;
     int getAverageReview(GameManager& gameManager) const;
+    // All of the above at once.
+    CareerSummary::Figures getCareer(GameManager& gameManager) const;
 
     // Saved form: id, names, age, gender, profession, portrait group, then 21 integers (skills, star
     // power, chemistry, retired, sub-skills, rating preference, last week worked).
@@ -121,7 +125,8 @@ public:
     int writing = 0, writingConcept = 0, writingStyle = 0, writingOriginality = 0;
     Chemistry::Type chemistry = Chemistry::Type::Red;
     // Derived, not saved: the movies signed for, in signing order; rebuilt from the movies' contracts
-    // after a load.
+    // after a load. Change it only through addMovie, removeMovie and clearMovies, which keep `career`
+    // in step.
     std::vector<std::string> movies;
     // Derived, not saved: award results (nominations and wins); rebuilt from the award results after a load.
     std::vector<std::string> awards;
@@ -129,6 +134,10 @@ public:
     int lastWorked = -20;
 
 private:
+    // Derived, not saved: totals over the finished head of `movies`, filled in as the figures are
+    // read (hence mutable) and emptied whenever that head may have changed.
+    mutable CareerSummary career;
+
     struct Skill {
         int Person::*field;
         double points;

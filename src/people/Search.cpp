@@ -3,19 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <optional>
 
 #include "core/GameManager.h"
 #include "movies/Movie.h"
-#include "people/CareerIndex.h"
 #include "people/ContractSimulation.h"
 #include "people/Person.h"
 
 namespace backlot {
 namespace {
-
-// Below one person left per this many movies, the people query walks each person's movies directly.
-constexpr std::size_t INDEX_RATIO = 8;
 
 // Letters are compared without regard to case in every locale: only A to Z fold.
 char fold(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -163,12 +158,6 @@ void sortRecords(std::vector<Record>& records, int sortType) {
     for (std::size_t i = 0; i < records.size(); ++i) records[i] = sortable[i].record;
 }
 
-// The person's own walks over their movies, for registries the index cannot key.
-CareerIndex::Career plainCareer(GameManager& gameManager, const Person& person, bool withBusy) {
-    return {person.getAverageReview(gameManager), person.getEarnings(gameManager),
-            withBusy && person.busy(gameManager)};
-}
-
 // The lower-cased, trimmed pieces of a name query split at blanks; none for an empty query.
 std::vector<std::string> namePieces(const std::string& name) {
     std::vector<std::string> pieces;
@@ -234,22 +223,16 @@ std::vector<Search::SearchPerson> Search::searchPeople(GameManager& gameManager,
     if (candidates.empty()) return found;
     found.reserve(candidates.size());
 
-    // ... then those that read their movies: the busy rule, the cost (from the average review) and
-    // the earnings, all from one walk over each person's movies. Indexing every movie pays off only
-    // when many people are left; a few are cheaper to walk one by one.
-    std::optional<CareerIndex> careers;
-    if (candidates.size() * INDEX_RATIO >= gameManager.movieManager.allMovies.size()) careers.emplace(gameManager);
-    const bool indexed = careers && careers->usable();
-    for (std::size_t i = 0; i < candidates.size(); ++i) {
-        Person& person = *candidates[i].person;
-        const CareerIndex::Career career =
-            indexed ? careers->career(person, free) : plainCareer(gameManager, person, free);
+    // ... then those that read their careers: the busy rule, the cost (from the average review) and
+    // the earnings.
+    for (const Candidate& candidate : candidates) {
+        Person& person = *candidate.person;
+        const CareerSummary::Figures career = person.getCareer(gameManager);
         if (free && career.busy) continue;
-        const int overall = candidates[i].overall;
         const double cost = ContractSimulation::getSalaryEvaluation(
-            person, ContractSimulation::getPersonEvaluation(person, overall, career.averageReview));
+            person, ContractSimulation::getPersonEvaluation(person, candidate.overall, career.averageReview));
         if (cost < minCost || cost > maxCost) continue;
-        found.push_back({&person, overall, career.earnings, cost, person.starPower});
+        found.push_back({&person, candidate.overall, career.earnings, cost, person.starPower});
     }
     sort(found, sortType);
     if (!asc) std::reverse(found.begin(), found.end());

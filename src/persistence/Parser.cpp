@@ -186,6 +186,26 @@ void Parser::appendFloat(std::string& out, double value) {
         out += "0.000";
         return;
     }
+    // Most saved numbers are modest amounts: print them as whole thousandths, unless the scaled value
+    // lies so near a half that the product's own rounding could decide the last digit. Below 1e9 the
+    // product is off by less than 0.0001 of a thousandth, so outside that band both round alike.
+    if (std::fabs(value) < 1e9) {
+        const double scaled = value * 1000.0;
+        const double rounded = std::nearbyint(scaled);
+        if (std::fabs(std::fabs(scaled - rounded) - 0.5) > 0.01) {
+            auto units = static_cast<std::int64_t>(rounded);
+            if (units < 0) {
+                out += '-';
+                units = -units;
+            }
+            appendInt(out, units / 1000);
+            const auto thousandths = static_cast<int>(units % 1000);
+            const char digits[4] = {'.', static_cast<char>('0' + thousandths / 100),
+                                    static_cast<char>('0' + thousandths / 10 % 10), static_cast<char>('0' + thousandths % 10)};
+            out.append(digits, 4);
+            return;
+        }
+    }
     // Fixed notation of the largest double needs 309 digits before the point.
     std::array<char, 330> buffer;
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,

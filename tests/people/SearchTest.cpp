@@ -7,9 +7,9 @@
 #include <set>
 
 #include "../../bench/SearchWorld.h"
+#include "PlainCareer.h"
 #include "core/GameManager.h"
 #include "core/Preferences.h"
-#include "people/CareerIndex.h"
 #include "people/ContractSimulation.h"
 #include "people/Search.h"
 
@@ -356,9 +356,9 @@ TEST_F(SearchTest, MovieResultsShowTheReviewOnlyAfterFilmingAndSortByReleaseDate
     EXPECT_EQ(reviewed, (std::vector<const Movie*>{marketing, early, done, late, filming, scriptB, scriptA}));
 }
 
-// The people query reads careers through a compact index; it must give what the people's own walks
-// give, on a realistic registry and on the odd cases a registry can hold.
-TEST(SearchIndex, CareersAndResultsEqualThePlainWalk) {
+// The people query reads careers from the people's career summaries; it must give what a plain walk
+// over every movie gives, on a realistic registry and on the odd cases a registry can hold.
+TEST(SearchCareers, CareersAndResultsEqualThePlainWalk) {
     MemoryPreferences prefs;
     GameManager gm(prefs);
     buildSearchWorld(gm, 1400, 350, 1400);
@@ -373,24 +373,19 @@ TEST(SearchIndex, CareersAndResultsEqualThePlainWalk) {
     someMovie->writer = Contract(all[2]->personID, 3, 2);
     someMovie->writer->setReview(10);
     all[3]->setLastWorked(2097);  // still busy: three weeks ago
-
-    const CareerIndex index(gm);
-    ASSERT_TRUE(index.usable());
-    for (const Person* p : all) {
-        const CareerIndex::Career career = index.career(*p, true);
-        EXPECT_EQ(career.averageReview, p->getAverageReview(gm)) << p->personID;
-        EXPECT_EQ(career.earnings, p->getEarnings(gm)) << p->personID;
-        EXPECT_EQ(career.busy, p->busy(gm)) << p->personID;
-    }
+    EXPECT_EQ(test::firstCareerMismatch(gm), "");
 
     const auto expectPlainResults = [&] {
         for (const bool free : {false, true}) {
             for (int sortType = 0; sortType <= 4; ++sortType) {
                 std::vector<Search::SearchPerson> expected;
                 for (Person* p : all) {
-                    if (free && p->busy(gm)) continue;
-                    expected.push_back({p, p->getOverall(), p->getEarnings(gm),
-                                        ContractSimulation::salaryEstimate(gm, *p), p->starPower});
+                    const CareerSummary::Figures plain = test::plainCareer(gm, *p);
+                    if (free && plain.busy) continue;
+                    const int overall = p->getOverall();
+                    const double cost = ContractSimulation::getSalaryEvaluation(
+                        *p, ContractSimulation::getPersonEvaluation(*p, overall, plain.averageReview));
+                    expected.push_back({p, overall, plain.earnings, cost, p->starPower});
                 }
                 Search::sort(expected, sortType);
                 PeopleQuery query;
@@ -410,14 +405,26 @@ TEST(SearchIndex, CareersAndResultsEqualThePlainWalk) {
     };
     expectPlainResults();
 
-    // An identifier too long to pack turns the index off; the query then walks the people itself.
-    Movie* odd = gm.movieManager.createMovie("Odd Identifier");
-    auto oddRecord = gm.movieManager.allMovies.find(odd->movieID);
-    ASSERT_NE(oddRecord, gm.movieManager.allMovies.end());
-    auto renamed = std::make_unique<Movie>(*odd);
-    renamed->setID("A-VERY-LONG-IDENTIFIER");
-    gm.movieManager.allMovies.erase(oddRecord);
-    ASSERT_TRUE(gm.movieManager.addMovie(std::move(renamed)));
-    EXPECT_FALSE(CareerIndex(gm).usable());
+    // Careers read once are summed again correctly after their lists change: a movie dropped from the
+    // finished head, a list emptied and refilled in another order, a new job in production.
+    const auto withCareer = [&](Person::Type type, std::size_t skip) {
+        for (Person* p : all)
+            if (p->type == type && p->movies.size() >= 3 && skip-- == 0) return p;
+        return static_cast<Person*>(nullptr);
+    };
+    Person* dropped = withCareer(Person::Type::Actor, 0);
+    Person* reordered = withCareer(Person::Type::Actor, 1);
+    Person* rehired = withCareer(Person::Type::Director, 0);
+    ASSERT_TRUE(dropped && reordered && rehired);
+    dropped->removeMovie(dropped->movies.front());
+    const std::vector<std::string> reversed(reordered->movies.rbegin(), reordered->movies.rend());
+    reordered->clearMovies();
+    for (const std::string& id : reversed) reordered->addMovie(id);
+    Movie* fresh = gm.movieManager.createMovie("Fresh Job");
+    fresh->updateStage(MovieStage::Stage::Casting);
+    fresh->director = Contract(rehired->personID, 2, 1);
+    rehired->addMovie(fresh->movieID);
+    EXPECT_TRUE(rehired->busy(gm));
+    EXPECT_EQ(test::firstCareerMismatch(gm), "");
     expectPlainResults();
 }

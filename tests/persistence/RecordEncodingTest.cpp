@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +15,7 @@
 #include "people/Cast.h"
 #include "people/Contract.h"
 #include "people/Person.h"
+#include "persistence/Parser.h"
 #include "persistence/Save.h"
 #include "simulation/AwardInfo.h"
 #include "studios/Franchise.h"
@@ -299,4 +303,27 @@ TEST(RecordEncoding, GameStateBlockWithoutHelpScreensHasAnEmptyFourthLine) {
         EXPECT_FALSE(loaded.loadInfo(broken)) << line;
     }
     info.setStudio(nullptr);
+}
+
+TEST(RecordEncoding, FloatsAreTheExactValueRoundedToThousandths) {
+    // The writer's quick path for modest values must print what exact fixed notation prints.
+    auto exact = [](double value) {
+        char buffer[400];
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 3).ptr;
+        std::string text(buffer, end);
+        return text == "-0.000" ? std::string("0.000") : text;
+    };
+    std::vector<double> values = {0.0, -0.0, 0.0005, -0.0005, 0.0015, 2.0, 7.12345, -1.5, 12.4995, 999999999.9995,
+                                  1e9, -1e9, 123456789.123456, 1e15, 0.1 + 0.2, -0.0004};
+    std::uint64_t state = 12345;
+    for (int k = 0; k < 20000; ++k) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        const double unit = static_cast<double>(state >> 11) / 9007199254740992.0;
+        const double magnitude = std::pow(10.0, static_cast<double>(k % 12) - 3.0);
+        // Every fourth value sits exactly on, or a hair off, a half-thousandth.
+        double value = (unit - 0.5) * magnitude;
+        if (k % 4 == 0) value = (std::round(value * 1000.0) + 0.5) / 1000.0 + (k % 8 == 0 ? 0 : 1e-12);
+        values.push_back(value);
+    }
+    for (double value : values) ASSERT_EQ(Parser::formatFloat(value), exact(value)) << std::hexfloat << value;
 }

@@ -52,7 +52,7 @@ void clearDerived(GameManager& gm) {
     }
     for (auto* map : {&gm.personManager.actors, &gm.personManager.directors, &gm.personManager.writers}) {
         for (auto& [id, person] : *map) {
-            person->movies.clear();
+            person->clearMovies();
             person->awards.clear();
         }
     }
