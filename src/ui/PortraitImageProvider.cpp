@@ -10,9 +10,8 @@ namespace backlot {
 
 QImage PortraitImageProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
     Avatar av;
-    const int side = requestedSize.isValid() || requestedSize.width() > 0 || requestedSize.height() > 0
-                         ? std::max({1, requestedSize.width(), requestedSize.height()})
-                         : DEFAULT_SIZE;
+    const int asked = std::max(requestedSize.width(), requestedSize.height());
+    const int side = asked > 0 ? asked : DEFAULT_SIZE;
     Portrait portrait = PortraitPainter::createPortrait(manager);
     // An unreadable avatar or one outside the catalogue gives the bare template.
     if (av.load(QUrl::fromPercentEncoding(id.toUtf8()).toStdString()))

@@ -10,6 +10,8 @@
 #include "core/Rand.h"
 #include "people/Avatar.h"
 #include "people/AvatarManager.h"
+#include "ui/PersonCards.h"
+#include "ui/PortraitImageProvider.h"
 #include "ui/PortraitPainter.h"
 
 namespace backlot {
@@ -168,6 +170,23 @@ TEST_F(PortraitPainterTest, RandomPortraitsDrawFaceAndHair) {
     painter.end();
     QDir().mkpath(QStringLiteral(BACKLOT_SCREENSHOTS));
     EXPECT_TRUE(sheet.save(QStringLiteral(BACKLOT_SCREENSHOTS "/portraits.png")));
+}
+
+TEST_F(PortraitPainterTest, ProviderPaintsTheAddressedAvatarAtTheAskedSize) {
+    PortraitImageProvider provider(art);
+    Avatar av = man();
+    av.race = 1;
+    av.skinTone = 2;
+    const std::string url = PersonCards::portraitImage(av);
+    const QString id = QString::fromStdString(url.substr(std::string("image://portrait/").size()));
+    QSize size;
+    const QImage image = provider.requestImage(id, &size, QSize(64, 64));
+    EXPECT_EQ(size, QSize(64, 64));
+    EXPECT_TRUE(near(image.pixelColor(64 * 72 / 200, 64 * 104 / 200), *art.getSkinTone(1, 2), 6));
+    // No size asked: the default; an unreadable address: the bare template, never a null image.
+    EXPECT_EQ(provider.requestImage(id, &size, QSize()).size(), QSize(200, 200));
+    const QImage bare = provider.requestImage(QStringLiteral("garbage"), &size, QSize(32, 32));
+    EXPECT_EQ(bare.size(), QSize(32, 32));
 }
 
 }  // namespace
