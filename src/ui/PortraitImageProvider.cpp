@@ -17,7 +17,9 @@ QImage PortraitImageProvider::requestImage(const QString& id, QSize* size, const
     if (av.load(QUrl::fromPercentEncoding(id.toUtf8()).toStdString()))
         PortraitPainter::updatePortrait(manager, portrait, av);
     if (size) *size = QSize(side, side);
-    return PortraitPainter::render(portrait, side);
+    QImage image = PortraitPainter::render(portrait, side);
+    PortraitPainter::maskRound(image);
+    return image;
 }
 
 }  // namespace backlot

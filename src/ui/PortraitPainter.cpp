@@ -143,6 +143,20 @@ void PortraitPainter::tint(QImage& image, AvatarColor color) {
     }
 }
 
+void PortraitPainter::maskRound(QImage& image) {
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    QImage disc(image.size(), QImage::Format_ARGB32_Premultiplied);
+    disc.fill(Qt::transparent);
+    QPainter discPainter(&disc);
+    discPainter.setRenderHint(QPainter::Antialiasing);
+    discPainter.setPen(Qt::NoPen);
+    discPainter.setBrush(Qt::black);
+    discPainter.drawEllipse(QRectF(0, 0, image.width(), image.height()));
+    discPainter.end();
+    painter.drawImage(0, 0, disc);
+}
+
 QImage PortraitPainter::render(const Portrait& portrait, int size) {
     QImage out(size, size, QImage::Format_ARGB32_Premultiplied);
     out.fill(Qt::transparent);

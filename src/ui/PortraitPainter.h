@@ -34,6 +34,8 @@ struct PortraitPainter {
     // back of the hair) goes behind the face; clothes, jewellery, beard, brows and the rest of the hair
     // follow in that order.
     static QImage render(const Portrait& portrait, int size);
+    // The portrait's mask: keeps the disc inscribed in the image and clears the corners.
+    static void maskRound(QImage& image);
     // Multiplies the neutral pixels of `image` by `color`.
     static void tint(QImage& image, AvatarColor color);
 };

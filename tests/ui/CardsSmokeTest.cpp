@@ -152,6 +152,29 @@ TEST_F(CardsSmokeTest, PersonPanelsStudioFranchiseAndAwardCards) {
     shot(QStringLiteral("cards_rating_and_studio_panel"));
 }
 
+TEST_F(CardsSmokeTest, EveryGenreIcon) {
+    QQmlComponent component(engine.qmlEngine(), QUrl(QStringLiteral("qrc:/qml/GenreIcon.qml")));
+    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+    QQmlComponent flow(engine.qmlEngine());
+    flow.setData("import QtQuick\nFlow { spacing: 10 }", QUrl());
+    auto* row = qobject_cast<QQuickItem*>(flow.create());
+    ASSERT_NE(row, nullptr);
+    row->setParent(backdrop);
+    row->setParentItem(column);
+    row->setWidth(column->width());
+    for (int g = 0; g < MovieGenre::COUNT; ++g) {
+        const MovieCards::GenreIcon& icon = MovieCards::GENRE_ICONS[static_cast<std::size_t>(g)];
+        auto* item = qobject_cast<QQuickItem*>(component.createWithInitialProperties(
+            {{QStringLiteral("topColor"), QString::fromLatin1(icon.top)},
+             {QStringLiteral("bottomColor"), QString::fromLatin1(icon.bottom)},
+             {QStringLiteral("source"), QString::fromStdString(MovieCards::iconImage(static_cast<MovieGenre::Genre>(g)))}}));
+        ASSERT_NE(item, nullptr);
+        item->setParent(row);
+        item->setParentItem(row);
+    }
+    shot(QStringLiteral("cards_genre_icons"));
+}
+
 TEST_F(CardsSmokeTest, AreaChartOfAWeeklySeries) {
     QQmlComponent component(engine.qmlEngine(), QUrl(QStringLiteral("qrc:/qml/AreaChart.qml")));
     ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();

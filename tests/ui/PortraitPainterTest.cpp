@@ -183,6 +183,9 @@ TEST_F(PortraitPainterTest, ProviderPaintsTheAddressedAvatarAtTheAskedSize) {
     const QImage image = provider.requestImage(id, &size, QSize(64, 64));
     EXPECT_EQ(size, QSize(64, 64));
     EXPECT_TRUE(near(image.pixelColor(64 * 72 / 200, 64 * 104 / 200), *art.getSkinTone(1, 2), 6));
+    // Masked to a disc: the shoulders end at the rim, the corners are clear.
+    EXPECT_GT(image.pixelColor(32, 62).alpha(), 200);
+    EXPECT_EQ(image.pixelColor(2, 62).alpha(), 0);
     // No size asked: the default; an unreadable address: the bare template, never a null image.
     EXPECT_EQ(provider.requestImage(id, &size, QSize()).size(), QSize(200, 200));
     const QImage bare = provider.requestImage(QStringLiteral("garbage"), &size, QSize(32, 32));
