@@ -19,38 +19,54 @@ bool holds(const Person& person, const Movie& movie) {
 
 }  // namespace
 
-CareerSummary::Figures CareerSummary::figures(GameManager& gameManager, const Person& person) {
-    // Adds one movie's share to the totals; a movie that is gone adds nothing.
-    const auto add = [&](const Movie* movie, double& gross, double& earned, double& sum, int& count) {
-        if (!movie) return;
-        const double total = movie->totalBoxOffice();
-        gross += total;
-        const Contract* contract = movie->getContract(person);
-        if (!contract) return;
-        earned += contract->amount + total * contract->points / 100;
-        if (contract->review == -1) return;
-        sum += contract->review;
-        ++count;
-    };
-    const std::vector<std::string>& movies = person.movies;
-    for (; settled < movies.size(); ++settled) {
-        const Movie* movie = gameManager.movieManager.getMovie(movies[settled]);
-        if (!movie || !isFinal(gameManager, *movie)) break;
-        add(movie, boxOffice, earnings, reviewSum, reviewCount);
+void CareerSummary::Totals::add(const Share& share) {
+    boxOffice += share.boxOffice;
+    earnings += share.earnings;
+    if (share.review == -1) return;
+    reviewSum += share.review;
+    ++reviewCount;
+}
+
+CareerSummary::Share CareerSummary::shareOf(const Movie& movie, const Person& person) {
+    Share share;
+    share.boxOffice = movie.totalBoxOffice();
+    if (const Contract* contract = movie.getContract(person)) {
+        share.earnings = contract->amount + share.boxOffice * contract->points / 100;
+        share.review = contract->review;
     }
-    Figures result{false, boxOffice, earnings, 0};
-    double reviews = reviewSum;
-    int reviewed = reviewCount;
+    return share;
+}
+
+CareerSummary::Figures CareerSummary::figures(GameManager& gameManager, const Person& person) {
+    const std::vector<std::string>& movies = person.movies;
+    Totals totals = head;
     // A finished job keeps the person off the market for the rest of that week and three more; the rule
     // only applies to someone who has signed for a movie.
-    result.busy = !movies.empty() && gameManager.gameInfo.week - person.lastWorked < 4;
-    for (std::size_t i = settled; i < movies.size(); ++i) {
-        const Movie* movie = gameManager.movieManager.getMovie(movies[i]);
-        if (movie && holds(person, *movie)) result.busy = true;
-        add(movie, result.boxOffice, result.earnings, reviews, reviewed);
+    bool busy = !movies.empty() && gameManager.gameInfo.week - person.lastWorked < 4;
+    for (std::size_t i = 0; settled + i < movies.size(); ++i) {
+        if (i < finished.size() && finished[i]) {
+            totals.add(*finished[i]);
+            continue;
+        }
+        // A movie that no longer exists adds nothing.
+        const Movie* movie = gameManager.movieManager.getMovie(movies[settled + i]);
+        if (!movie) continue;
+        const Share share = shareOf(*movie, person);
+        totals.add(share);
+        if (isFinal(gameManager, *movie)) {
+            if (finished.size() <= i) finished.resize(i + 1);
+            finished[i] = share;
+        } else if (holds(person, *movie)) {
+            busy = true;
+        }
     }
-    result.averageReview = reviewed == 0 ? 0 : Helper::roundToInt(reviews / reviewed);
-    return result;
+    // Fold the finished movies at the front; adding them to the head in order keeps the same sums.
+    std::size_t folded = 0;
+    while (folded < finished.size() && finished[folded]) head.add(*finished[folded++]);
+    finished.erase(finished.begin(), finished.begin() + static_cast<std::ptrdiff_t>(folded));
+    settled += folded;
+    const int averageReview = totals.reviewCount == 0 ? 0 : Helper::roundToInt(totals.reviewSum / totals.reviewCount);
+    return {busy, totals.boxOffice, totals.earnings, averageReview};
 }
 
 }  // namespace backlot

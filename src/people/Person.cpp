@@ -104,9 +104,16 @@ double Person::weightedSum() const {
 }
 
 double Person::weightTotal(Type type) {
-    double total = 0;
-    for (const Skill& skill : skillTable(type)) total += skill.points;
-    return total;
+    // Summed once per profession: the overall is read for every person a search looks at.
+    static const std::array<double, TYPE_COUNT> totals = [] {
+        std::array<double, TYPE_COUNT> sums{};
+        for (std::size_t t = 0; t < sums.size(); ++t)
+            for (const Skill& skill : skillTable(static_cast<Type>(t))) sums[t] += skill.points;
+        return sums;
+    }();
+    // Like skillTable, an unknown profession counts as a writer.
+    const auto index = static_cast<std::size_t>(type);
+    return index < totals.size() ? totals[index] : totals[static_cast<std::size_t>(Type::Writer)];
 }
 
 int Person::getOverall() const { return static_cast<int>(std::floor(weightedSum() / weightTotal(type))); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <numeric>
 
 #include "core/GameManager.h"
 #include "movies/Movie.h"
@@ -150,12 +151,16 @@ void sortRecords(std::vector<Record>& records, int sortType) {
     std::vector<Sortable<Record>> sortable;
     sortable.reserve(records.size());
     for (const Record& record : records) sortable.push_back({record, namePrefix(nameOf(record))});
-    std::stable_sort(sortable.begin(), sortable.end(),
-                     [sortType](const Sortable<Record>& a, const Sortable<Record>& b) {
-                         const int key = compareKey(a, b, sortType);
-                         return (key != 0 ? key : tieBreak(a, b)) < 0;
-                     });
-    for (std::size_t i = 0; i < records.size(); ++i) records[i] = sortable[i].record;
+    // Positions are sorted rather than the records themselves, which are several times larger to move.
+    std::vector<std::uint32_t> order(records.size());
+    std::iota(order.begin(), order.end(), 0u);
+    std::stable_sort(order.begin(), order.end(), [&sortable, sortType](std::uint32_t i, std::uint32_t j) {
+        const Sortable<Record>& a = sortable[i];
+        const Sortable<Record>& b = sortable[j];
+        const int key = compareKey(a, b, sortType);
+        return (key != 0 ? key : tieBreak(a, b)) < 0;
+    });
+    for (std::size_t i = 0; i < records.size(); ++i) records[i] = sortable[order[i]].record;
 }
 
 // The lower-cased, trimmed pieces of a name query split at blanks; none for an empty query.
@@ -200,24 +205,33 @@ std::vector<Search::SearchPerson> Search::searchPeople(GameManager& gameManager,
         int overall;
     };
     std::vector<Candidate> candidates;
-    for (const std::string& id : gameManager.personManager.people) {
-        Person* person = gameManager.personManager.getPerson(id);
-        if (!person) continue;
-        if (!((male && person->gender == 0) || (female && person->gender == 1))) continue;
+    const auto consider = [&](Person* person) {
+        if (!((male && person->gender == 0) || (female && person->gender == 1))) return;
         const int type = static_cast<int>(person->type);
-        if (type < 0 || type >= Person::TYPE_COUNT || !types[static_cast<std::size_t>(type)]) continue;
-        if (!((active && person->retired == 0) || (retired && person->retired == 1))) continue;
+        if (type < 0 || type >= Person::TYPE_COUNT || !types[static_cast<std::size_t>(type)]) return;
+        if (!((active && person->retired == 0) || (retired && person->retired == 1))) return;
         const int colour = static_cast<int>(person->chemistry);
-        if (colour < 0 || colour >= Chemistry::TYPE_COUNT || !colours[static_cast<std::size_t>(colour)]) continue;
+        if (colour < 0 || colour >= Chemistry::TYPE_COUNT || !colours[static_cast<std::size_t>(colour)]) return;
         const auto preference = person->ratingPreference;
         if (!((pg && PersonRatingPreference::checkContent(preference, 0)) ||
               (pg13 && PersonRatingPreference::checkContent(preference, 1)) ||
               (r && PersonRatingPreference::checkContent(preference, 2))))
-            continue;
+            return;
         const int overall = person->getOverall();
-        if (overall < minOverall || overall > maxOverall) continue;
-        if (!pieces.empty() && !matchesName(pieces, person->getName())) continue;
+        if (overall < minOverall || overall > maxOverall) return;
+        if (!pieces.empty() && !matchesName(pieces, person->getName())) return;
         candidates.push_back({person, overall});
+    };
+    // People in registration order. A query for one profession walks that profession's registry, which
+    // holds its people in the same order, instead of looking every registered person up.
+    const PersonManager& registry = gameManager.personManager;
+    if (actor + director + writer == 1) {
+        const PersonManager::PersonMap& map =
+            actor ? registry.actors : (director ? registry.directors : registry.writers);
+        for (const auto& [id, person] : map) consider(person.get());
+    } else {
+        for (const std::string& id : registry.people)
+            if (Person* person = registry.getPerson(id)) consider(person);
     }
     std::vector<SearchPerson> found;
     if (candidates.empty()) return found;

@@ -67,11 +67,17 @@ template <typename Rank>
 Person* pickCandidate(GameManager& gm, Person::Type type, double maxCost, Rank rank) {
     auto candidates = findPeople(gm, type, 0, maxCost, false);
     if (!candidates.empty()) {
-        std::stable_sort(candidates.begin(), candidates.end(),
-                         [&](const Search::SearchPerson& a, const Search::SearchPerson& b) {
-                             return rank(*a.person, a.overall) > rank(*b.person, b.overall);
-                         });
-        return candidates.front().person;
+        // The first of the search's order among the highest ranked.
+        Person* best = nullptr;
+        double bestRank = 0;
+        for (const Search::SearchPerson& candidate : candidates) {
+            const double value = rank(*candidate.person, candidate.overall);
+            if (best == nullptr || value > bestRank) {
+                best = candidate.person;
+                bestRank = value;
+            }
+        }
+        return best;
     }
     candidates = findPeople(gm, type, 70, 100, true);
     if (candidates.empty()) candidates = findPeople(gm, type, 0, 100, true);

@@ -405,6 +405,23 @@ TEST(SearchCareers, CareersAndResultsEqualThePlainWalk) {
     };
     expectPlainResults();
 
+    // A query for one profession finds the same people in the same order as the query for all of them.
+    for (const Person::Type type : {Person::Type::Actor, Person::Type::Director, Person::Type::Writer}) {
+        PeopleQuery everyone;
+        everyone.maxCost = 1000;
+        everyone.sortType = 1;
+        PeopleQuery one = everyone;
+        one.actor = type == Person::Type::Actor;
+        one.director = type == Person::Type::Director;
+        one.writer = type == Person::Type::Writer;
+        std::vector<const Person*> expected;
+        for (const auto& f : everyone.run(gm))
+            if (f.person->type == type) expected.push_back(f.person);
+        std::vector<const Person*> found;
+        for (const auto& f : one.run(gm)) found.push_back(f.person);
+        EXPECT_EQ(found, expected);
+    }
+
     // Careers read once are summed again correctly after their lists change: a movie dropped from the
     // finished head, a list emptied and refilled in another order, a new job in production.
     const auto withCareer = [&](Person::Type type, std::size_t skip) {

@@ -1,5 +1,6 @@
 // Long seeded run of a new game with the rival rules playing every studio: after every year the world
-// must still hold together. CI runs a few years; BACKLOT_SOAK_YEARS=20 (or more) runs the long version.
+// must still hold together. Twenty years (about 15 s in the normal build); a few under the sanitizers,
+// where it runs many times slower. BACKLOT_SOAK_YEARS sets any other length.
 #include <cstdlib>
 #include <string>
 
@@ -22,7 +23,12 @@ using ::testing::IsEmpty;
 int soakYears() {
     const char* years = std::getenv("BACKLOT_SOAK_YEARS");
     const int value = years != nullptr ? std::atoi(years) : 0;
-    return value > 0 ? value : 4;
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    constexpr int DEFAULT_YEARS = 4;
+#else
+    constexpr int DEFAULT_YEARS = 20;
+#endif
+    return value > 0 ? value : DEFAULT_YEARS;
 }
 
 class SoakTest : public WorldFixture {
