@@ -4,7 +4,9 @@
 
 #include "core/GameManager.h"
 #include "core/Helper.h"
+#include "ui/CardView.h"
 #include "ui/Engine.h"
+#include "ui/GeneralInfoPanel.h"
 
 namespace backlot {
 
@@ -33,6 +35,16 @@ void CustomBehaviour::openHelp() {
     if (helpStr.empty()) return;
     PopupManager& popups = engine.popupManager;
     popups.ShowPopup("Help", "Help", helpStr, {"OK"}, [&popups] { popups.ClearPopupQueue(); });
+}
+
+void CustomBehaviour::infoPopup() {
+    PopupManager& popups = engine.popupManager;
+    if (!popups.ShowPopup("Info", "General Information", "", {"OK"}, [&popups] { popups.ClearPopupQueue(); })) return;
+    updateWeeksUntil();
+    auto* view = new CardView;
+    GeneralInfoPanel::update(engine, weeksUntil, *view);
+    // The popup just queued is the last one.
+    popups.lastPopup()->setPanel(QStringLiteral("InfoPanel.qml"), view);
 }
 
 void CustomBehaviour::openHelpOnce(const std::string& key) {

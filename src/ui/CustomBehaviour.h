@@ -44,6 +44,8 @@ public:
     virtual void opened();
 
     void openHelp();
+    // The general-information popup: the player studio's logo and figures and the upcoming dates.
+    void infoPopup();
     // Shows the help of `key` when this device and this save have not shown it yet.
     void openHelpOnce(const std::string& key);
     void setHelp(const std::string& text);
@@ -90,6 +92,7 @@ public:
     Q_INVOKABLE void pressBack();
     Q_INVOKABLE void pressHelp() { openHelp(); }
     Q_INVOKABLE void pressHome();
+    Q_INVOKABLE void pressInfo() { infoPopup(); }
 
 signals:
     void helpChanged();

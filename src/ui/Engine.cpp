@@ -3,11 +3,14 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QQmlContext>
+#include <QtQml/qqml.h>
 #include <QQuickStyle>
 #include <algorithm>
 
 #include "core/Preferences.h"
+#include "ui/AreaChartData.h"
 #include "ui/ArtImageProvider.h"
+#include "ui/PortraitImageProvider.h"
 #include "ui/screens/Screens.h"
 
 namespace backlot {
@@ -73,6 +76,8 @@ bool Engine::loadWindow() {
     context->setContextProperty(QStringLiteral("uiManager"), &uiManager);
     context->setContextProperty(QStringLiteral("confetti"), &confetti);
     qml->addImageProvider(QStringLiteral("art"), new ArtImageProvider);
+    qml->addImageProvider(QStringLiteral("portrait"), new PortraitImageProvider(gameManager.avatarManager));
+    qmlRegisterType<AreaChartData>("Backlot", 1, 0, "AreaChartData");
     qml->load(QUrl(QStringLiteral("qrc:/qml/Main.qml")));
     if (qml->rootObjects().isEmpty()) return false;
     win = qobject_cast<QQuickWindow*>(qml->rootObjects().constFirst());

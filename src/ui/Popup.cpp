@@ -43,6 +43,12 @@ void Popup::setPanel(const QString& file) {
     emit panelChanged();
 }
 
+void Popup::setPanel(const QString& file, QObject* content) {
+    if (content) content->setParent(this);
+    panelContent = content;
+    setPanel(file);
+}
+
 void Popup::setInputText(const QString& text) {
     if (text == input) return;
     input = text;

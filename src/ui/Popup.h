@@ -22,6 +22,7 @@ class Popup : public QObject {
     Q_PROPERTY(QString image READ image NOTIFY imageChanged)
     Q_PROPERTY(QString status READ status NOTIFY statusChanged)
     Q_PROPERTY(QString panel READ panel NOTIFY panelChanged)
+    Q_PROPERTY(QObject* content READ content NOTIFY panelChanged)
     Q_PROPERTY(QString inputText READ inputText WRITE setInputText NOTIFY inputTextChanged)
     Q_PROPERTY(QString sliderLabel READ sliderLabel NOTIFY sliderChanged)
     Q_PROPERTY(double sliderFrom READ sliderFrom NOTIFY sliderChanged)
@@ -50,6 +51,9 @@ public:
     // A QML file under qrc:/qml/ drawn inside the popup (recap, filters, auction, ...).
     QString panel() const { return panelFile; }
     void setPanel(const QString& file);
+    // The object the panel draws (card data, ...); the popup takes ownership of it.
+    QObject* content() const { return panelContent; }
+    void setPanel(const QString& file, QObject* content);
 
     QString inputText() const { return input; }
     void setInputText(const QString& text);
@@ -78,6 +82,7 @@ private:
     QStringList buttonLabels;
     std::vector<std::function<void()>> callbacks;
     QString imageUrl, statusText, panelFile, input, label;
+    QObject* panelContent = nullptr;
     double from = 0, to = 1, value = 0, multiplier = 1;
 };
 

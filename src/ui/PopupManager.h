@@ -36,6 +36,8 @@ public:
     void ClearPopupQueue();
     void ClosePopup();
     Popup* GetPopup() const { return queue.empty() ? nullptr : queue.front(); }
+    // The popup queued last (the one ShowPopup just added).
+    Popup* lastPopup() const { return queue.empty() ? nullptr : queue.back(); }
     std::size_t queued() const { return queue.size(); }
     QObject* currentObject() const { return GetPopup(); }
 

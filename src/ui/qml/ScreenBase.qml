@@ -9,6 +9,8 @@ FocusScope {
     property string title: ""
     property bool showHeader: true
     property bool showHome: true
+    // The general-information button: on the screens inside a game, beside home.
+    property bool showOverview: showHome
     default property alias content: column.data
     readonly property real s: game.uiScale
     readonly property real ts: game.uiScale * game.textScale
@@ -32,7 +34,7 @@ FocusScope {
         Text {
             objectName: "Title"
             anchors.centerIn: parent
-            width: parent.width - 4 * Math.round(52 * base.s)
+            width: parent.width - 6 * Math.round(52 * base.s)
             horizontalAlignment: Text.AlignHCenter
             text: base.title
             color: theme.headerText
@@ -50,6 +52,12 @@ FocusScope {
                 text: "?"
                 visible: base.controller !== null && base.controller.helpStr !== ""
                 onClicked: base.controller.pressHelp()
+            }
+            HeaderButton {
+                objectName: "Overview"
+                text: "\u2139"
+                visible: base.showOverview
+                onClicked: base.controller.pressInfo()
             }
             HeaderButton {
                 objectName: "Home"

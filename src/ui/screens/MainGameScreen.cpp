@@ -162,6 +162,7 @@ void MainGameScreen::press(const QString& button) {
     else if (b == "CreateScript") open("Create Script", gm.gameInfo.studio ? gm.gameInfo.studio->studioID : std::string());
     else if (b == "CurrentMovies") open("Current Movies");
     else if (b == "Stats") open("Studio Stats");
+    else if (b == "Information") infoPopup();
     else if (b == "Search") open("Search");
     else if (b == "Schedule") open("Movie Schedule");
     else if (b == "YearlyCalendar") open("Calendar");

@@ -1,0 +1,34 @@
+import QtQuick
+
+// One award record: the trophy, the show and result, category, year and who won it for what.
+RecordCard {
+    id: root
+    implicitHeight: Math.max(body.implicitHeight, trophy.height) + 2 * pad
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: root.card.press("Card")
+    }
+    Image {
+        id: trophy
+        objectName: "Trophy"
+        x: root.pad
+        y: root.pad
+        width: Math.round(56 * root.s)
+        height: width
+        sourceSize: Qt.size(width, height)
+        source: root.image("Trophy")
+    }
+    Column {
+        id: body
+        x: trophy.x + trophy.width + root.pad
+        y: root.pad
+        width: root.width - x - root.pad
+        spacing: 2
+        Text { objectName: "Title"; width: parent.width; wrapMode: Text.Wrap; text: root.text("Title"); color: theme.accent; font.pixelSize: Math.round(13 * root.ts); font.bold: true }
+        Text { objectName: "Category"; text: root.text("Category"); color: theme.text; font.pixelSize: Math.round(16 * root.ts); font.bold: true }
+        Text { objectName: "Year"; text: root.text("Year"); color: theme.subtext; font.pixelSize: Math.round(12 * root.ts) }
+        Text { objectName: "Name"; width: parent.width; elide: Text.ElideRight; text: root.text("Name"); color: theme.text; font.pixelSize: Math.round(14 * root.ts) }
+        Text { objectName: "Movie"; width: parent.width; elide: Text.ElideRight; visible: root.shown("Movie"); text: root.text("Movie"); color: theme.subtext; font.pixelSize: Math.round(13 * root.ts) }
+    }
+}

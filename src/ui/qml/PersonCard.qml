@@ -1,0 +1,51 @@
+import QtQuick
+
+// A person: portrait, name, job and age line, and career or contract figures.
+RecordCard {
+    id: root
+    implicitHeight: body.implicitHeight + 2 * pad
+
+    Column {
+        id: body
+        x: root.pad
+        y: root.pad
+        width: root.width - 2 * root.pad
+        spacing: Math.round(10 * root.s)
+        Row {
+            width: parent.width
+            spacing: Math.round(12 * root.s)
+            PortraitImage { source: root.image("Portrait") }
+            Column {
+                width: parent.width - Math.round(84 * root.s)
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 2
+                Text { objectName: "Name"; width: parent.width; elide: Text.ElideRight; text: root.text("Name"); color: theme.text; font.pixelSize: Math.round(17 * root.ts); font.bold: true }
+                Text { objectName: "Info"; width: parent.width; elide: Text.ElideRight; text: root.text("Info"); color: theme.subtext; font.pixelSize: Math.round(13 * root.ts) }
+            }
+        }
+        Flow {
+            objectName: "Values"
+            width: parent.width
+            spacing: Math.round(14 * root.s)
+            Repeater {
+                model: [{ name: "Movies", caption: "MOVIES" }, { name: "BoxOffice", caption: "BOX OFFICE", money: true },
+                        { name: "Score", caption: "SCORE" }, { name: "Salary", caption: "SALARY", money: true },
+                        { name: "Points", caption: "POINTS" }]
+                delegate: CardValue {
+                    required property var modelData
+                    objectName: modelData.name
+                    visible: root.shown("Values/" + modelData.name)
+                    caption: modelData.caption
+                    value: (modelData.money ? "$" : "") + root.text("Values/" + modelData.name + "/Value")
+                }
+            }
+        }
+        GameButton {
+            objectName: "FireButton"
+            visible: root.shown("FireButton")
+            kind: "danger"
+            text: "FIRE"
+            onClicked: root.card.press("FireButton")
+        }
+    }
+}

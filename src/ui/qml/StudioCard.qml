@@ -1,0 +1,52 @@
+import QtQuick
+
+// A studio: its logo, name, figures and prestige stars. As the studio panel (`panel`), it adds the
+// number of movies and only its logo opens the studio screen; as a card the whole card does.
+RecordCard {
+    id: root
+    property bool panel: false
+    implicitHeight: body.implicitHeight + 2 * pad
+
+    MouseArea {
+        anchors.fill: parent
+        enabled: !root.panel
+        onClicked: root.card.press("Card")
+    }
+    Column {
+        id: body
+        x: root.pad
+        y: root.pad
+        width: root.width - 2 * root.pad
+        spacing: Math.round(10 * root.s)
+        Row {
+            width: parent.width
+            spacing: Math.round(12 * root.s)
+            LogoBadge {
+                objectName: "Logo"
+                drawing: root.card ? root.card.logo : null
+                implicitWidth: Math.round(120 * root.s)
+                implicitHeight: Math.round(72 * root.s)
+                MouseArea {
+                    anchors.fill: parent
+                    enabled: root.panel
+                    onClicked: root.card.press("Logo")
+                }
+            }
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - Math.round(132 * root.s)
+                spacing: 4
+                Text { objectName: "Name"; width: parent.width; elide: Text.ElideRight; text: root.text("Name"); color: theme.text; font.pixelSize: Math.round(17 * root.ts); font.bold: true }
+                PrestigeStars { objectName: "Stars"; owner: root }
+            }
+        }
+        Flow {
+            width: parent.width
+            spacing: Math.round(16 * root.s)
+            CardValue { objectName: "BoxOffice"; caption: "BOX OFFICE"; value: root.money("BoxOffice") }
+            CardValue { objectName: "Cash"; caption: "CASH"; value: root.money("Cash") }
+            CardValue { objectName: "Awards"; caption: "AWARDS"; value: root.text("Awards") }
+            CardValue { objectName: "Movies"; caption: "MOVIES"; value: root.text("Movies"); visible: root.shown("Movies") }
+        }
+    }
+}
