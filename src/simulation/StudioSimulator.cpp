@@ -339,7 +339,7 @@ void StudioSimulator::setReleaseWeek(GameManager&, Movie& movie) { movie.setWeek
 
 int StudioSimulator::moviesInStage(GameManager& gm, const Studio& studio, MovieStage::Stage stage) {
     int count = 0;
-    for (const std::string& id : studio.movies) {
+    for (const std::string& id : studio.openMovies) {
         const Movie* movie = gm.movieManager.getMovie(id);
         if (movie != nullptr && movie->stage == stage) ++count;
     }
