@@ -61,6 +61,11 @@ Movie* MovieManager::createScript(const std::string& name, Studio& studio, Movie
     return movie;
 }
 
+void MovieManager::removeActiveMovie(const Movie& movie) {
+    activeMovies.erase(movie.movieID);
+    if (Studio* studio = gameManager.studioManager.getStudio(movie.studioID)) studio->closeMovie(gameManager, movie);
+}
+
 Movie* MovieManager::getMovie(const std::string& movieID) const {
     auto it = allMovies.find(movieID);
     return it == allMovies.end() ? nullptr : it->second.get();
@@ -147,7 +152,7 @@ void MovieManager::buyMovie(Movie& movie, Studio& buyer, double cost) {
             buyer.addFranchise(franchise->franchiseID);
         franchise->setStudioID(buyer.studioID);
     }
-    buyer.addMovie(movie.movieID);
+    buyer.addMovie(movie.movieID, Studio::isOpen(gameManager, movie));
     buyer.setCash(buyer.cash - cost);
     for (const std::string& award : movie.awards) buyer.addAward(award);
     movie.setStudioID(buyer.studioID);

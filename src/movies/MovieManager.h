@@ -46,7 +46,8 @@ public:
     // Clears the registry and loads the default movies of a new game.
     bool loadDefault();
     void addActiveMovie(const Movie& movie) { activeMovies.insert(movie.movieID); }
-    void removeActiveMovie(const Movie& movie) { activeMovies.erase(movie.movieID); }
+    // The movie leaves the active movies, and its studio's open movies once it commits no cash.
+    void removeActiveMovie(const Movie& movie);
 
     // The status line of a movie card: "Writing", "Releases in 3 weeks", "Week 5, Year 2" ...
     static std::string getMovieInfoStr(const Movie& movie);

@@ -248,6 +248,7 @@ std::vector<Search::SearchPerson> Search::searchPeople(GameManager& gameManager,
         if (cost < minCost || cost > maxCost) continue;
         found.push_back({&person, candidate.overall, career.earnings, cost, person.starPower});
     }
+    if (sortType == UNSORTED) return found;
     sort(found, sortType);
     if (!asc) std::reverse(found.begin(), found.end());
     return found;

@@ -28,7 +28,10 @@ struct Search {
         double boxOffice = 0;
     };
 
-    // sortType: 0 name, 1 overall, 2 earnings, 3 cost, 4 star power.
+    // sortType for results left in the order the people were walked (registration order); `asc` is ignored.
+    static constexpr int UNSORTED = -1;
+
+    // sortType: 0 name, 1 overall, 2 earnings, 3 cost, 4 star power, or UNSORTED.
     static std::vector<SearchPerson> searchPeople(GameManager& gameManager, const std::string& name, bool male,
                                                   bool female, bool actor, bool director, bool writer, bool active,
                                                   bool retired, bool free, bool pg, bool pg13, bool r, bool red,

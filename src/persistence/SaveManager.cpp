@@ -255,7 +255,8 @@ std::vector<std::string> SaveManager::getSaveLines() const {
 
 void SaveManager::updateMovies() {
     for (const auto& [id, movie] : gm.movieManager.allMovies) {
-        if (Studio* studio = gm.studioManager.getStudio(movie->studioID)) studio->addMovie(id);
+        if (Studio* studio = gm.studioManager.getStudio(movie->studioID))
+            studio->addMovie(id, Studio::isOpen(gm, *movie));
         if (movie->director)
             if (Person* person = gm.personManager.getDirector(movie->director->personID)) person->addMovie(id);
         if (movie->writer)

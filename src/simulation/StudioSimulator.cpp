@@ -26,6 +26,9 @@ constexpr double MIN_SALARY_CAP = 0.5;
 constexpr double CAST_BUDGET_SHARE = 0.4;
 constexpr double CAST_SLOT_SHARE = 0.55;
 constexpr double MARKETING_BUDGET_SHARE = 0.3;
+// Search orders used by the rival hiring.
+constexpr int SORT_OVERALL = 1;
+constexpr int SORT_COST = 3;
 // Pools pretend to have this much spendable cash when sizing a new script.
 constexpr double POOL_SPENDABLE_CASH = 200;
 // A franchise may be continued once its first film came out this many weeks ago.
@@ -50,37 +53,40 @@ int typeSkill(const Person& person, MovieType::Type type) {
 }
 
 // Free, active people of one profession, any gender, preference and colour, within the overall and cost
-// ranges; sorted by overall descending, or cheapest first.
+// ranges; in `sortType` order (cheapest first for the cost, else descending).
 std::vector<Search::SearchPerson> findPeople(GameManager& gm, Person::Type type, int minOverall, double maxCost,
-                                             bool cheapestFirst) {
-    constexpr int SORT_OVERALL = 1;
-    constexpr int SORT_COST = 3;
+                                             int sortType) {
     return Search::searchPeople(gm, "", true, true, type == Person::Type::Actor, type == Person::Type::Director,
                                 type == Person::Type::Writer, true, false, true, true, true, true, true, true, true,
-                                true, true, true, minOverall, 100, 0, maxCost,
-                                cheapestFirst ? SORT_COST : SORT_OVERALL, cheapestFirst);
+                                true, true, true, minOverall, 100, 0, maxCost, sortType, sortType == SORT_COST);
 }
 
-// The budget search re-ranked by `rank` (highest first); when it finds no one, a strong person at any
-// price up to 100, cheapest first; else anyone up to 100, cheapest first.
+// The budget search re-ranked by `rank` (highest first), ties in the search's order (overall descending);
+// when it finds no one, a strong person at any price up to 100, cheapest first; else anyone up to 100,
+// cheapest first.
 template <typename Rank>
 Person* pickCandidate(GameManager& gm, Person::Type type, double maxCost, Rank rank) {
-    auto candidates = findPeople(gm, type, 0, maxCost, false);
+    auto candidates = findPeople(gm, type, 0, maxCost, Search::UNSORTED);
     if (!candidates.empty()) {
-        // The first of the search's order among the highest ranked.
-        Person* best = nullptr;
+        // Only the highest ranked need the search's order, so they alone are sorted (walk order kept,
+        // as the full sort would).
+        std::vector<Search::SearchPerson> best;
         double bestRank = 0;
         for (const Search::SearchPerson& candidate : candidates) {
             const double value = rank(*candidate.person, candidate.overall);
-            if (best == nullptr || value > bestRank) {
-                best = candidate.person;
+            if (best.empty() || value > bestRank) {
+                best.assign(1, candidate);
                 bestRank = value;
+            } else if (value == bestRank) {
+                best.push_back(candidate);
             }
         }
-        return best;
+        if (best.size() == 1) return best.front().person;
+        Search::sort(best, SORT_OVERALL);
+        return best.back().person;  // the front of the descending order
     }
-    candidates = findPeople(gm, type, 70, 100, true);
-    if (candidates.empty()) candidates = findPeople(gm, type, 0, 100, true);
+    candidates = findPeople(gm, type, 70, 100, SORT_COST);
+    if (candidates.empty()) candidates = findPeople(gm, type, 0, 100, SORT_COST);
     return candidates.empty() ? nullptr : candidates.front().person;
 }
 
@@ -339,7 +345,7 @@ void StudioSimulator::setReleaseWeek(GameManager&, Movie& movie) { movie.setWeek
 
 int StudioSimulator::moviesInStage(GameManager& gm, const Studio& studio, MovieStage::Stage stage) {
     int count = 0;
-    for (const std::string& id : studio.movies) {
+    for (const std::string& id : studio.openMovies) {
         const Movie* movie = gm.movieManager.getMovie(id);
         if (movie != nullptr && movie->stage == stage) ++count;
     }

@@ -41,7 +41,8 @@ struct StudioSimulator {
     // 3 to 6 weeks of marketing before release.
     static void setReleaseWeek(GameManager& gameManager, Movie& movie);
 
-    // The studio's existing movies in that stage.
+    // The studio's existing movies in that stage, read from its open movies (every movie not yet Done is
+    // open); meant for the production stages.
     static int moviesInStage(GameManager& gameManager, const Studio& studio, MovieStage::Stage stage);
     // Week of the year (1 to 48) eighteen weeks from now.
     static int estimatedReleaseWeek(GameManager& gameManager);

@@ -14,7 +14,7 @@ void Studio::initiate() {
     cash = 50;
     prestige = 5;
     studioID.clear();
-    movies.clear();
+    clearMovies();
     franchises.clear();
     awards.clear();
     logo = StudioLogo();
@@ -31,14 +31,45 @@ std::string Studio::getName(GameManager& gameManager) const {
     return logo.name + " " + gameManager.studioLogoManager.getSurname(logo.surname);
 }
 
+namespace {
+
+// The unspent part of the movie's target budget that spendable cash holds back (none in Marketing or Release).
+double committedCash(GameManager& gameManager, const Movie& movie) {
+    if (movie.stage == MovieStage::Stage::Marketing || movie.stage == MovieStage::Stage::Release) return 0;
+    return std::max(0.0, movie.targetBudget - movie.getBudget(gameManager));
+}
+
+}  // namespace
+
+void Studio::addMovie(const std::string& movieID, bool open) {
+    movies.push_back(movieID);
+    if (open) openMovies.push_back(movieID);
+}
+
+void Studio::removeMovie(const std::string& movieID) {
+    removeFirst(movies, movieID);
+    removeFirst(openMovies, movieID);
+}
+
+void Studio::clearMovies() {
+    movies.clear();
+    openMovies.clear();
+}
+
+bool Studio::isOpen(GameManager& gameManager, const Movie& movie) {
+    return movie.stage != MovieStage::Stage::Done || gameManager.movieManager.activeMovies.contains(movie.movieID) ||
+           committedCash(gameManager, movie) > 0;
+}
+
+void Studio::closeMovie(GameManager& gameManager, const Movie& movie) {
+    if (!isOpen(gameManager, movie)) removeFirst(openMovies, movie.movieID);
+}
+
+// Only open movies can hold cash back: a closed one would subtract exactly zero, so skipping it keeps the sum.
 double Studio::getSpendableCash(GameManager& gameManager) const {
     double spendable = cash;
-    for (const std::string& id : movies) {
-        const Movie* movie = gameManager.movieManager.getMovie(id);
-        if (movie == nullptr || movie->stage == MovieStage::Stage::Marketing ||
-            movie->stage == MovieStage::Stage::Release)
-            continue;
-        spendable -= std::max(0.0, movie->targetBudget - movie->getBudget(gameManager));
+    for (const std::string& id : openMovies) {
+        if (const Movie* movie = gameManager.movieManager.getMovie(id)) spendable -= committedCash(gameManager, *movie);
     }
     return spendable;
 }
@@ -63,7 +94,7 @@ bool Studio::load(std::string_view line) {
     if (!Parser::readLine(line, "%s,%s,%f,%i", v)) return false;
     awards.clear();
     if (!logo.load(v[1].s)) return false;
-    movies.clear();
+    clearMovies();
     franchises.clear();
     studioID = std::move(v[0].s);
     cash = v[2].f;

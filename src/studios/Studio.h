@@ -9,6 +9,7 @@
 namespace backlot {
 
 class GameManager;
+class Movie;
 
 // A studio: the player's, a rival, or one of the two pools ("SPEC" spec scripts, "FEST" festival films).
 class Studio {
@@ -23,10 +24,16 @@ public:
     void setPrestige(int value) { prestige = value; }
     void updateLogo(const StudioLogo& value) { logo = value; }
 
-    void addMovie(const std::string& movieID) { movies.push_back(movieID); }
+    // A movie joins the studio's list; `open` false keeps it out of openMovies (a finished movie that commits
+    // no cash).
+    void addMovie(const std::string& movieID, bool open = true);
     void addFranchise(const std::string& franchiseID) { franchises.push_back(franchiseID); }
     void addAward(const std::string& awardID) { awards.push_back(awardID); }
-    void removeMovie(const std::string& movieID) { removeFirst(movies, movieID); }
+    void removeMovie(const std::string& movieID);
+    void clearMovies();
+    // Called when one of the studio's movies leaves the active movies: it leaves openMovies unless it still
+    // commits cash.
+    void closeMovie(GameManager& gameManager, const Movie& movie);
     void removeFranchise(const std::string& franchiseID) { removeFirst(franchises, franchiseID); }
     void removeAward(const std::string& awardID) { removeFirst(awards, awardID); }
 
@@ -35,6 +42,9 @@ public:
     // The cash not yet committed: cash less the unspent part of the target budget of every existing movie
     // that is in neither Marketing nor Release. Overspending gives nothing back; the result may be negative.
     double getSpendableCash(GameManager& gameManager) const;
+    // Whether the weekly rules must still read the movie: it is unfinished (not Done, or Done and still in
+    // theaters for its last gross), or finished with unspent target budget that still counts against cash.
+    static bool isOpen(GameManager& gameManager, const Movie& movie);
     // Movies of the studio that exist in the movie registry and are in Release or Done.
     int getReleases(GameManager& gameManager) const;
     // Sum of the existing movies' total box office, rounded to three decimals.
@@ -51,6 +61,10 @@ public:
     std::vector<std::string> movies;
     std::vector<std::string> franchises;
     std::vector<std::string> awards;
+    // Derived, not saved: the movies of `movies` that are open (see isOpen), in the same order, so the
+    // weekly rules skip the studio's finished history. Kept in step by addMovie, removeMovie and closeMovie;
+    // rebuilt after a load by SaveManager::updateMovies.
+    std::vector<std::string> openMovies;
     double cash = 0;
     int prestige = 0;
     bool initiated = false;

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include "core/Rand.h"
@@ -105,6 +107,35 @@ TEST_F(StudioFiguresTest, SpendableCashSubtractsOnlyUnspentBudgetBeforeMarketing
     EXPECT_DOUBLE_EQ(studio.getSpendableCash(gm), 70);
     studio.setCash(5);
     EXPECT_DOUBLE_EQ(studio.getSpendableCash(gm), -25);  // may go negative
+}
+
+// A movie leaving the active movies drops out of the studio's open movies only when it holds no cash back;
+// the player's finished film with unspent target budget keeps counting, as in the walk over every movie.
+TEST_F(StudioFiguresTest, FinishedMoviesLeaveTheOpenMoviesOnlyWhenTheyHoldNoCashBack) {
+    Studio record;
+    record.setID("ST");
+    Studio& studio = *gm.studioManager.addStudio(record);
+    studio.setCash(100);
+    for (auto [id, target, spent] : {std::tuple{"Kept", 40.0, 10.0}, {"Closed", 0.0, 12.0}, {"Over", 5.0, 8.0},
+                                     {"Casting", 10.0, 0.0}}) {
+        Movie& movie = addMovie(id, MovieStage::Stage::Casting, {}, target, spent);
+        movie.setStudioID("ST");
+        gm.movieManager.addActiveMovie(movie);
+        studio.addMovie(id);
+    }
+    for (const char* id : {"Kept", "Closed", "Over"}) {
+        Movie& movie = *gm.movieManager.getMovie(id);
+        movie.updateStage(MovieStage::Stage::Done);
+        gm.movieManager.removeActiveMovie(movie);
+    }
+    EXPECT_EQ(studio.openMovies, (std::vector<std::string>{"Kept", "Casting"}));
+    EXPECT_EQ(studio.movies.size(), 4u);
+    EXPECT_DOUBLE_EQ(studio.getSpendableCash(gm), 60);  // 30 left on the finished film, 10 on the script
+
+    studio.clearMovies();
+    gm.saveManager.updateMovies();
+    EXPECT_EQ(studio.openMovies, (std::vector<std::string>{"Kept", "Casting"}));
+    EXPECT_DOUBLE_EQ(studio.getSpendableCash(gm), 60);
 }
 
 TEST_F(StudioFiguresTest, ReleasesAndBoxOffice) {

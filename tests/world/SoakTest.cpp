@@ -13,6 +13,7 @@
 #include "core/NewGame.h"
 #include "core/Rand.h"
 #include "core/TimeManager.h"
+#include "simulation/MainSimulation.h"
 #include "simulation/SimulationRun.h"
 
 namespace backlot::test {
@@ -72,6 +73,21 @@ TEST_F(SoakTest, YearsOfAutoplayKeepTheWorldSound) {
         // Last, as it replaces the live derived lists by their rebuild.
         EXPECT_THAT(WorldCheck::derivedListsDiffer(*gm), IsEmpty());
         if (HasFailure()) break;
+    }
+}
+
+// The studios' open movies are kept in step week by week (new scripts, purchases, films leaving theaters):
+// after every week they equal their rebuild and follow the order of the studios' movie lists.
+TEST_F(SoakTest, OpenMoviesMatchTheirRebuildAfterEveryWeek) {
+    gm->gameInfo.autoplay = true;
+    StudioLogo logo;
+    logo.setName("Weekly");
+    Rand::seed(7);
+    ASSERT_TRUE(NewGame::createGame(*gm, logo, 75, "Weekly"));
+    for (int week = 1; week <= 2 * 48 && !HasFailure(); ++week) {
+        SCOPED_TRACE("after week " + std::to_string(week));
+        MainSimulation::simulateWeek(*gm);
+        EXPECT_THAT(WorldCheck::derivedListsDiffer(*gm), IsEmpty());
     }
 }
 

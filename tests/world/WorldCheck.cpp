@@ -27,6 +27,7 @@ Lists snapshot(GameManager& gm) {
     Lists lists;
     for (const auto& [id, studio] : gm.studioManager.studios) {
         lists["studio " + id + " movies"] = sorted(studio->movies);
+        lists["studio " + id + " open movies"] = sorted(studio->openMovies);
         lists["studio " + id + " franchises"] = sorted(studio->franchises);
         lists["studio " + id + " awards"] = sorted(studio->awards);
     }
@@ -46,7 +47,7 @@ Lists snapshot(GameManager& gm) {
 
 void clearDerived(GameManager& gm) {
     for (auto& [id, studio] : gm.studioManager.studios) {
-        studio->movies.clear();
+        studio->clearMovies();
         studio->franchises.clear();
         studio->awards.clear();
     }
@@ -100,12 +101,24 @@ std::vector<std::string> WorldCheck::unresolvedIds(GameManager& gm) {
 }
 
 std::vector<std::string> WorldCheck::derivedListsDiffer(GameManager& gm) {
+    std::vector<std::string> problems;
+    // Sums over the open movies must visit them in the order of the studio's whole list.
+    for (const auto& [id, studio] : gm.studioManager.studios) {
+        auto next = studio->movies.begin();
+        for (const std::string& open : studio->openMovies) {
+            next = std::find(next, studio->movies.end(), open);
+            if (next == studio->movies.end()) {
+                problems.push_back(fmt::format("studio {}: open movie {} out of the movies' order", id, open));
+                break;
+            }
+            ++next;
+        }
+    }
     const Lists live = snapshot(gm);
     clearDerived(gm);
     gm.saveManager.updateMovies();
     gm.saveManager.updateFranchises();
     const Lists rebuilt = snapshot(gm);
-    std::vector<std::string> problems;
     for (const auto& [key, list] : live) {
         const auto it = rebuilt.find(key);
         if (it == rebuilt.end() || it->second != list)
