@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "../../bench/SeededWorld.h"
 #include "core/GameManager.h"
 #include "core/Preferences.h"
 #include "core/Rand.h"
@@ -96,19 +97,9 @@ protected:
     // so that there are movies in every stage, awards and sequels.
     void playAYearAndAHalf() {
         Rand::seed(21);
-        gm->personManager.createActorPool();
-        gm->personManager.createDirectorPool();
-        gm->personManager.createWriterPool();
-        for (const auto& [id, cash] : std::array<std::pair<const char*, double>, 6>{
-                 {{"Brg4gI", 3000}, {"uaU7gB", 2000}, {"QJbnzX", 1500}, {"SPEC", 200}, {"FEST", 200}, {"PLAYER", 100}}}) {
-            Studio studio;
-            studio.setID(id);
-            studio.setCash(cash);
-            gm->studioManager.addStudio(studio);
-        }
-        gm->gameInfo.setStudio(gm->studioManager.getStudio("PLAYER"));
+        populateWorld(*gm, {{"Brg4gI", 3000}, {"uaU7gB", 2000}, {"QJbnzX", 1500}, {"SPEC", 200}, {"FEST", 200},
+                            {"PLAYER", 100}});
         gm->gameInfo.setSaveName("World");
-        gm->gameInfo.setWeek(48);
         gm->gameInfo.setStartingCash(100);
         gm->gameInfo.autoplay = true;
         for (int week = 0; week < 72; ++week) MainSimulation::simulateWeek(*gm);
