@@ -8,8 +8,7 @@
 #include <map>
 #include <sstream>
 
-#include <unistd.h>
-
+#include "../ScratchDir.h"
 #include "../../bench/SeededWorld.h"
 #include "core/GameManager.h"
 #include "core/Preferences.h"
@@ -77,10 +76,7 @@ std::map<std::string, Lines> derivedLists(GameManager& gm) {
 class SaveLoadTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        data = fs::temp_directory_path() / ("backlot-sl-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(data);
-        fs::create_directories(data);
+        data = test::scratchDir("backlot-sl");
         gm = std::make_unique<GameManager>(prefs, data.string());
         gm->initialize();
     }
