@@ -3,10 +3,10 @@
 // A whole seeded game for the benchmarks: full talent pools, the fifteen rivals, the two pools and the
 // player, then `years` years of simulated play.
 
-#include <array>
 #include <string>
 #include <utility>
 
+#include "SeededWorld.h"
 #include "core/GameManager.h"
 #include "core/Preferences.h"
 #include "core/Rand.h"
@@ -19,23 +19,10 @@ struct BenchWorld {
         : gm(prefs, std::move(dataPath)) {
         Rand::seed(48);
         gm.initialize();
-        gm.personManager.createActorPool();
-        gm.personManager.createDirectorPool();
-        gm.personManager.createWriterPool();
-        static constexpr std::array<std::pair<const char*, double>, 18> STUDIOS = {{
-            {"Brg4gI", 3000}, {"uaU7gB", 2000}, {"QJbnzX", 1500}, {"waFrwn", 1200}, {"uspMz8", 800},
-            {"zVmTTO", 600},  {"bzIXNB", 600},  {"IEKfku", 550},  {"w0GSIz", 500},  {"TlmAcy", 350},
-            {"TvqecO", 300},  {"J3vw2u", 275},  {"vwXSiZ", 250},  {"GlvnLd", 200},  {"sC5CWd", 275},
-            {"SPEC", 200},    {"FEST", 200},    {"PLAYER", 100},
-        }};
-        for (const auto& [id, cash] : STUDIOS) {
-            Studio studio;
-            studio.setID(id);
-            studio.setCash(cash);
-            gm.studioManager.addStudio(studio);
-        }
-        gm.gameInfo.setStudio(gm.studioManager.getStudio("PLAYER"));
-        gm.gameInfo.setWeek(48);
+        populateWorld(gm, {{"Brg4gI", 3000}, {"uaU7gB", 2000}, {"QJbnzX", 1500}, {"waFrwn", 1200}, {"uspMz8", 800},
+                           {"zVmTTO", 600},  {"bzIXNB", 600},  {"IEKfku", 550},  {"w0GSIz", 500},  {"TlmAcy", 350},
+                           {"TvqecO", 300},  {"J3vw2u", 275},  {"vwXSiZ", 250},  {"GlvnLd", 200},  {"sC5CWd", 275},
+                           {"SPEC", 200},    {"FEST", 200},    {"PLAYER", 100}});
         for (int week = 0; week < years * 48; ++week) MainSimulation::simulateWeek(gm);
     }
 

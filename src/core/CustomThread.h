@@ -17,7 +17,6 @@ public:
     CustomThread& operator=(const CustomThread&) = delete;
 
     bool isDone() const { return done.load(std::memory_order_acquire); }
-    bool getResult() const { return result; }
     // Calls the completion callback with the result; only after isDone().
     void callback();
 

@@ -2,19 +2,9 @@
 
 #include "core/Rand.h"
 #include "core/Resources.h"
+#include "persistence/Parser.h"
 
 namespace backlot {
-namespace {
-
-constexpr std::string_view SPACE = " \t\r\n\v\f";
-
-std::string_view trim(std::string_view text) {
-    const auto first = text.find_first_not_of(SPACE);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(SPACE) - first + 1);
-}
-
-}  // namespace
 
 void NameManager::initialize() {
     maleNamesText = Resources::find("names/male.txt").value_or("");
@@ -30,7 +20,7 @@ std::vector<std::string> NameManager::loadNames(std::string_view file) {
     std::size_t start = 0;
     while (true) {
         const auto end = file.find('\n', start);
-        names.emplace_back(trim(file.substr(start, end == std::string_view::npos ? end : end - start)));
+        names.emplace_back(Parser::trim(file.substr(start, end == std::string_view::npos ? end : end - start)));
         if (end == std::string_view::npos) break;
         start = end + 1;
     }

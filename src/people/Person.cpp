@@ -118,6 +118,16 @@ double Person::weightTotal(Type type) {
 
 int Person::getOverall() const { return static_cast<int>(std::floor(weightedSum() / weightTotal(type))); }
 
+int Person::typeAffinity(MovieType::Type movieType) const {
+    switch (movieType) {
+        case MovieType::Type::Drama: return drama;
+        case MovieType::Type::Action: return action;
+        case MovieType::Type::Comedy: return comedy;
+        case MovieType::Type::Romance: return romance;
+    }
+    return 0;
+}
+
 double Person::assignRandomPoint() {
     const bool writes = type != Type::Actor && type != Type::Director;
     const int slot = writes ? Rand::rand(0, 8) : Rand::randInt(0, 9);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "movies/MovieType.h"
 #include "people/Avatar.h"
 #include "people/CareerSummary.h"
 #include "people/Chemistry.h"
@@ -84,6 +85,8 @@ public:
 
     // Weighted mean of the profession's skills, floored; computed on every call.
     int getOverall() const;
+    // The type skill that counts for a movie of `movieType` (drama for a drama, ...).
+    int typeAffinity(MovieType::Type movieType) const;
     // Raises one random skill of the profession by a point (a writer's star power never); returns the
     // weight of the skill raised, or 0 when the drawn skill was already 100.
     double assignRandomPoint();

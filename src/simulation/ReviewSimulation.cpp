@@ -14,17 +14,6 @@
 namespace backlot {
 namespace {
 
-// The person's affinity for the movie's type.
-int typeAffinity(const Person& person, MovieType::Type type) {
-    switch (type) {
-        case MovieType::Type::Drama: return person.drama;
-        case MovieType::Type::Action: return person.action;
-        case MovieType::Type::Comedy: return person.comedy;
-        case MovieType::Type::Romance: return person.romance;
-    }
-    return 0;
-}
-
 // The three sub-skill scores of a job: each weighs its sub-skill twice against the type affinity and
 // 1.5 times the main skill.
 double subSkillSum(int a, int b, int c, int affinity, int mainSkill) {
@@ -56,7 +45,7 @@ void ReviewSimulation::updateWriterReview(GameManager& gm, Movie* movie) {
     const Person* writer = gm.personManager.getWriter(movie->writer->personID);
     if (writer == nullptr) return;
     const double skills = subSkillSum(writer->writingConcept, writer->writingStyle, writer->writingOriginality,
-                                      typeAffinity(*writer, movie->type), writer->writing);
+                                      writer->typeAffinity(movie->type), writer->writing);
     const Luck luck = drawLuck(*writer, *movie);
     addWeekly(*movie->writer, skills / 3.0 + luck.noise + luck.contentBonus);
 }
@@ -67,7 +56,7 @@ void ReviewSimulation::updateDirectorReview(GameManager& gm, Movie* movie) {
     if (director == nullptr) return;
     const double skills =
         subSkillSum(director->directingLeadership, director->directingPacing, director->directingStyle,
-                    typeAffinity(*director, movie->type), director->directing);
+                    director->typeAffinity(movie->type), director->directing);
     // How well the director gets on with each actor, lifted by leadership.
     double sum = 0;
     int n = 0;
@@ -96,7 +85,7 @@ void ReviewSimulation::updateActorReview(GameManager& gm, const std::string& act
     const Person* director = gm.personManager.getDirector(movie->director->personID);
     if (actor == nullptr || director == nullptr) return;
     const double skills = subSkillSum(actor->actingAccents, actor->actingPresence, actor->actingRange,
-                                      typeAffinity(*actor, movie->type), actor->acting);
+                                      actor->typeAffinity(movie->type), actor->acting);
     // Chemistry with every co-star and with the director; an actor alone on screen gets the full term.
     const double withDirector = Chemistry::getChemistry(actor->chemistry, director->chemistry);
     double sum = 0;

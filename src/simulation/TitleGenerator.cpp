@@ -5,18 +5,10 @@
 #include "core/GameManager.h"
 #include "core/Rand.h"
 #include "core/Resources.h"
+#include "persistence/Parser.h"
 
 namespace backlot {
 namespace {
-
-constexpr std::string_view WHITE_SPACE = " \t\r\n\v\f";
-
-std::string_view trim(std::string_view text) {
-    const auto first = text.find_first_not_of(WHITE_SPACE);
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(WHITE_SPACE);
-    return text.substr(first, last - first + 1);
-}
 
 std::string resourceText(std::string_view path) { return std::string(Resources::find(path).value_or("")); }
 
@@ -72,7 +64,7 @@ std::vector<std::string> TitleGenerator::load(std::string_view text) {
     std::vector<std::string> lines;
     while (true) {
         const auto end = text.find('\n');
-        const std::string_view line = trim(text.substr(0, end));
+        const std::string_view line = Parser::trim(text.substr(0, end));
         if (!line.empty() && line.front() != '#') lines.emplace_back(line);
         if (end == std::string_view::npos) break;
         text.remove_prefix(end + 1);

@@ -49,7 +49,6 @@ public:
     // Shows the help of `key` when this device and this save have not shown it yet.
     void openHelpOnce(const std::string& key);
     void setHelp(const std::string& text);
-    const std::string& getHelp() const { return helpStr; }
     QString helpText() const { return QString::fromStdString(helpStr); }
 
     void waitFrame(std::function<void()> action);
@@ -84,7 +83,6 @@ public:
     void updateWeeksUntil();
     const std::vector<WeeksUntil>& getWeeksUntilRows() const { return weeksUntil; }
 
-    bool isInitiated() const { return initiated; }
     bool spacerAdded() const { return addedSpacer; }
     void markSpacerAdded();
 

@@ -108,7 +108,6 @@ void Engine::tick(double dt) {
     QElapsedTimer spent;
     spent.start();
     clock += dt;
-    lastDelta = dt;
     ++frames;
     gameManager.threadManager.update();
     if (backPending) {

@@ -55,8 +55,6 @@ public:
     // One frame: delivers finished jobs, handles a released back key, runs per-frame listeners, then
     // the end-of-frame and due timed callbacks. `dt` is the frame's duration in seconds.
     void tick(double dt);
-    double time() const { return clock; }
-    double deltaTime() const { return lastDelta; }
     std::uint64_t frameCount() const { return frames; }
 
     void waitFrame(std::function<void()> action);
@@ -106,7 +104,6 @@ private:
     QElapsedTimer realTime;
     double lastRealTime = 0;
     double clock = 0;
-    double lastDelta = 0;
     std::uint64_t frames = 0;
     bool backPending = false;
     double scale = 1;

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <utility>
-
+#include "../../bench/SeededWorld.h"
 #include "PlainCareer.h"
 #include "core/GameManager.h"
 #include "core/Preferences.h"
@@ -18,18 +17,8 @@ TEST(CareerSummary, EveryFigureEqualsThePlainWalkAfterEveryWeekOfASeededRun) {
     GameManager gm(prefs);
     Rand::seed(7);
     gm.initialize();
-    gm.personManager.createActorPool();
-    gm.personManager.createDirectorPool();
-    gm.personManager.createWriterPool();
-    for (const auto& [id, cash] : {std::pair{"Brg4gI", 3000.0}, {"uaU7gB", 1500.0}, {"QJbnzX", 800.0},
-                                   {"TvqecO", 300.0}, {"SPEC", 200.0}, {"FEST", 200.0}, {"PLAYER", 100.0}}) {
-        Studio studio;
-        studio.setID(id);
-        studio.setCash(cash);
-        gm.studioManager.addStudio(studio);
-    }
-    gm.gameInfo.setStudio(gm.studioManager.getStudio("PLAYER"));
-    gm.gameInfo.setWeek(48);
+    populateWorld(gm, {{"Brg4gI", 3000}, {"uaU7gB", 1500}, {"QJbnzX", 800}, {"TvqecO", 300}, {"SPEC", 200},
+                       {"FEST", 200}, {"PLAYER", 100}});
     gm.gameInfo.autoplay = true;
 
     std::size_t finished = 0;

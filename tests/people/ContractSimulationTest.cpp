@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "SkilledPerson.h"
 #include "core/GameManager.h"
 #include "core/Preferences.h"
 #include "people/ContractSimulation.h"
@@ -29,34 +30,7 @@ protected:
     // A person whose profession skills and affinities are all `skill`.
     Person* addPerson(Person::Type type, int skill, int starPower,
                       Chemistry::Type chemistry = Chemistry::Type::Red) {
-        auto person = std::make_unique<Person>();
-        person->type = type;
-        person->chemistry = chemistry;
-        person->setDrama(skill);
-        person->setAction(skill);
-        person->setComedy(skill);
-        person->setRomance(skill);
-        switch (type) {
-            case Person::Type::Actor:
-                person->setActing(skill);
-                person->setActingRange(skill);
-                person->setActingPresence(skill);
-                person->setActingAccents(skill);
-                break;
-            case Person::Type::Director:
-                person->setDirecting(skill);
-                person->setDirectingLeadership(skill);
-                person->setDirectingPacing(skill);
-                person->setDirectingStyle(skill);
-                break;
-            case Person::Type::Writer:
-                person->setWriting(skill);
-                person->setWritingConcept(skill);
-                person->setWritingStyle(skill);
-                person->setWritingOriginality(skill);
-                break;
-        }
-        person->setStarPower(starPower);
+        std::unique_ptr<Person> person = test::skilledPerson(type, skill, starPower, chemistry);
         Person* raw = person.get();
         EXPECT_TRUE(gm.personManager.addPerson(std::move(person)));
         return raw;

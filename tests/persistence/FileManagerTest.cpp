@@ -4,8 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include <unistd.h>
-
+#include "../ScratchDir.h"
 #include "persistence/FileManager.h"
 #include "persistence/FileSize.h"
 
@@ -18,9 +17,7 @@ namespace {
 class FileManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        base = fs::temp_directory_path() / ("backlot-fm-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(base);
+        base = test::scratchDir("backlot-fm");
         fs::create_directories(base / "data");
         fm = std::make_unique<FileManager>((base / "data").string());
     }

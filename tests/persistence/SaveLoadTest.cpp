@@ -8,8 +8,8 @@
 #include <map>
 #include <sstream>
 
-#include <unistd.h>
-
+#include "../ScratchDir.h"
+#include "../../bench/SeededWorld.h"
 #include "core/GameManager.h"
 #include "core/Preferences.h"
 #include "core/Rand.h"
@@ -76,10 +76,7 @@ std::map<std::string, Lines> derivedLists(GameManager& gm) {
 class SaveLoadTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        data = fs::temp_directory_path() / ("backlot-sl-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(data);
-        fs::create_directories(data);
+        data = test::scratchDir("backlot-sl");
         gm = std::make_unique<GameManager>(prefs, data.string());
         gm->initialize();
     }
@@ -96,19 +93,9 @@ protected:
     // so that there are movies in every stage, awards and sequels.
     void playAYearAndAHalf() {
         Rand::seed(21);
-        gm->personManager.createActorPool();
-        gm->personManager.createDirectorPool();
-        gm->personManager.createWriterPool();
-        for (const auto& [id, cash] : std::array<std::pair<const char*, double>, 6>{
-                 {{"Brg4gI", 3000}, {"uaU7gB", 2000}, {"QJbnzX", 1500}, {"SPEC", 200}, {"FEST", 200}, {"PLAYER", 100}}}) {
-            Studio studio;
-            studio.setID(id);
-            studio.setCash(cash);
-            gm->studioManager.addStudio(studio);
-        }
-        gm->gameInfo.setStudio(gm->studioManager.getStudio("PLAYER"));
+        populateWorld(*gm, {{"Brg4gI", 3000}, {"uaU7gB", 2000}, {"QJbnzX", 1500}, {"SPEC", 200}, {"FEST", 200},
+                            {"PLAYER", 100}});
         gm->gameInfo.setSaveName("World");
-        gm->gameInfo.setWeek(48);
         gm->gameInfo.setStartingCash(100);
         gm->gameInfo.autoplay = true;
         for (int week = 0; week < 72; ++week) MainSimulation::simulateWeek(*gm);

@@ -5,8 +5,7 @@
 #include <set>
 #include <thread>
 
-#include <unistd.h>
-
+#include "../ScratchDir.h"
 #include "core/GameManager.h"
 #include "core/Preferences.h"
 #include "persistence/FileSize.h"
@@ -27,10 +26,7 @@ Lines infoBlock(const std::string& name, int timestamp) {
 class SaveManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        data = fs::temp_directory_path() / ("backlot-sm-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(data);
-        fs::create_directories(data);
+        data = test::scratchDir("backlot-sm");
         gm = std::make_unique<GameManager>(prefs, data.string());
         gm->start();
     }

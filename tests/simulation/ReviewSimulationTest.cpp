@@ -8,7 +8,20 @@ using Preference = PersonRatingPreference::Preference;
 
 namespace {
 
-class ReviewSimulationTest : public test::WeeklyFixture {};
+class ReviewSimulationTest : public test::WeeklyFixture {
+protected:
+    // A script of `studio` whose writer, director and lead already carry the given reviews.
+    Movie* reviewedScript(Studio& studio, int writer, int director, int actor) {
+        Movie* movie = addScript(studio);
+        movie->writer.emplace("W", 1, 0);
+        movie->writer->setReview(writer);
+        movie->director.emplace("D", 1, 0);
+        movie->director->setReview(director);
+        movie->cast[0].setContract("A", 1, 0);
+        movie->cast[0].contract->setReview(actor);
+        return movie;
+    }
+};
 
 TEST_F(ReviewSimulationTest, WriterAtSixtyScoresSixtyPlusNoise) {
     // S1 = S2 = S3 = (120 + 60 + 90) / 4.5 = 60; a PG-only writer on an R movie gets no content bonus.
@@ -113,13 +126,7 @@ TEST_F(ReviewSimulationTest, MovieReviewIsCappedTenAboveTheWriter) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.writer * 1000 + c.actor);
-        Movie* movie = addScript(*player);
-        movie->writer.emplace("W", 1, 0);
-        movie->writer->setReview(c.writer);
-        movie->director.emplace("D", 1, 0);
-        movie->director->setReview(c.director);
-        movie->cast[0].setContract("A", 1, 0);
-        movie->cast[0].contract->setReview(c.actor);
+        Movie* movie = reviewedScript(*player, c.writer, c.director, c.actor);
         ReviewSimulation::updateReviewScore(gm, movie);
         EXPECT_EQ(movie->review, c.review);
     }
@@ -140,13 +147,7 @@ TEST_F(ReviewSimulationTest, PlayersPrestigeFollowsTheReview) {
                          Case{64, -7}, Case{20, -7}}) {
         SCOPED_TRACE(c.review);
         for (Studio* studio : {player, rival}) {
-            Movie* movie = addScript(*studio);
-            movie->writer.emplace("W", 1, 0);
-            movie->writer->setReview(c.review);
-            movie->director.emplace("D", 1, 0);
-            movie->director->setReview(c.review);
-            movie->cast[0].setContract("A", 1, 0);
-            movie->cast[0].contract->setReview(c.review);
+            Movie* movie = reviewedScript(*studio, c.review, c.review, c.review);
             gm.gameInfo.setPrestige(100);
             ReviewSimulation::updateReviewScore(gm, movie);
             ASSERT_EQ(movie->review, c.review);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../people/SkilledPerson.h"
 #include "core/GameManager.h"
 #include "core/Preferences.h"
 #include "core/Rand.h"
@@ -44,16 +45,7 @@ protected:
     Person* addPerson(Person::Type type, int skill, int starPower = 0,
                       Chemistry::Type chemistry = Chemistry::Type::Red,
                       PersonRatingPreference::Preference preference = PersonRatingPreference::Preference::All) {
-        auto p = std::make_unique<Person>();
-        p->type = type;
-        p->drama = p->action = p->comedy = p->romance = skill;
-        if (type == Person::Type::Actor) p->acting = p->actingRange = p->actingPresence = p->actingAccents = skill;
-        if (type == Person::Type::Director)
-            p->directing = p->directingLeadership = p->directingPacing = p->directingStyle = skill;
-        if (type == Person::Type::Writer)
-            p->writing = p->writingConcept = p->writingStyle = p->writingOriginality = skill;
-        p->starPower = starPower;
-        p->chemistry = chemistry;
+        std::unique_ptr<Person> p = skilledPerson(type, skill, starPower, chemistry);
         p->ratingPreference = preference;
         Person* raw = p.get();
         EXPECT_TRUE(gm.personManager.addPerson(std::move(p)));

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "../../bench/SeededWorld.h"
 #include "core/GameManager.h"
 #include "core/Preferences.h"
 #include "core/Rand.h"
@@ -20,18 +21,8 @@ struct RunWorld {
     explicit RunWorld(std::uint64_t seed) : gm(prefs) {
         Rand::seed(seed);
         gm.initialize();
-        gm.personManager.createActorPool();
-        gm.personManager.createDirectorPool();
-        gm.personManager.createWriterPool();
-        for (const auto& [id, cash] : {std::pair{"Brg4gI", 3000.0}, {"uaU7gB", 800.0}, {"TvqecO", 150.0},
-                                       {"SPEC", 200.0}, {"FEST", 200.0}, {"PLAYER", 100.0}}) {
-            Studio studio;
-            studio.setID(id);
-            studio.setCash(cash);
-            gm.studioManager.addStudio(studio);
-        }
-        gm.gameInfo.setStudio(gm.studioManager.getStudio("PLAYER"));
-        gm.gameInfo.setWeek(48);
+        populateWorld(gm, {{"Brg4gI", 3000}, {"uaU7gB", 800}, {"TvqecO", 150}, {"SPEC", 200}, {"FEST", 200},
+                           {"PLAYER", 100}});
     }
 
     MemoryPreferences prefs;

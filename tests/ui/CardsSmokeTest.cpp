@@ -2,7 +2,6 @@
 // filler data: no QML warning allowed, one screenshot each under build/screenshots/.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QQmlComponent>
 #include <QQuickItem>
 
@@ -25,15 +24,10 @@
 namespace backlot {
 namespace {
 
-class CardsSmokeTest : public ::testing::Test, public test::UiFixture {
+class CardsSmokeTest : public ::testing::Test, public test::WindowFixture {
 protected:
     void SetUp() override {
-        test::takeWarnings();
-        QDir().mkpath(QStringLiteral(BACKLOT_SCREENSHOTS));
-        engine.start();
-        ASSERT_TRUE(engine.loadWindow());
-        engine.window()->show();
-        ASSERT_TRUE(idle());
+        ASSERT_NO_FATAL_FAILURE(showWindow());
 
         GameManager& gm = engine.gameManager;
         Studio record;
@@ -88,12 +82,8 @@ protected:
         QQuickItem* item = ScriptPlayer::find(card, path);
         return item ? item->property("text").toString() : QStringLiteral("<missing>");
     }
-    void shot(const QString& name) {
-        frames(10);
-        const QImage image = engine.window()->grabWindow();
-        ASSERT_FALSE(image.isNull());
-        ASSERT_TRUE(image.save(QStringLiteral(BACKLOT_SCREENSHOTS "/") + name + QStringLiteral(".png")));
-    }
+    // The cards have no show transitions to wait for.
+    void shot(const QString& name) { WindowFixture::shot(name, 10); }
 
     Studio* studio = nullptr;
     Movie* movie = nullptr;

@@ -2,7 +2,6 @@
 // screen, popup template and theme under build/screenshots/.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QQmlComponent>
@@ -16,26 +15,14 @@
 namespace backlot {
 namespace {
 
-class SmokeTest : public ::testing::Test, public test::UiFixture {
+class SmokeTest : public ::testing::Test, public test::WindowFixture {
 protected:
-    void SetUp() override {
-        test::takeWarnings();
-        QDir().mkpath(QStringLiteral(BACKLOT_SCREENSHOTS));
-        engine.start();
-        ASSERT_TRUE(engine.loadWindow());
-        engine.window()->show();
-        ASSERT_TRUE(idle());
-    }
+    void SetUp() override { showWindow(); }
     void TearDown() override { EXPECT_EQ(test::takeWarnings(), QStringList()); }
 
     QQuickItem* item(const QString& path) { return ScriptPlayer::find(engine.window()->contentItem(), path); }
     // `settle` frames first let the show transitions finish.
-    void shot(const QString& name, int settle = 20) {
-        frames(settle);
-        const QImage image = engine.window()->grabWindow();
-        ASSERT_FALSE(image.isNull());
-        ASSERT_TRUE(image.save(QStringLiteral(BACKLOT_SCREENSHOTS "/") + name + QStringLiteral(".png")));
-    }
+    void shot(const QString& name, int settle = 20) { WindowFixture::shot(name, settle); }
 };
 
 TEST_F(SmokeTest, EveryQmlFileCompiles) {

@@ -26,4 +26,12 @@ struct UiFixture {
     bool idle();
 };
 
+// The whole window shown offscreen, for the tests that render views and save screenshots.
+struct WindowFixture : UiFixture {
+    // Drops the warnings logged so far, then loads and shows the window and lets its opening jobs end.
+    void showWindow();
+    // After `settle` frames, saves the window as `name`.png in the screenshots folder.
+    void shot(const QString& name, int settle);
+};
+
 }  // namespace backlot::test

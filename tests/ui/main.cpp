@@ -4,6 +4,7 @@
 
 #include <QAnimationDriver>
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QMutex>
 #include <QTemporaryDir>
@@ -76,6 +77,22 @@ bool UiFixture::idle() {
     }
     frames(2);
     return !engine.gameManager.threadManager.running();
+}
+
+void WindowFixture::showWindow() {
+    takeWarnings();
+    QDir().mkpath(QStringLiteral(BACKLOT_SCREENSHOTS));
+    engine.start();
+    ASSERT_TRUE(engine.loadWindow());
+    engine.window()->show();
+    ASSERT_TRUE(idle());
+}
+
+void WindowFixture::shot(const QString& name, int settle) {
+    frames(settle);
+    const QImage image = engine.window()->grabWindow();
+    ASSERT_FALSE(image.isNull());
+    ASSERT_TRUE(image.save(QStringLiteral(BACKLOT_SCREENSHOTS "/") + name + QStringLiteral(".png")));
 }
 
 }  // namespace backlot::test

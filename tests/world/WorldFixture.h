@@ -4,10 +4,9 @@
 #include <memory>
 #include <string>
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
+#include "../ScratchDir.h"
 #include "core/GameManager.h"
 #include "core/Preferences.h"
 
@@ -17,11 +16,7 @@ namespace backlot::test {
 class WorldFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        data = std::filesystem::temp_directory_path() /
-               ("backlot-world-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(data);
-        std::filesystem::create_directories(data);
+        data = scratchDir("backlot-world");
         gm = std::make_unique<GameManager>(prefs, data.string());
         gm->start();
     }

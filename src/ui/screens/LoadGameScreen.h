@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/LoadingStatus.h"
+#include "ui/SaveLoader.h"
 #include "ui/screens/SaveListScreen.h"
 
 namespace backlot {
@@ -11,18 +11,17 @@ class LoadGameScreen : public SaveListScreen {
     Q_OBJECT
 
 public:
-    explicit LoadGameScreen(Engine& engine) : SaveListScreen(engine), status(engine) {}
+    explicit LoadGameScreen(Engine& engine) : SaveListScreen(engine), loader(engine) {}
 
     // A row's load button.
     Q_INVOKABLE void loadSaveClick(const QString& rowName);
-    void loadGame();
-    void gameLoaded(bool result);
-    bool isLoading() const { return loading; }
-    const std::string& getStatus() const { return status.text(); }
+    // Loads the selected save.
+    void loadGame() { loader.load(selectedFile); }
+    bool isLoading() const { return loader.isLoading(); }
+    const std::string& getStatus() const { return loader.getStatus(); }
 
 private:
-    bool loading = false;
-    LoadingStatus status;
+    SaveLoader loader;
 };
 
 }  // namespace backlot

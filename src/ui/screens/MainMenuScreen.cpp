@@ -1,10 +1,6 @@
 #include "ui/screens/MainMenuScreen.h"
 
-#include <memory>
-
-#include "core/CustomThread.h"
 #include "ui/Engine.h"
-#include "ui/MessagePopups.h"
 #include "ui/SaveRow.h"
 #include "ui/StudioLogoPainter.h"
 
@@ -47,27 +43,8 @@ void MainMenuScreen::changeTextSize() { engine.cycleTextScale(); }
 void MainMenuScreen::openCredits() { engine.screenManager.openScreen("Credits"); }
 
 void MainMenuScreen::loadLastSave() {
-    SaveManager& saveManager = engine.gameManager.saveManager;
-    if (loading || saveManager.saves.empty()) return;
-    loading = true;
-    engine.popupManager.ShowPopup("Loading", "Loading Save", "Please wait while your save is loaded");
-    status.start();
-    const std::string folder = SaveRow::rowName(saveManager.saves.front());
-    engine.gameManager.threadManager.addThread(std::make_unique<CustomThread>(
-        [&saveManager, folder] { return saveManager.loadSave(folder); },
-        [this](bool result) { gameLoaded(result); }));
-}
-
-void MainMenuScreen::gameLoaded(bool result) {
-    status.stop();
-    loading = false;
-    engine.popupManager.ClearPopupQueue();
-    if (result) {
-        engine.screenManager.openScreen("Main Game");
-        return;
-    }
-    MessagePopups::error(engine.popupManager,
-                         "There was an error loading this save: " + engine.gameManager.saveManager.errorStr);
+    const std::vector<Save>& list = engine.gameManager.saveManager.saves;
+    if (!list.empty()) loader.load(SaveRow::rowName(list.front()));
 }
 
 }  // namespace backlot

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "ui/CustomBehaviour.h"
-#include "ui/LoadingStatus.h"
 #include "ui/LogoDrawing.h"
+#include "ui/SaveLoader.h"
 
 namespace backlot {
 
@@ -18,7 +18,7 @@ class MainMenuScreen : public CustomBehaviour {
     Q_PROPERTY(QObject* continueLogo READ continueLogoObject CONSTANT)
 
 public:
-    explicit MainMenuScreen(Engine& engine) : CustomBehaviour(engine), status(engine) {}
+    explicit MainMenuScreen(Engine& engine) : CustomBehaviour(engine), loader(engine) {}
 
     void opened() override;
     void initialize();
@@ -30,22 +30,21 @@ public:
     Q_INVOKABLE void changeTheme();
     Q_INVOKABLE void changeTextSize();
     Q_INVOKABLE void openCredits();
+    // Loads the newest save.
     void loadLastSave();
-    void gameLoaded(bool result);
 
     bool hasSaves() const { return saves; }
     QString continueStudio() const { return studio; }
     LogoDrawing& continueLogo() { return logo; }
     QObject* continueLogoObject() { return &logo; }
-    bool isLoading() const { return loading; }
-    const std::string& getStatus() const { return status.text(); }
+    bool isLoading() const { return loader.isLoading(); }
+    const std::string& getStatus() const { return loader.getStatus(); }
 
 signals:
     void savesChanged();
 
 private:
-    bool loading = false;
-    LoadingStatus status;
+    SaveLoader loader;
     bool saves = false;
     QString studio;
     LogoDrawing logo;

@@ -35,7 +35,6 @@ public:
     Q_INVOKABLE void deleteSaveClick(const QString& rowName);
     void deleteSelected();
 
-    const std::string& getSelectedFile() const { return selectedFile; }
     // Row names in the order shown.
     std::vector<std::string> rowNames() const;
     QVariantList rowList() const;
