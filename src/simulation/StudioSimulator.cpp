@@ -41,17 +41,6 @@ bool playerDecides(GameManager& gm, const Studio& studio) {
 bool isSpec(const Studio& studio) { return studio.studioID == StudioManager::SPEC_ID; }
 bool isFest(const Studio& studio) { return studio.studioID == StudioManager::FEST_ID; }
 
-// The person's affinity for the movie's type.
-int typeSkill(const Person& person, MovieType::Type type) {
-    switch (type) {
-        case MovieType::Type::Drama: return person.drama;
-        case MovieType::Type::Action: return person.action;
-        case MovieType::Type::Comedy: return person.comedy;
-        case MovieType::Type::Romance: return person.romance;
-    }
-    return 0;
-}
-
 // Free, active people of one profession, any gender, preference and colour, within the overall and cost
 // ranges; in `sortType` order (cheapest first for the cost, else descending).
 std::vector<Search::SearchPerson> findPeople(GameManager& gm, Person::Type type, int minOverall, double maxCost,
@@ -279,7 +268,7 @@ void StudioSimulator::hireCrew(GameManager& gm, Movie& movie, bool writer) {
     const double maxCost = std::max(MIN_SALARY_CAP, CREW_BUDGET_SHARE * movie.targetBudget);
     Person* person = pickCandidate(gm, writer ? Person::Type::Writer : Person::Type::Director, maxCost,
                                    [&](const Person& candidate, int overall) {
-                                       return (2.0 * typeSkill(candidate, movie.type) + overall) / 3.0;
+                                       return (2.0 * candidate.typeAffinity(movie.type) + overall) / 3.0;
                                    });
     if (person == nullptr) return;
 
@@ -313,7 +302,7 @@ void StudioSimulator::hireActor(GameManager& gm, Movie& movie, Cast::Role role, 
                                    [&](const Person& candidate, int overall) {
                                        const double c =
                                            Chemistry::getChemistry(director->chemistry, candidate.chemistry);
-                                       return (2.0 * (20.0 * c + typeSkill(candidate, movie.type)) + overall) / 3.0;
+                                       return (2.0 * (20.0 * c + candidate.typeAffinity(movie.type)) + overall) / 3.0;
                                    });
     if (person == nullptr) return;
 
