@@ -99,6 +99,15 @@ TEST_F(SmokeTest, LongHelpScrollsInsideItsPopup) {
     EXPECT_EQ(engine.popupManager.GetPopup(), nullptr);
 }
 
+TEST_F(SmokeTest, MessageLineBreaksStayOnScreen) {
+    // Help texts split their paragraphs with line breaks, which styled text alone would fold into blanks.
+    engine.popupManager.ShowPopup("Help", "Help", "<b>One</b>\n\nTwo", {"OK"}, [this] { engine.popupManager.ClearPopupQueue(); });
+    frames(2);
+    QQuickItem* message = item(QStringLiteral("Popup/Message"));
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->property("lineCount").toInt(), 3);
+}
+
 TEST_F(SmokeTest, PopupControlsFeedThePopup) {
     std::string saved;
     engine.popupManager.ShowPopup("Save", "Save Game", "Name your save", {"CANCEL", "SAVE"}, [&] { engine.popupManager.ClearPopupQueue(); }, [&] {

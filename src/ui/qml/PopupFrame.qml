@@ -82,7 +82,8 @@ FocusScope {
                     width: parent.width
                     visible: text !== ""
                     horizontalAlignment: Text.AlignHCenter
-                    text: frame.popup ? frame.popup.message : ""
+                    // Styled text folds line breaks into blanks; messages break their paragraphs with them.
+                    text: frame.popup ? frame.popup.message.replace(/\n/g, "<br>") : ""
                     textFormat: Text.StyledText
                     color: theme.text
                     font.pixelSize: Math.round(16 * frame.ts)

@@ -24,6 +24,7 @@ FocusScope {
         color: theme.header
 
         HeaderButton {
+            id: backButton
             objectName: "Back"
             text: "\u2190"
             anchors.left: parent.left
@@ -34,7 +35,9 @@ FocusScope {
         Text {
             objectName: "Title"
             anchors.centerIn: parent
-            width: parent.width - 6 * Math.round(52 * base.s)
+            // Centred on the header, so it may use the width between the wider of the two button groups.
+            width: Math.max(0, parent.width - 2 * Math.max(backButton.x + backButton.width,
+                                                           parent.width - headerButtons.x) - base.margin)
             horizontalAlignment: Text.AlignHCenter
             text: base.title
             color: theme.headerText
@@ -43,6 +46,7 @@ FocusScope {
             elide: Text.ElideRight
         }
         Row {
+            id: headerButtons
             anchors.right: parent.right
             anchors.rightMargin: base.margin / 2
             anchors.verticalCenter: parent.verticalCenter
