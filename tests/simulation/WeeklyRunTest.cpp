@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <ios>
 #include <map>
 #include <string>
 
 #include "../../bench/SeededWorld.h"
+#include "../OutcomeHash.h"
 #include "core/GameManager.h"
 #include "core/Preferences.h"
 #include "core/Rand.h"
@@ -28,6 +31,8 @@ struct RunWorld {
     MemoryPreferences prefs;
     GameManager gm;
 };
+
+constexpr std::uint64_t PINNED_OUTCOME = 0x548a156151de7bfe;
 
 // Everything the run must keep true after every week.
 void checkInvariants(GameManager& gm, std::map<std::string, Stage>& lastStage) {
@@ -73,15 +78,23 @@ void checkInvariants(GameManager& gm, std::map<std::string, Stage>& lastStage) {
     }
 }
 
-// A fingerprint of the run's outcome: every studio's cash and every movie's stage, review and gross.
+// A fingerprint of the run's outcome: every studio's cash and every movie's stage, review, gross and the
+// people it hired.
 std::string fingerprint(GameManager& gm) {
     std::string text;
     for (const auto& [id, studio] : gm.studioManager.studios) text += id + ":" + std::to_string(studio->cash) + ";";
-    for (const auto& [id, movie] : gm.movieManager.allMovies)
+    for (const auto& [id, movie] : gm.movieManager.allMovies) {
         text += id + ":" + std::to_string(static_cast<int>(movie->stage)) + "," + std::to_string(movie->review) +
-                "," + std::to_string(movie->totalBoxOffice()) + ";";
+                "," + std::to_string(movie->totalBoxOffice());
+        if (movie->writer) text += "," + movie->writer->personID;
+        if (movie->director) text += "," + movie->director->personID;
+        for (const Cast& slot : movie->cast)
+            if (slot.contract) text += "," + slot.contract->personID;
+        text += ";";
+    }
     return text;
 }
+
 
 TEST(WeeklyRun, SeededRunKeepsItsInvariantsAndRepeatsExactly) {
     constexpr int WEEKS = 110;  // past a year turn and both festival sales
@@ -104,6 +117,11 @@ TEST(WeeklyRun, SeededRunKeepsItsInvariantsAndRepeatsExactly) {
     RunWorld second(2026);
     for (int i = 0; i < WEEKS; ++i) MainSimulation::simulateWeek(second.gm);
     EXPECT_EQ(fingerprint(first.gm), fingerprint(second.gm));
+
+    // The outcome of this seed, pinned so that a faster walk, search or sort cannot change a result
+    // unnoticed. Only when a rule is changed on purpose: check that the new outcome is the intended one,
+    // then paste the value this line prints in place of the old one, saying why in the commit.
+    EXPECT_EQ(test::outcomeHash(fingerprint(first.gm)), PINNED_OUTCOME) << std::hex << "0x" << test::outcomeHash(fingerprint(first.gm));
 }
 
 }  // namespace

@@ -1,12 +1,17 @@
 // Long seeded run of a new game with the rival rules playing every studio: after every year the world
 // must still hold together. Twenty years (about 15 s in the normal build); a few under the sanitizers,
 // where it runs many times slower. BACKLOT_SOAK_YEARS sets any other length.
+#include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <ios>
+#include <sstream>
 #include <string>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "../OutcomeHash.h"
 #include "WorldCheck.h"
 #include "WorldFixture.h"
 #include "core/Helper.h"
@@ -31,6 +36,13 @@ int soakYears() {
 #endif
     return value > 0 ? value : DEFAULT_YEARS;
 }
+
+// The auto-save of this run after its fourth year (every build soaks at least that long), pinned so that a
+// faster walk, search, sort or save cannot change a result unnoticed. Only when a rule or the default data
+// is changed on purpose: check that the new outcome is the intended one, then paste the value the failing
+// check prints in place of this one, saying why in the commit.
+constexpr int PINNED_YEAR = 4;
+constexpr std::uint64_t PINNED_SAVE = 0xe3009d836455645a;
 
 class SoakTest : public WorldFixture {
 protected:
@@ -69,6 +81,13 @@ TEST_F(SoakTest, YearsOfAutoplayKeepTheWorldSound) {
         ASSERT_TRUE(copy->saveManager.loadSave("Soak_AutoSave")) << copy->saveManager.errorStr;
         EXPECT_EQ(copy->saveManager.getSaveLines(), saved);
         EXPECT_THAT(WorldCheck::unresolvedIds(*copy), IsEmpty());
+
+        if (year == PINNED_YEAR) {
+            std::ifstream in(data / "SAVE_Soak_AutoSave" / "save.vrel", std::ios::binary);
+            std::ostringstream body;
+            body << in.rdbuf();
+            EXPECT_EQ(outcomeHash(body.str()), PINNED_SAVE) << std::hex << "0x" << outcomeHash(body.str());
+        }
 
         // Last, as it replaces the live derived lists by their rebuild.
         EXPECT_THAT(WorldCheck::derivedListsDiffer(*gm), IsEmpty());
