@@ -10,6 +10,7 @@
 #include "movies/MovieManager.h"
 #include "people/PersonManager.h"
 #include "simulation/AwardSimulation.h"
+#include "simulation/CandidatePool.h"
 #include "simulation/ReviewSimulation.h"
 #include "simulation/StudioSimulator.h"
 #include "simulation/TicketSalesSimulation.h"
@@ -116,8 +117,11 @@ void MainSimulation::castingPhase(GameManager& gm, Movie& movie) {
     movie.checkCasting();
     if (playerDecides(gm, movie.studioID) || movie.stage != Stage::Casting) return;
     if (!movie.director) StudioSimulator::hireDirector(gm, movie);
+    // Nothing but these hires changes who is free between them, so they share one search.
+    CandidatePool actors(gm, Person::Type::Actor);
     for (std::size_t i = 0; i < movie.cast.size(); ++i)
-        if (!movie.cast[i].contract) StudioSimulator::hireActor(gm, movie, movie.cast[i].role, static_cast<int>(i));
+        if (!movie.cast[i].contract)
+            StudioSimulator::hireActor(gm, movie, movie.cast[i].role, static_cast<int>(i), actors);
     movie.checkCasting();
 }
 

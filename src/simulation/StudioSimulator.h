@@ -8,6 +8,7 @@
 
 namespace backlot {
 
+class CandidatePool;
 class Franchise;
 class GameManager;
 class Movie;
@@ -35,6 +36,9 @@ struct StudioSimulator {
     static void hireDirector(GameManager& gameManager, Movie& movie);
     // Offers a contract for the cast slot at `castPosition`, which has role `role`.
     static void hireActor(GameManager& gameManager, Movie& movie, Cast::Role role, int castPosition);
+    // The same from a pool of actors shared by the movie's hires; whoever signs leaves the pool.
+    static void hireActor(GameManager& gameManager, Movie& movie, Cast::Role role, int castPosition,
+                          CandidatePool& actors);
 
     // Spends 30 % of the target budget on campaigns, once; the target budget then becomes 0.
     static void buyMarketing(GameManager& gameManager, Movie& movie);

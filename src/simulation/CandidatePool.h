@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "people/Person.h"
+#include "people/Search.h"
+
+namespace backlot {
+
+class GameManager;
+
+// The free, active people of one profession that a rival may hire, found by one search and then shared
+// by the hires for the same movie. Between those hires only the contracts they sign change anyone's
+// standing, so the caller drops each person who signs; anything else that touches people needs a new pool.
+class CandidatePool {
+public:
+    CandidatePool(GameManager& gameManager, Person::Type type);
+
+    // The best by `rank(person, overall)` (higher is better) of those costing at most `maxCost`, ties in
+    // descending overall order; when there is none, the cheapest of those with an overall of 70 or more
+    // costing at most 100, else the cheapest of anyone costing at most 100; nullptr when the pool has
+    // nobody for either.
+    template <typename Rank>
+    Person* pick(double maxCost, Rank rank);
+    // Takes a person who has just signed out of the pool.
+    void remove(const Person& person);
+
+private:
+    // The first fallback takes only people of at least this overall.
+    static constexpr int STRONG_OVERALL = 70;
+
+    // The search, run on first use, in registration order.
+    const std::vector<Search::SearchPerson>& people();
+    // The first in the search's descending overall order among `best`, which is not empty.
+    static Person* firstByOverall(std::vector<Search::SearchPerson>& best);
+    Person* cheapest(int minOverall);
+
+    GameManager& gameManager;
+    Person::Type type;
+    std::optional<std::vector<Search::SearchPerson>> found;
+};
+
+template <typename Rank>
+Person* CandidatePool::pick(double maxCost, Rank rank) {
+    // Only the highest ranked need the search's order, so they alone are sorted.
+    std::vector<Search::SearchPerson> best;
+    double bestRank = 0;
+    for (const Search::SearchPerson& candidate : people()) {
+        if (candidate.cost > maxCost) continue;
+        const double value = rank(*candidate.person, candidate.overall);
+        if (best.empty() || value > bestRank) {
+            best.assign(1, candidate);
+            bestRank = value;
+        } else if (value == bestRank) {
+            best.push_back(candidate);
+        }
+    }
+    if (!best.empty()) return firstByOverall(best);
+    if (Person* strong = cheapest(STRONG_OVERALL)) return strong;
+    return cheapest(0);
+}
+
+}  // namespace backlot
