@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "core/Helper.h"
 #include "simulation/MainSimulation.h"
@@ -51,6 +52,28 @@ TEST_F(MainSimulationTest, AutoplayLetsTheRivalRulesHireForThePlayer) {
     EXPECT_EQ(movie->writer->weeklyReview.size(), 0u);  // hired this week, writes from the next
     EXPECT_TRUE(MainSimulation::isPlayerStudio(gm, player->studioID));
     EXPECT_FALSE(MainSimulation::playerDecides(gm, player->studioID));
+}
+
+// A rival's casting week fills its open slots one after another, each with the best actor still free:
+// whoever signed for an earlier slot is not offered the next one.
+TEST_F(MainSimulationTest, CastingWeekGivesEachSlotTheBestActorStillFree) {
+    Studio* rival = addStudio("RIVAL1", 1000);
+    const Person* director = addPerson(Person::Type::Director, 60);
+    std::vector<const Person*> actors;
+    // Same colour as the director: the more skilled rank higher, and all fit their slot's cap.
+    for (int skill : {62, 70, 58, 66}) actors.push_back(addPerson(Person::Type::Actor, skill, 10));
+    Movie* movie = addScript(*rival, {Cast::Role::Lead, Cast::Role::Lead, Cast::Role::Supporting});
+    movie->updateStage(Stage::Casting);
+    movie->setTargetBudget(100);
+    movie->director = Contract(director->personID, 1, 0);
+
+    MainSimulation::castingPhase(gm, *movie);
+    EXPECT_EQ(movie->stage, Stage::Filming);
+    const std::vector<const Person*> expected{actors[1], actors[3], actors[0]};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        ASSERT_TRUE(movie->cast[i].contract) << i;
+        EXPECT_EQ(movie->cast[i].contract->personID, expected[i]->personID) << i;
+    }
 }
 
 TEST_F(MainSimulationTest, ShortFilmShootsFourWeeksAndIsScoredInTheLast) {
