@@ -177,11 +177,13 @@ void AwardSimulation::nominate(GameManager& gm, std::int32_t awardShow, AwardInf
 
 void AwardSimulation::setWinners(GameManager& gm, std::int32_t awardShow) {
     const int year = Helper::getYear(gm.gameInfo.week);
+    // Deciding a category adds no record, so the nominees of all of them are read in one walk.
+    const auto nominations = gm.awardManager.getAwardsByCategory(awardShow, year);
     for (std::int32_t c = 0; c <= AwardInfo::MAX_CATEGORY; ++c) {
         const auto category = static_cast<AwardInfo::Category>(c);
         const bool picture = category == AwardInfo::Category::Picture;
         std::vector<AwardHelper> nominees;
-        for (AwardInfo* award : gm.awardManager.getAwards(awardShow, category, year)) {
+        for (AwardInfo* award : nominations[static_cast<std::size_t>(c)]) {
             // A record whose movie or contract has gone counts with a review of 0.
             int review = 0;
             if (const Movie* movie = gm.movieManager.getMovie(award->movieID)) {
