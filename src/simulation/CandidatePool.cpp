@@ -23,6 +23,9 @@ const std::vector<Search::SearchPerson>& CandidatePool::people() {
                                      type == Person::Type::Director, type == Person::Type::Writer, true, false, true,
                                      true, true, true, true, true, true, true, true, true, 0, 100, 0,
                                      std::numeric_limits<double>::infinity(), Search::UNSORTED, false);
+        members.clear();
+        for (const Search::SearchPerson& candidate : *found) members.push_back(candidate.person);
+        std::sort(members.begin(), members.end());
     }
     return *found;
 }
@@ -52,6 +55,29 @@ Person* CandidatePool::cheapest(int minOverall) {
 void CandidatePool::remove(const Person& person) {
     if (!found) return;
     std::erase_if(*found, [&person](const Search::SearchPerson& candidate) { return candidate.person == &person; });
+    const auto [first, last] = std::equal_range(members.begin(), members.end(), &person);
+    members.erase(first, last);
+}
+
+void CandidatePool::touched(const Person& person) {
+    if (!found || person.type != type) return;
+    // Someone busy before and after cannot be found either way; anyone else may now be found, be gone or
+    // carry other figures.
+    if (std::binary_search(members.begin(), members.end(), &person) || !person.busy(gameManager)) {
+        found.reset();
+        members.clear();
+    }
+}
+
+CandidatePools::CandidatePools(GameManager& gameManager)
+    : writers(gameManager, Person::Type::Writer),
+      directors(gameManager, Person::Type::Director),
+      actors(gameManager, Person::Type::Actor) {}
+
+void CandidatePools::touched(const Person& person) {
+    writers.touched(person);
+    directors.touched(person);
+    actors.touched(person);
 }
 
 }  // namespace backlot

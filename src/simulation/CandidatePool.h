@@ -11,8 +11,8 @@ namespace backlot {
 class GameManager;
 
 // The free, active people of one profession that a rival may hire, found by one search and then shared
-// by the hires for the same movie. Between those hires only the contracts they sign change anyone's
-// standing, so the caller drops each person who signs; anything else that touches people needs a new pool.
+// by later hires. The pool stays what a new search would find as long as the caller drops each person
+// who signs and reports everyone else whose standing may have changed (`touched`).
 class CandidatePool {
 public:
     CandidatePool(GameManager& gameManager, Person::Type type);
@@ -25,6 +25,9 @@ public:
     Person* pick(double maxCost, Rank rank);
     // Takes a person who has just signed out of the pool.
     void remove(const Person& person);
+    // A person whose skills, career or availability may have changed: when they are of the pool's
+    // profession and in it, or free now, the pool is searched again at its next use.
+    void touched(const Person& person);
 
 private:
     // The first fallback takes only people of at least this overall.
@@ -39,6 +42,19 @@ private:
     GameManager& gameManager;
     Person::Type type;
     std::optional<std::vector<Search::SearchPerson>> found;
+    // The people of `found`, by address, for the look-ups of `touched`.
+    std::vector<const Person*> members;
+};
+
+// A pool per profession for the hires of one week's walk over the active movies.
+struct CandidatePools {
+    explicit CandidatePools(GameManager& gameManager);
+    // Reports the person to the pool of their profession.
+    void touched(const Person& person);
+
+    CandidatePool writers;
+    CandidatePool directors;
+    CandidatePool actors;
 };
 
 template <typename Rank>

@@ -222,15 +222,28 @@ void StudioSimulator::buyScripts(GameManager& gm) {
     }
 }
 
-void StudioSimulator::hireWriter(GameManager& gm, Movie& movie) { hireCrew(gm, movie, true); }
+void StudioSimulator::hireWriter(GameManager& gm, Movie& movie) {
+    CandidatePool writers(gm, Person::Type::Writer);
+    hireWriter(gm, movie, writers);
+}
 
-void StudioSimulator::hireDirector(GameManager& gm, Movie& movie) { hireCrew(gm, movie, false); }
+void StudioSimulator::hireWriter(GameManager& gm, Movie& movie, CandidatePool& writers) {
+    hireCrew(gm, movie, true, writers);
+}
 
-void StudioSimulator::hireCrew(GameManager& gm, Movie& movie, bool writer) {
+void StudioSimulator::hireDirector(GameManager& gm, Movie& movie) {
+    CandidatePool directors(gm, Person::Type::Director);
+    hireDirector(gm, movie, directors);
+}
+
+void StudioSimulator::hireDirector(GameManager& gm, Movie& movie, CandidatePool& directors) {
+    hireCrew(gm, movie, false, directors);
+}
+
+void StudioSimulator::hireCrew(GameManager& gm, Movie& movie, bool writer, CandidatePool& candidates) {
     Studio* studio = gm.studioManager.getStudio(movie.studioID);
     if (studio == nullptr) return;
     const double maxCost = std::max(MIN_SALARY_CAP, CREW_BUDGET_SHARE * movie.targetBudget);
-    CandidatePool candidates(gm, writer ? Person::Type::Writer : Person::Type::Director);
     Person* person = candidates.pick(maxCost, [&](const Person& candidate, int overall) {
         return (2.0 * candidate.typeAffinity(movie.type) + overall) / 3.0;
     });
@@ -239,7 +252,9 @@ void StudioSimulator::hireCrew(GameManager& gm, Movie& movie, bool writer) {
     const double salary = ContractSimulation::getSuggestedSalary(gm, movie, *person);
     const double points = ContractSimulation::getSuggestedPoints(gm, movie, *person);
     const double cashBefore = studio->cash;
-    ContractSimulation::offerContract(gm, movie, *person, Cast::Role::Lead, salary, points);
+    if (ContractSimulation::offerContract(gm, movie, *person, Cast::Role::Lead, salary, points) ==
+        ContractSimulation::Result::accepted)
+        candidates.remove(*person);
     // The pools never pay their writers, and the festival makers' directors work for nothing.
     if (writer && (isSpec(*studio) || isFest(*studio))) studio->setCash(cashBefore);
     if (!writer && isFest(*studio)) studio->setCash(studio->cash + salary);
