@@ -24,8 +24,7 @@ const std::vector<Search::SearchPerson>& CandidatePool::people() {
                                      true, true, true, true, true, true, true, true, true, 0, 100, 0,
                                      std::numeric_limits<double>::infinity(), Search::UNSORTED, false);
         members.clear();
-        for (const Search::SearchPerson& candidate : *found) members.push_back(candidate.person);
-        std::sort(members.begin(), members.end());
+        membersSorted = false;
     }
     return *found;
 }
@@ -41,7 +40,8 @@ Person* CandidatePool::cheapest(int minOverall) {
     // The front of the ascending cost order: the cheapest alone are sorted by the search's tie-breaks.
     std::vector<Search::SearchPerson> cheapest;
     for (const Search::SearchPerson& candidate : people()) {
-        if (candidate.overall < minOverall || candidate.cost > FALLBACK_MAX_COST) continue;
+        if (candidate.person == nullptr || candidate.overall < minOverall || candidate.cost > FALLBACK_MAX_COST)
+            continue;
         if (cheapest.empty() || candidate.cost < cheapest.front().cost)
             cheapest.assign(1, candidate);
         else if (!(cheapest.front().cost < candidate.cost))
@@ -54,19 +54,29 @@ Person* CandidatePool::cheapest(int minOverall) {
 
 void CandidatePool::remove(const Person& person) {
     if (!found) return;
-    std::erase_if(*found, [&person](const Search::SearchPerson& candidate) { return candidate.person == &person; });
+    for (Search::SearchPerson& candidate : *found)
+        if (candidate.person == &person) candidate.person = nullptr;
+    if (!membersSorted) return;
     const auto [first, last] = std::equal_range(members.begin(), members.end(), &person);
     members.erase(first, last);
+}
+
+bool CandidatePool::isMember(const Person& person) {
+    if (!membersSorted) {
+        members.clear();
+        for (const Search::SearchPerson& candidate : *found)
+            if (candidate.person != nullptr) members.push_back(candidate.person);
+        std::sort(members.begin(), members.end());
+        membersSorted = true;
+    }
+    return std::binary_search(members.begin(), members.end(), &person);
 }
 
 void CandidatePool::touched(const Person& person) {
     if (!found || person.type != type) return;
     // Someone busy before and after cannot be found either way; anyone else may now be found, be gone or
     // carry other figures.
-    if (std::binary_search(members.begin(), members.end(), &person) || !person.busy(gameManager)) {
-        found.reset();
-        members.clear();
-    }
+    if (!person.busy(gameManager) || isMember(person)) found.reset();
 }
 
 CandidatePools::CandidatePools(GameManager& gameManager)

@@ -33,8 +33,10 @@ private:
     // The first fallback takes only people of at least this overall.
     static constexpr int STRONG_OVERALL = 70;
 
-    // The search, run on first use, in registration order.
+    // The search, run on first use, in registration order; people who signed since are left in place
+    // without a person.
     const std::vector<Search::SearchPerson>& people();
+    bool isMember(const Person& person);
     // The first in the search's descending overall order among `best`, which is not empty.
     static Person* firstByOverall(std::vector<Search::SearchPerson>& best);
     Person* cheapest(int minOverall);
@@ -42,8 +44,9 @@ private:
     GameManager& gameManager;
     Person::Type type;
     std::optional<std::vector<Search::SearchPerson>> found;
-    // The people of `found`, by address, for the look-ups of `touched`.
+    // The people of `found` by address, for the look-ups of `touched`; sorted on the first of them.
     std::vector<const Person*> members;
+    bool membersSorted = false;
 };
 
 // A pool per profession for the hires of one week's walk over the active movies.
@@ -63,7 +66,7 @@ Person* CandidatePool::pick(double maxCost, Rank rank) {
     std::vector<Search::SearchPerson> best;
     double bestRank = 0;
     for (const Search::SearchPerson& candidate : people()) {
-        if (candidate.cost > maxCost) continue;
+        if (candidate.person == nullptr || candidate.cost > maxCost) continue;
         const double value = rank(*candidate.person, candidate.overall);
         if (best.empty() || value > bestRank) {
             best.assign(1, candidate);
