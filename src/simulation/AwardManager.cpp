@@ -98,6 +98,18 @@ std::vector<AwardInfo*> AwardManager::getAwards(std::int32_t awardShow, AwardInf
     return found;
 }
 
+std::array<std::vector<AwardInfo*>, AwardInfo::CATEGORY_COUNT> AwardManager::getAwardsByCategory(std::int32_t awardShow,
+                                                                                               std::int32_t year) {
+    std::array<std::vector<AwardInfo*>, AwardInfo::CATEGORY_COUNT> found;
+    for (const auto& [id, award] : awardWinners) {
+        const auto category = static_cast<std::int32_t>(award->category);
+        if (award->awardShowID == awardShow && award->year == year && category >= 0 &&
+            category <= AwardInfo::MAX_CATEGORY)
+            found[static_cast<std::size_t>(category)].push_back(award.get());
+    }
+    return found;
+}
+
 std::vector<std::int32_t> AwardManager::getYears() const {
     std::vector<std::int32_t> years;
     for (const auto& [id, award] : awardWinners) years.push_back(award->year);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -42,6 +43,9 @@ public:
     void clearAwards();
     // The records of exactly this show, category and year, in map order.
     std::vector<AwardInfo*> getAwards(std::int32_t awardShow, AwardInfo::Category category, std::int32_t year);
+    // The same for every category at once, in one walk: index = category.
+    std::array<std::vector<AwardInfo*>, AwardInfo::CATEGORY_COUNT> getAwardsByCategory(std::int32_t awardShow,
+                                                                                       std::int32_t year);
     // The distinct years of all records, ascending; the single year 2 when there is no record.
     std::vector<std::int32_t> getYears() const;
     // The description of a show, or none for an index outside `awards`.

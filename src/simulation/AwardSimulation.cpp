@@ -68,16 +68,17 @@ std::size_t AwardSimulation::nomineeQuota(std::int32_t awardShow) { return isFes
 std::vector<Movie*> AwardSimulation::eligibleMovies(GameManager& gm, std::int32_t awardShow) {
     std::vector<Movie*> movies;
     const int year = Helper::getYear(gm.gameInfo.week);
+    // The cheap tests on the stage and the release year come first: most of a long history fails them.
     for (const auto& [id, movie] : gm.movieManager.allMovies) {
-        const bool festivalFilm = movie->studioID == StudioManager::FEST_ID;
         if (isFestival(awardShow)) {
             // Finished festival films still waiting for a buyer.
-            if (festivalFilm && movie->stage == MovieStage::Stage::Marketing) movies.push_back(movie.get());
+            if (movie->stage == MovieStage::Stage::Marketing && movie->studioID == StudioManager::FEST_ID)
+                movies.push_back(movie.get());
             continue;
         }
-        if (festivalFilm) continue;
         if (movie->stage != MovieStage::Stage::Release && movie->stage != MovieStage::Stage::Done) continue;
         if (Helper::getYear(movie->releaseWeek) + 1 != year) continue;
+        if (movie->studioID == StudioManager::FEST_ID) continue;
         if (awardShow == INDEPENDENT_AWARD && movie->getBudget(gm) > INDEPENDENT_MAX_BUDGET) continue;
         if (awardShow == BLOCKBUSTER_AWARD && movie->getBudget(gm) < BLOCKBUSTER_MIN_BUDGET) continue;
         movies.push_back(movie.get());
@@ -177,11 +178,13 @@ void AwardSimulation::nominate(GameManager& gm, std::int32_t awardShow, AwardInf
 
 void AwardSimulation::setWinners(GameManager& gm, std::int32_t awardShow) {
     const int year = Helper::getYear(gm.gameInfo.week);
+    // Deciding a category adds no record, so the nominees of all of them are read in one walk.
+    const auto nominations = gm.awardManager.getAwardsByCategory(awardShow, year);
     for (std::int32_t c = 0; c <= AwardInfo::MAX_CATEGORY; ++c) {
         const auto category = static_cast<AwardInfo::Category>(c);
         const bool picture = category == AwardInfo::Category::Picture;
         std::vector<AwardHelper> nominees;
-        for (AwardInfo* award : gm.awardManager.getAwards(awardShow, category, year)) {
+        for (AwardInfo* award : nominations[static_cast<std::size_t>(c)]) {
             // A record whose movie or contract has gone counts with a review of 0.
             int review = 0;
             if (const Movie* movie = gm.movieManager.getMovie(award->movieID)) {

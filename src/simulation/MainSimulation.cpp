@@ -10,6 +10,7 @@
 #include "movies/MovieManager.h"
 #include "people/PersonManager.h"
 #include "simulation/AwardSimulation.h"
+#include "simulation/CandidatePool.h"
 #include "simulation/ReviewSimulation.h"
 #include "simulation/StudioSimulator.h"
 #include "simulation/TicketSalesSimulation.h"
@@ -40,6 +41,19 @@ void setLastWorked(GameManager& gm, const Contract& contract) {
     if (Person* person = gm.personManager.getPerson(contract.personID)) person->setLastWorked(gm.gameInfo.week);
 }
 
+// Reports the people signed for the movie to the week's hiring pools, as their career lists hold it: the
+// writer, unless `withWriter` is false, the director and the cast.
+void touchPeople(GameManager& gm, const Movie& movie, CandidatePools& pools, bool withWriter) {
+    PersonManager& people = gm.personManager;
+    if (withWriter && movie.writer)
+        if (const Person* person = people.getWriter(movie.writer->personID)) pools.touched(*person);
+    if (movie.director)
+        if (const Person* person = people.getDirector(movie.director->personID)) pools.touched(*person);
+    for (const Cast& slot : movie.cast)
+        if (slot.contract)
+            if (const Person* person = people.getActor(slot.contract->personID)) pools.touched(*person);
+}
+
 }  // namespace
 
 bool MainSimulation::isPlayerStudio(GameManager& gm, const std::string& studioID) {
@@ -61,13 +75,24 @@ void MainSimulation::simulateWeek(GameManager& gm) {
     // box office has paid their last week.
     MovieManager& movies = gm.movieManager;
     std::vector<Movie*> finished;
+    // The walk's hires share one search per profession. A phase changes only the people of its own movie,
+    // and those that may have changed are reported: the writer at work, the crew and cast during filming,
+    // everyone when a script or a shoot ends. Casting changes nobody but whom it hires, and marketing and
+    // release nothing the search reads.
+    CandidatePools pools(gm);
     for (std::size_t i = 0; i < movies.activeMovies.size(); ++i) {
         Movie* movie = movies.getMovie(*(movies.activeMovies.begin() + static_cast<std::ptrdiff_t>(i)));
         if (movie == nullptr) continue;
         switch (movie->stage) {
-            case Stage::Script: scriptPhase(gm, *movie); break;
-            case Stage::Casting: castingPhase(gm, *movie); break;
-            case Stage::Filming: filmingPhase(gm, *movie); break;
+            case Stage::Script:
+                scriptPhase(gm, *movie, pools);
+                touchPeople(gm, *movie, pools, true);
+                break;
+            case Stage::Casting: castingPhase(gm, *movie, pools); break;
+            case Stage::Filming:
+                filmingPhase(gm, *movie);
+                touchPeople(gm, *movie, pools, movie->stage != Stage::Filming);
+                break;
             case Stage::Marketing: marketingPhase(gm, *movie); break;
             case Stage::Release: releasePhase(gm, *movie); break;
             case Stage::Done: break;
@@ -97,6 +122,11 @@ void MainSimulation::simulateWeek(GameManager& gm) {
 }
 
 void MainSimulation::scriptPhase(GameManager& gm, Movie& movie) {
+    CandidatePools pools(gm);
+    scriptPhase(gm, movie, pools);
+}
+
+void MainSimulation::scriptPhase(GameManager& gm, Movie& movie, CandidatePools& pools) {
     if (movie.writer) {
         movie.setWeeksLeft(movie.weeksLeft - 1);
         ReviewSimulation::updateWriterReview(gm, &movie);
@@ -106,18 +136,24 @@ void MainSimulation::scriptPhase(GameManager& gm, Movie& movie) {
             movie.updateStage(Stage::Casting);
         }
     } else if (!playerDecides(gm, movie.studioID)) {
-        StudioSimulator::hireWriter(gm, movie);
+        StudioSimulator::hireWriter(gm, movie, pools.writers);
     }
 }
 
 void MainSimulation::castingPhase(GameManager& gm, Movie& movie) {
+    CandidatePools pools(gm);
+    castingPhase(gm, movie, pools);
+}
+
+void MainSimulation::castingPhase(GameManager& gm, Movie& movie, CandidatePools& pools) {
     // Finished spec scripts wait here until a studio buys them.
     if (movie.studioID == StudioManager::SPEC_ID) return;
     movie.checkCasting();
     if (playerDecides(gm, movie.studioID) || movie.stage != Stage::Casting) return;
-    if (!movie.director) StudioSimulator::hireDirector(gm, movie);
+    if (!movie.director) StudioSimulator::hireDirector(gm, movie, pools.directors);
     for (std::size_t i = 0; i < movie.cast.size(); ++i)
-        if (!movie.cast[i].contract) StudioSimulator::hireActor(gm, movie, movie.cast[i].role, static_cast<int>(i));
+        if (!movie.cast[i].contract)
+            StudioSimulator::hireActor(gm, movie, movie.cast[i].role, static_cast<int>(i), pools.actors);
     movie.checkCasting();
 }
 

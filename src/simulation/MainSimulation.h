@@ -4,6 +4,7 @@
 
 namespace backlot {
 
+struct CandidatePools;
 class GameManager;
 class Movie;
 class Contract;
@@ -14,9 +15,11 @@ class Contract;
 struct MainSimulation {
     static void simulateWeek(GameManager& gm);
 
-    // One week of one movie in that stage.
+    // One week of one movie in that stage; the hiring stages may share the week's pools of candidates.
     static void scriptPhase(GameManager& gm, Movie& movie);
+    static void scriptPhase(GameManager& gm, Movie& movie, CandidatePools& pools);
     static void castingPhase(GameManager& gm, Movie& movie);
+    static void castingPhase(GameManager& gm, Movie& movie, CandidatePools& pools);
     static void filmingPhase(GameManager& gm, Movie& movie);
     static void marketingPhase(GameManager& gm, Movie& movie);
     static void releasePhase(GameManager& gm, Movie& movie);

@@ -10,7 +10,7 @@
 #include "movies/Movie.h"
 #include "people/ContractSimulation.h"
 #include "people/Person.h"
-#include "people/Search.h"
+#include "simulation/CandidatePool.h"
 #include "simulation/MainSimulation.h"
 #include "studios/Franchise.h"
 #include "studios/Studio.h"
@@ -26,9 +26,6 @@ constexpr double MIN_SALARY_CAP = 0.5;
 constexpr double CAST_BUDGET_SHARE = 0.4;
 constexpr double CAST_SLOT_SHARE = 0.55;
 constexpr double MARKETING_BUDGET_SHARE = 0.3;
-// Search orders used by the rival hiring.
-constexpr int SORT_OVERALL = 1;
-constexpr int SORT_COST = 3;
 // Pools pretend to have this much spendable cash when sizing a new script.
 constexpr double POOL_SPENDABLE_CASH = 200;
 // A franchise may be continued once its first film came out this many weeks ago.
@@ -40,44 +37,6 @@ bool playerDecides(GameManager& gm, const Studio& studio) {
 }
 bool isSpec(const Studio& studio) { return studio.studioID == StudioManager::SPEC_ID; }
 bool isFest(const Studio& studio) { return studio.studioID == StudioManager::FEST_ID; }
-
-// Free, active people of one profession, any gender, preference and colour, within the overall and cost
-// ranges; in `sortType` order (cheapest first for the cost, else descending).
-std::vector<Search::SearchPerson> findPeople(GameManager& gm, Person::Type type, int minOverall, double maxCost,
-                                             int sortType) {
-    return Search::searchPeople(gm, "", true, true, type == Person::Type::Actor, type == Person::Type::Director,
-                                type == Person::Type::Writer, true, false, true, true, true, true, true, true, true,
-                                true, true, true, minOverall, 100, 0, maxCost, sortType, sortType == SORT_COST);
-}
-
-// The budget search re-ranked by `rank` (highest first), ties in the search's order (overall descending);
-// when it finds no one, a strong person at any price up to 100, cheapest first; else anyone up to 100,
-// cheapest first.
-template <typename Rank>
-Person* pickCandidate(GameManager& gm, Person::Type type, double maxCost, Rank rank) {
-    auto candidates = findPeople(gm, type, 0, maxCost, Search::UNSORTED);
-    if (!candidates.empty()) {
-        // Only the highest ranked need the search's order, so they alone are sorted (walk order kept,
-        // as the full sort would).
-        std::vector<Search::SearchPerson> best;
-        double bestRank = 0;
-        for (const Search::SearchPerson& candidate : candidates) {
-            const double value = rank(*candidate.person, candidate.overall);
-            if (best.empty() || value > bestRank) {
-                best.assign(1, candidate);
-                bestRank = value;
-            } else if (value == bestRank) {
-                best.push_back(candidate);
-            }
-        }
-        if (best.size() == 1) return best.front().person;
-        Search::sort(best, SORT_OVERALL);
-        return best.back().person;  // the front of the descending order
-    }
-    candidates = findPeople(gm, type, 70, 100, SORT_COST);
-    if (candidates.empty()) candidates = findPeople(gm, type, 0, 100, SORT_COST);
-    return candidates.empty() ? nullptr : candidates.front().person;
-}
 
 MovieRuntime::Runtime drawRuntime() {
     const int r = Rand::rand(0, 100);
@@ -122,20 +81,25 @@ MovieType::Type drawType(GameManager& gm) {
     }
 }
 
-// The most popular franchise of the studio that is old enough to continue (fewer movies first on a tie).
+// The most popular franchise of the studio that is old enough to continue (fewer movies first on a tie,
+// then the studio's order). Its age takes a movie look-up, so franchises are taken best first and only
+// aged until one qualifies.
 Franchise* chooseSequel(GameManager& gm, const Studio& studio) {
-    std::vector<Franchise*> candidates;
-    for (const std::string& id : studio.franchises) {
-        Franchise* franchise = gm.franchiseManager.getFranchise(id);
-        if (franchise == nullptr) continue;
-        const int age = StudioSimulator::weeksSinceMovie(gm, *franchise);
-        if (age == -1 || age >= SEQUEL_MIN_WEEKS) candidates.push_back(franchise);
-    }
-    std::stable_sort(candidates.begin(), candidates.end(), [](const Franchise* a, const Franchise* b) {
+    std::vector<Franchise*> ranked;
+    ranked.reserve(studio.franchises.size());
+    for (const std::string& id : studio.franchises)
+        if (Franchise* franchise = gm.franchiseManager.getFranchise(id)) ranked.push_back(franchise);
+    const auto before = [](const Franchise* a, const Franchise* b) {
         if (a->popularity != b->popularity) return a->popularity > b->popularity;
         return a->movies.size() < b->movies.size();
-    });
-    return candidates.empty() ? nullptr : candidates.front();
+    };
+    while (!ranked.empty()) {
+        const auto best = std::min_element(ranked.begin(), ranked.end(), before);  // the first of equals
+        const int age = StudioSimulator::weeksSinceMovie(gm, **best);
+        if (age == -1 || age >= SEQUEL_MIN_WEEKS) return *best;
+        ranked.erase(best);
+    }
+    return nullptr;
 }
 
 // Trending genres, boosted when their season starts a little after the estimated release.
@@ -258,30 +222,51 @@ void StudioSimulator::buyScripts(GameManager& gm) {
     }
 }
 
-void StudioSimulator::hireWriter(GameManager& gm, Movie& movie) { hireCrew(gm, movie, true); }
+void StudioSimulator::hireWriter(GameManager& gm, Movie& movie) {
+    CandidatePool writers(gm, Person::Type::Writer);
+    hireWriter(gm, movie, writers);
+}
 
-void StudioSimulator::hireDirector(GameManager& gm, Movie& movie) { hireCrew(gm, movie, false); }
+void StudioSimulator::hireWriter(GameManager& gm, Movie& movie, CandidatePool& writers) {
+    hireCrew(gm, movie, true, writers);
+}
 
-void StudioSimulator::hireCrew(GameManager& gm, Movie& movie, bool writer) {
+void StudioSimulator::hireDirector(GameManager& gm, Movie& movie) {
+    CandidatePool directors(gm, Person::Type::Director);
+    hireDirector(gm, movie, directors);
+}
+
+void StudioSimulator::hireDirector(GameManager& gm, Movie& movie, CandidatePool& directors) {
+    hireCrew(gm, movie, false, directors);
+}
+
+void StudioSimulator::hireCrew(GameManager& gm, Movie& movie, bool writer, CandidatePool& candidates) {
     Studio* studio = gm.studioManager.getStudio(movie.studioID);
     if (studio == nullptr) return;
     const double maxCost = std::max(MIN_SALARY_CAP, CREW_BUDGET_SHARE * movie.targetBudget);
-    Person* person = pickCandidate(gm, writer ? Person::Type::Writer : Person::Type::Director, maxCost,
-                                   [&](const Person& candidate, int overall) {
-                                       return (2.0 * candidate.typeAffinity(movie.type) + overall) / 3.0;
-                                   });
+    Person* person = candidates.pick(maxCost, [&](const Person& candidate, int overall) {
+        return (2.0 * candidate.typeAffinity(movie.type) + overall) / 3.0;
+    });
     if (person == nullptr) return;
 
     const double salary = ContractSimulation::getSuggestedSalary(gm, movie, *person);
     const double points = ContractSimulation::getSuggestedPoints(gm, movie, *person);
     const double cashBefore = studio->cash;
-    ContractSimulation::offerContract(gm, movie, *person, Cast::Role::Lead, salary, points);
+    if (ContractSimulation::offerContract(gm, movie, *person, Cast::Role::Lead, salary, points) ==
+        ContractSimulation::Result::accepted)
+        candidates.remove(*person);
     // The pools never pay their writers, and the festival makers' directors work for nothing.
     if (writer && (isSpec(*studio) || isFest(*studio))) studio->setCash(cashBefore);
     if (!writer && isFest(*studio)) studio->setCash(studio->cash + salary);
 }
 
 void StudioSimulator::hireActor(GameManager& gm, Movie& movie, Cast::Role role, int castPosition) {
+    CandidatePool actors(gm, Person::Type::Actor);
+    hireActor(gm, movie, role, castPosition, actors);
+}
+
+void StudioSimulator::hireActor(GameManager& gm, Movie& movie, Cast::Role role, int castPosition,
+                                CandidatePool& actors) {
     double pool = CAST_BUDGET_SHARE * movie.targetBudget;
     double share = CAST_SLOT_SHARE * pool;
     for (int i = 0; i < castPosition; ++i) {
@@ -298,20 +283,19 @@ void StudioSimulator::hireActor(GameManager& gm, Movie& movie, Cast::Role role, 
     if (studio == nullptr) return;
 
     // Chemistry with the director (60 to 100, times 20) outweighs skill and overall.
-    Person* person = pickCandidate(gm, Person::Type::Actor, std::max(MIN_SALARY_CAP, cap),
-                                   [&](const Person& candidate, int overall) {
-                                       const double c =
-                                           Chemistry::getChemistry(director->chemistry, candidate.chemistry);
-                                       return (2.0 * (20.0 * c + candidate.typeAffinity(movie.type)) + overall) / 3.0;
-                                   });
+    Person* person = actors.pick(std::max(MIN_SALARY_CAP, cap), [&](const Person& candidate, int overall) {
+        const double c = Chemistry::getChemistry(director->chemistry, candidate.chemistry);
+        return (2.0 * (20.0 * c + candidate.typeAffinity(movie.type)) + overall) / 3.0;
+    });
     if (person == nullptr) return;
 
     const double salary = ContractSimulation::getSuggestedSalary(gm, movie, *person);
     const double points = ContractSimulation::getSuggestedPoints(gm, movie, *person);
-    if (ContractSimulation::offerContract(gm, movie, *person, role, salary, points) ==
-            ContractSimulation::Result::accepted &&
-        isFest(*studio))
-        studio->setCash(studio->cash + salary);
+    if (ContractSimulation::offerContract(gm, movie, *person, role, salary, points) !=
+        ContractSimulation::Result::accepted)
+        return;
+    actors.remove(*person);
+    if (isFest(*studio)) studio->setCash(studio->cash + salary);
 }
 
 void StudioSimulator::buyMarketing(GameManager& gm, Movie& movie) {

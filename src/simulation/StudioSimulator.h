@@ -8,6 +8,7 @@
 
 namespace backlot {
 
+class CandidatePool;
 class Franchise;
 class GameManager;
 class Movie;
@@ -31,10 +32,15 @@ struct StudioSimulator {
     // Weekly: rivals may buy one finished spec script each.
     static void buyScripts(GameManager& gameManager);
 
+    // Each hire has a form that picks from a pool shared with other hires; whoever signs leaves the pool.
     static void hireWriter(GameManager& gameManager, Movie& movie);
+    static void hireWriter(GameManager& gameManager, Movie& movie, CandidatePool& writers);
     static void hireDirector(GameManager& gameManager, Movie& movie);
+    static void hireDirector(GameManager& gameManager, Movie& movie, CandidatePool& directors);
     // Offers a contract for the cast slot at `castPosition`, which has role `role`.
     static void hireActor(GameManager& gameManager, Movie& movie, Cast::Role role, int castPosition);
+    static void hireActor(GameManager& gameManager, Movie& movie, Cast::Role role, int castPosition,
+                          CandidatePool& actors);
 
     // Spends 30 % of the target budget on campaigns, once; the target budget then becomes 0.
     static void buyMarketing(GameManager& gameManager, Movie& movie);
@@ -54,7 +60,7 @@ struct StudioSimulator {
 
 private:
     // Writers or directors for the movie: the budget search ranked by type skill, else the fallbacks.
-    static void hireCrew(GameManager& gameManager, Movie& movie, bool writer);
+    static void hireCrew(GameManager& gameManager, Movie& movie, bool writer, CandidatePool& candidates);
 };
 
 }  // namespace backlot

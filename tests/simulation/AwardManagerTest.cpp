@@ -108,6 +108,13 @@ TEST_F(AwardManagerTest, GetAwardsMatchesShowCategoryAndYearInMapOrder) {
     std::vector<std::string> ids;
     for (const AwardInfo* award : gm.awardManager.getAwards(0, Category::Actor, 2)) ids.push_back(award->awardID);
     EXPECT_EQ(ids, (std::vector<std::string>{"A1", "A5"}));
+
+    // All categories in one walk give the same lists.
+    const auto byCategory = gm.awardManager.getAwardsByCategory(0, 2);
+    for (std::int32_t c = 0; c <= AwardInfo::MAX_CATEGORY; ++c) {
+        const auto category = static_cast<Category>(c);
+        EXPECT_EQ(byCategory[static_cast<std::size_t>(c)], gm.awardManager.getAwards(0, category, 2)) << c;
+    }
 }
 
 TEST_F(AwardManagerTest, GiveAwardRecordsThisYearsNominationAndLinksIt) {

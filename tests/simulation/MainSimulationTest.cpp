@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "core/Helper.h"
 #include "simulation/MainSimulation.h"
@@ -51,6 +52,96 @@ TEST_F(MainSimulationTest, AutoplayLetsTheRivalRulesHireForThePlayer) {
     EXPECT_EQ(movie->writer->weeklyReview.size(), 0u);  // hired this week, writes from the next
     EXPECT_TRUE(MainSimulation::isPlayerStudio(gm, player->studioID));
     EXPECT_FALSE(MainSimulation::playerDecides(gm, player->studioID));
+}
+
+// A rival's casting week fills its open slots one after another, each with the best actor still free:
+// whoever signed for an earlier slot is not offered the next one.
+TEST_F(MainSimulationTest, CastingWeekGivesEachSlotTheBestActorStillFree) {
+    Studio* rival = addStudio("RIVAL1", 1000);
+    const Person* director = addPerson(Person::Type::Director, 60);
+    std::vector<const Person*> actors;
+    // Same colour as the director: the more skilled rank higher, and all fit their slot's cap.
+    for (int skill : {62, 70, 58, 66}) actors.push_back(addPerson(Person::Type::Actor, skill, 10));
+    Movie* movie = addScript(*rival, {Cast::Role::Lead, Cast::Role::Lead, Cast::Role::Supporting});
+    movie->updateStage(Stage::Casting);
+    movie->setTargetBudget(100);
+    movie->director = Contract(director->personID, 1, 0);
+
+    MainSimulation::castingPhase(gm, *movie);
+    EXPECT_EQ(movie->stage, Stage::Filming);
+    const std::vector<const Person*> expected{actors[1], actors[3], actors[0]};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        ASSERT_TRUE(movie->cast[i].contract) << i;
+        EXPECT_EQ(movie->cast[i].contract->personID, expected[i]->personID) << i;
+    }
+}
+
+// Two castings in one week: the director the first signs is not offered to the second, which takes the
+// next best.
+TEST_F(MainSimulationTest, OneWeeksCastingsSignDifferentDirectors) {
+    Studio* rival = addStudio("RIVAL1", 1000);
+    const Person* best = addPerson(Person::Type::Director, 65);
+    const Person* next = addPerson(Person::Type::Director, 60);
+    std::vector<Movie*> movies;
+    for (int i = 0; i < 2; ++i) {
+        movies.push_back(addScript(*rival));
+        movies.back()->updateStage(Stage::Casting);
+        movies.back()->setTargetBudget(100);
+    }
+    simulate();
+    ASSERT_TRUE(movies[0]->director && movies[1]->director);
+    EXPECT_EQ(movies[0]->director->personID, best->personID);
+    EXPECT_EQ(movies[1]->director->personID, next->personID);
+}
+
+// Later hires of the same week see what earlier movies of the walk did to people: a writer whose skills
+// fell when their film wrapped, and an actor let go by a film that had no filming weeks.
+TEST_F(MainSimulationTest, LaterHiresOfTheWeekSeeWhatEarlierMoviesDidToPeople) {
+    Studio* rival = addStudio("RIVAL1", 1000);
+    // Writers' costs by overall, about: 40 -> 0.25, 70 -> 4.08, 75 -> 5.5.
+    const Person* cheap = addPerson(Person::Type::Writer, 40);
+    Person* wrapping = addPerson(Person::Type::Writer, 70);
+    const Person* strong = addPerson(Person::Type::Writer, 75);
+    const Person* director = addPerson(Person::Type::Director, 60);
+    const Person* filler = addPerson(Person::Type::Actor, 60);
+    const Person* weaker = addPerson(Person::Type::Actor, 55);
+    const Person* star = addPerson(Person::Type::Actor, 80);
+
+    // In walk order: a script that hires the one cheap writer, a film that wraps with a poor review for
+    // its (free) writer, a casting that hires the best free actor, a film that ends without filming weeks
+    // and lets its star go, and the two hires that come after them.
+    Movie* firstScript = addScript(*rival);
+    firstScript->setTargetBudget(4);  // cap 0.6
+    Movie* wrap = addScript(*rival);
+    ASSERT_TRUE(wrap->addWriter(gm, wrapping->personID, 1, 0));
+    wrap->writer->setReview(0);  // priced on their overall alone
+    wrap->updateStage(Stage::Filming);
+    wrap->setWeeksLeft(1);
+    auto casting = [&] {
+        Movie* movie = addScript(*rival);
+        movie->updateStage(Stage::Casting);
+        movie->setTargetBudget(100);
+        movie->director = Contract(director->personID, 1, 0);
+        return movie;
+    };
+    Movie* firstCasting = casting();
+    Movie* noShoot = addScript(*rival);
+    ASSERT_TRUE(noShoot->addCast(gm, star->personID, 1, 0, Cast::Role::Lead));
+    noShoot->updateStage(Stage::Filming);
+    noShoot->setWeeksLeft(0);
+    Movie* laterScript = addScript(*rival);
+    laterScript->setTargetBudget(1);  // cap 0.5: nobody left fits, the cheapest writer of 70 or more
+    Movie* laterCasting = casting();
+
+    simulate();
+    ASSERT_LT(wrapping->getOverall(), 70);
+    ASSERT_TRUE(firstScript->writer && laterScript->writer);
+    EXPECT_EQ(firstScript->writer->personID, cheap->personID);
+    EXPECT_EQ(laterScript->writer->personID, strong->personID);
+    ASSERT_TRUE(firstCasting->cast[0].contract && laterCasting->cast[0].contract);
+    EXPECT_EQ(firstCasting->cast[0].contract->personID, filler->personID);
+    EXPECT_EQ(laterCasting->cast[0].contract->personID, star->personID);
+    EXPECT_NE(laterCasting->cast[0].contract->personID, weaker->personID);
 }
 
 TEST_F(MainSimulationTest, ShortFilmShootsFourWeeksAndIsScoredInTheLast) {

@@ -260,6 +260,36 @@ TEST_F(StudioSimulatorTest, SequelsContinueThePopularOldFranchiseInItsGenre) {
     EXPECT_EQ(chosen->movies.size(), 1u + sequels);
 }
 
+// Between franchises equal in popularity and size, the studio's earlier one is continued; a more popular
+// one that is too young is passed over.
+TEST_F(StudioSimulatorTest, SequelTiesGoToTheStudiosEarlierFranchise) {
+    Studio* rival = addStudio("RIVAL1", 1e6);
+    std::vector<Franchise*> series;
+    for (int age : {10, 90, 90, 300}) {
+        Movie* movie = addMovie(*rival, Stage::Done);
+        movie->setReleaseWeek(gm.gameInfo.week - age);
+        series.push_back(gm.franchiseManager.getFranchise(movie->franchiseID));
+    }
+    series[0]->setPopularity(99);
+    series[1]->setPopularity(70);
+    series[2]->setPopularity(70);
+    series[3]->setPopularity(60);
+    int sequels = 0;
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        Rand::seed(seed);
+        StudioSimulator::createScriptStudio(gm, *rival);
+        Movie& movie = *gm.movieManager.getMovie(rival->movies.back());
+        movie.updateStage(Stage::Casting);
+        for (std::size_t i = 0; i < series.size(); ++i) {
+            if (movie.franchiseID != series[i]->franchiseID) continue;
+            EXPECT_EQ(i, 1u);
+            ++sequels;
+        }
+        if (sequels > 0) break;  // the sequel now makes that franchise the larger one
+    }
+    EXPECT_EQ(sequels, 1);
+}
+
 TEST_F(StudioSimulatorTest, SpecScriptsGoToTheFirstAbleShopperAndAreSoldOnce) {
     Studio* spec = addStudio(StudioManager::SPEC_ID, 200);
     std::vector<Movie*> scripts;
@@ -324,6 +354,22 @@ TEST_F(StudioSimulatorTest, WriterHiringPrefersTypeSkillThenFallsBack) {
         ASSERT_TRUE(script->writer.has_value());
         EXPECT_EQ(script->writer->personID, writers[c.hired]->personID);
     }
+}
+
+// Writers of equal cost are told apart by the search's own order (here the name), not by who registered
+// first; the cheaper writers under 70 are passed over while a strong one costs at most 100.
+TEST_F(StudioSimulatorTest, FallbackTiesOnCostFollowTheSearchOrder) {
+    Studio* rival = addStudio("RIVAL1", 1000);
+    addPerson(Person::Type::Writer, 60)->firstName = "Cheap";
+    addPerson(Person::Type::Writer, 70)->firstName = "Zelda";
+    Person* first = addPerson(Person::Type::Writer, 70);
+    first->firstName = "Abel";
+    addPerson(Person::Type::Writer, 90)->firstName = "Dear";
+    Movie* script = addScript(*rival);
+    script->setTargetBudget(1);  // a cap of 0.5 that nobody fits
+    StudioSimulator::hireWriter(gm, *script);
+    ASSERT_TRUE(script->writer.has_value());
+    EXPECT_EQ(script->writer->personID, first->personID);
 }
 
 TEST_F(StudioSimulatorTest, ActorSlotCapsLeaveTheLastSlotTheRemainingPool) {
