@@ -1,7 +1,6 @@
 #include "people/Person.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/GameManager.h"
 #include "core/Helper.h"
@@ -116,7 +115,28 @@ double Person::weightTotal(Type type) {
     return index < totals.size() ? totals[index] : totals[static_cast<std::size_t>(Type::Writer)];
 }
 
-int Person::getOverall() const { return static_cast<int>(std::floor(weightedSum() / weightTotal(type))); }
+// The weights are whole numbers, so with whole skills the weighted sum and its floored mean can be taken
+// in integers, exactly as in floating point and several times faster: every search rates everyone.
+static_assert([] {
+    for (const double weight : {Person::DRAMA_POINTS, Person::ACTION_POINTS, Person::COMEDY_POINTS,
+                                Person::ROMANCE_POINTS, Person::ACTING_POINTS, Person::ACTING_RANGE_POINTS,
+                                Person::ACTING_PRESENCE_POINTS, Person::ACTING_ACCENTS_POINTS,
+                                Person::DIRECTING_POINTS, Person::DIRECTING_LEADERSHIP_POINTS,
+                                Person::DIRECTING_PACING_POINTS, Person::DIRECTING_STYLE_POINTS,
+                                Person::STARPOWER_POINTS, Person::WRITING_POINTS, Person::WRITING_CONCEPT_POINTS,
+                                Person::WRITING_STYLE_POINTS, Person::WRITING_ORIGINALITY_POINTS})
+        if (weight != static_cast<double>(static_cast<std::int64_t>(weight)) || weight < 0) return false;
+    return true;
+}());
+
+int Person::getOverall() const {
+    std::int64_t sum = 0;
+    for (const Skill& skill : skillTable(type))
+        sum += std::int64_t{this->*skill.field} * static_cast<std::int64_t>(skill.points);
+    const auto total = static_cast<std::int64_t>(weightTotal(type));
+    const std::int64_t quotient = sum / total;
+    return static_cast<int>(sum % total < 0 ? quotient - 1 : quotient);
+}
 
 int Person::typeAffinity(MovieType::Type movieType) const {
     switch (movieType) {
