@@ -39,6 +39,37 @@ double pointShare(double stars) {
     return Helper::rangeHelper(0, 1, 0.01, 0.05, stars);
 }
 
+// What a star rating is drawn from: a weighted mean of the average review, star power and overall
+// rating, kept as the whole weighted sum and its divisor.
+struct RatedValue {
+    std::int64_t sum = 0;
+    std::int64_t divisor = 1;
+    bool reviewed = false;
+};
+
+RatedValue ratedValue(const Person& person, int overallRating, int averageReview) {
+    const std::int64_t overall = overallRating;
+    const std::int64_t star = person.starPower;
+    const std::int64_t review = averageReview;
+    const bool reviewed = review > 0;
+    switch (person.type) {
+        case Person::Type::Actor:
+            return reviewed ? RatedValue{6 * review + 5 * star + 2 * overall, 13, true}
+                            : RatedValue{5 * star + 2 * overall, 7, false};
+        case Person::Type::Director:
+            return reviewed ? RatedValue{6 * review + 3 * star + 2 * overall, 11, true}
+                            : RatedValue{3 * star + 2 * overall, 5, false};
+        case Person::Type::Writer:
+            return reviewed ? RatedValue{6 * review + 3 * overall, 9, true} : RatedValue{overall, 1, false};
+    }
+    return {};
+}
+
+double starsFor(const RatedValue& value) {
+    const double mean = static_cast<double>(value.sum) / static_cast<double>(value.divisor);
+    return std::min(5.0, Helper::rangeHelper(35, 100, 0, 5, mean));
+}
+
 }  // namespace
 
 double ContractSimulation::getPersonEvaluation(GameManager& gameManager, const Person& person) {
@@ -46,22 +77,7 @@ double ContractSimulation::getPersonEvaluation(GameManager& gameManager, const P
 }
 
 double ContractSimulation::getPersonEvaluation(const Person& person, int overallRating, int averageReview) {
-    const double overall = overallRating;
-    const double star = person.starPower;
-    const double review = averageReview;
-    double value = 0;
-    switch (person.type) {
-        case Person::Type::Actor:
-            value = review > 0 ? (6 * review + 5 * star + 2 * overall) / 13 : (5 * star + 2 * overall) / 7;
-            break;
-        case Person::Type::Director:
-            value = review > 0 ? (6 * review + 3 * star + 2 * overall) / 11 : (3 * star + 2 * overall) / 5;
-            break;
-        case Person::Type::Writer:
-            value = review > 0 ? (6 * review + 3 * overall) / 9 : overall;
-            break;
-    }
-    return std::min(5.0, Helper::rangeHelper(35, 100, 0, 5, value));
+    return starsFor(ratedValue(person, overallRating, averageReview));
 }
 
 double ContractSimulation::getSalaryEvaluation(const Person& person, double personStars) {
@@ -76,6 +92,19 @@ double ContractSimulation::getSalaryEvaluation(const Person& person, double pers
 
 double ContractSimulation::salaryEstimate(GameManager& gameManager, const Person& person) {
     return getSalaryEvaluation(person, getPersonEvaluation(gameManager, person));
+}
+
+double ContractSimulation::SalaryMemo::estimate(const Person& person, int overall, int averageReview) {
+    const RatedValue value = ratedValue(person, overall, averageReview);
+    // Every weighted sum of figures within 0..100 is below this; other sums are priced afresh.
+    constexpr std::int64_t SUMS = 6 * 100 + 5 * 100 + 2 * 100 + 1;
+    const int type = static_cast<int>(person.type);
+    if (type < 0 || type >= Person::TYPE_COUNT || value.sum < 0 || value.sum >= SUMS)
+        return getSalaryEvaluation(person, starsFor(value));
+    if (known.empty()) known.assign(static_cast<std::size_t>(Person::TYPE_COUNT * 2 * SUMS), -1);
+    double& salary = known[static_cast<std::size_t>((type * 2 + (value.reviewed ? 1 : 0)) * SUMS + value.sum)];
+    if (salary < 0) salary = getSalaryEvaluation(person, starsFor(value));
+    return salary;
 }
 
 double ContractSimulation::getPointWorth(GameManager&, const Studio& studio) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "people/Cast.h"
 
@@ -44,6 +45,20 @@ struct ContractSimulation {
 
     // Largest shortfall below the expected salary, as a fraction of it, that the person still accepts.
     static double getTolerance(const Person& person);
+
+    // Expected salaries remembered by what they are computed from, for pricing many people in one go:
+    // most people share the figures their salary follows from with others. Use one table for one pass
+    // over the people and drop it after.
+    class SalaryMemo {
+    public:
+        // getSalaryEvaluation(person, getPersonEvaluation(person, overall, averageReview)).
+        double estimate(const Person& person, int overall, int averageReview);
+
+    private:
+        // By profession, whether reviewed, and the weighted sum the stars follow from; negative while
+        // not yet known.
+        std::vector<double> known;
+    };
 };
 
 }  // namespace backlot

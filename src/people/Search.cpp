@@ -202,10 +202,21 @@ void sortByKeys(std::vector<Record>& records, std::vector<SortKey>& keys, int so
         if (const int tie = tieBreak(ra, rb); tie != 0) return tie < 0;
         return a.position < b.position;
     });
-    std::vector<Record> sorted;
-    sorted.reserve(records.size());
-    for (const SortKey& key : keys) sorted.push_back(records[key.position]);
-    records = std::move(sorted);
+    // Put each record where its key went, one cycle of the permutation at a time, without a second
+    // list; a key whose record is in place is marked with the position of its own slot.
+    for (std::size_t start = 0; start < keys.size(); ++start) {
+        if (keys[start].position == start) continue;
+        Record moving = std::move(records[start]);
+        std::size_t slot = start;
+        while (keys[slot].position != start) {
+            const std::size_t from = keys[slot].position;
+            records[slot] = std::move(records[from]);
+            keys[slot].position = static_cast<std::uint32_t>(slot);
+            slot = from;
+        }
+        records[slot] = std::move(moving);
+        keys[slot].position = static_cast<std::uint32_t>(slot);
+    }
 }
 
 template <typename Record>
@@ -255,6 +266,7 @@ std::vector<Search::SearchPerson> Search::searchPeople(GameManager& gameManager,
     std::vector<SearchPerson> found;
     // The sort keys are taken while the person's record is at hand.
     std::vector<SortKey> keys;
+    ContractSimulation::SalaryMemo salaries;
     const auto consider = [&](Person* person) {
         // First the tests that read only the person's record ...
         if (!((male && person->gender == 0) || (female && person->gender == 1))) return;
@@ -275,8 +287,7 @@ std::vector<Search::SearchPerson> Search::searchPeople(GameManager& gameManager,
         // the earnings.
         const CareerSummary::Figures career = person->getCareer(gameManager);
         if (free && career.busy) return;
-        const double cost = ContractSimulation::getSalaryEvaluation(
-            *person, ContractSimulation::getPersonEvaluation(*person, overall, career.averageReview));
+        const double cost = salaries.estimate(*person, overall, career.averageReview);
         if (cost < minCost || cost > maxCost) return;
         found.push_back({person, overall, career.earnings, cost, person->starPower});
         if (sortType != UNSORTED) keys.push_back(sortKey(found.back(), sortType, found.size() - 1));

@@ -110,6 +110,32 @@ TEST_F(ContractSimulationTest, SalaryTableIsLinearWithinEachBand) {
     }
 }
 
+// The memo prices each person as the direct formula does, also when figures that share a weighted sum
+// come from different professions or from reviewed and unreviewed careers, and for figures a damaged
+// save could hold.
+TEST(ContractSimulationMemo, EveryEstimateEqualsTheDirectFormula) {
+    ContractSimulation::SalaryMemo memo;
+    const int figures[] = {-40, 0, 1, 35, 49, 50, 72, 100, 101, 650};
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const int type : {0, 1, 2, 3}) {
+            for (const int overall : figures) {
+                for (const int star : figures) {
+                    for (const int review : figures) {
+                        Person person;
+                        person.type = static_cast<Person::Type>(type);
+                        person.starPower = star;
+                        const double direct = ContractSimulation::getSalaryEvaluation(
+                            person, ContractSimulation::getPersonEvaluation(person, overall, review));
+                        ASSERT_EQ(memo.estimate(person, overall, review), direct)
+                            << "pass " << pass << ", type " << type << ", overall " << overall << ", star " << star
+                            << ", review " << review;
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST_F(ContractSimulationTest, PointWorthFollowsCashAndJumpsAtFourStars) {
     struct Case {
         double cash;
