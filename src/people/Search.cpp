@@ -268,11 +268,12 @@ std::vector<Search::SearchPerson> Search::searchPeople(GameManager& gameManager,
     std::vector<SortKey> keys;
     ContractSimulation::SalaryMemo salaries;
     const auto consider = [&](Person* person) {
-        // First the tests that read only the person's record ...
+        // First the tests that read only the person's record, the status first: a query for working
+        // people then reads no more of the many retired ones.
+        if (!((active && person->retired == 0) || (retired && person->retired == 1))) return;
         if (!((male && person->gender == 0) || (female && person->gender == 1))) return;
         const int type = static_cast<int>(person->type);
         if (type < 0 || type >= Person::TYPE_COUNT || !types[static_cast<std::size_t>(type)]) return;
-        if (!((active && person->retired == 0) || (retired && person->retired == 1))) return;
         const int colour = static_cast<int>(person->chemistry);
         if (colour < 0 || colour >= Chemistry::TYPE_COUNT || !colours[static_cast<std::size_t>(colour)]) return;
         const auto preference = person->ratingPreference;
