@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "people/Cast.h"
 
@@ -28,6 +27,8 @@ struct ContractSimulation {
     static double getSalaryEvaluation(const Person& person, double personStars);
     // The cost of a person everywhere in the game.
     static double salaryEstimate(GameManager& gameManager, const Person& person);
+    // The same from figures already at hand: the person's overall rating and average review.
+    static double salaryEstimate(const Person& person, int overall, int averageReview);
     // What one point offered by `studio` is worth to a person, in millions.
     static double getPointWorth(GameManager& gameManager, const Studio& studio);
     static double getContractWorth(GameManager& gameManager, const Studio& studio, double salary, double points);
@@ -46,19 +47,6 @@ struct ContractSimulation {
     // Largest shortfall below the expected salary, as a fraction of it, that the person still accepts.
     static double getTolerance(const Person& person);
 
-    // Expected salaries remembered by what they are computed from, for pricing many people in one go:
-    // most people share the figures their salary follows from with others. Use one table for one pass
-    // over the people and drop it after.
-    class SalaryMemo {
-    public:
-        // getSalaryEvaluation(person, getPersonEvaluation(person, overall, averageReview)).
-        double estimate(const Person& person, int overall, int averageReview);
-
-    private:
-        // By profession, whether reviewed, and the weighted sum the stars follow from; negative while
-        // not yet known.
-        std::vector<double> known;
-    };
 };
 
 }  // namespace backlot

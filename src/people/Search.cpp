@@ -266,7 +266,6 @@ std::vector<Search::SearchPerson> Search::searchPeople(GameManager& gameManager,
     std::vector<SearchPerson> found;
     // The sort keys are taken while the person's record is at hand.
     std::vector<SortKey> keys;
-    ContractSimulation::SalaryMemo salaries;
     const auto consider = [&](Person* person) {
         // First the tests that read only the person's record, the status first: a query for working
         // people then reads no more of the many retired ones.
@@ -288,7 +287,7 @@ std::vector<Search::SearchPerson> Search::searchPeople(GameManager& gameManager,
         // the earnings.
         const CareerSummary::Figures career = person->getCareer(gameManager);
         if (free && career.busy) return;
-        const double cost = salaries.estimate(*person, overall, career.averageReview);
+        const double cost = ContractSimulation::salaryEstimate(*person, overall, career.averageReview);
         if (cost < minCost || cost > maxCost) return;
         found.push_back({person, overall, career.earnings, cost, person->starPower});
         if (sortType != UNSORTED) keys.push_back(sortKey(found.back(), sortType, found.size() - 1));
