@@ -70,11 +70,17 @@ NameView nameOf(const Search::SearchMovie& record) { return {record.movie->getNa
 // The first sixteen case-folded characters as two numbers in alphabetical order; names that agree on
 // them are told apart by the full comparison.
 std::array<std::uint64_t, 2> namePrefix(const NameView& name) {
-    std::array<unsigned char, 16> folded{};
-    const std::size_t size = std::min(name.size(), folded.size());
-    for (std::size_t i = 0; i < size; ++i) folded[i] = static_cast<unsigned char>(fold(name[i]));
+    std::array<char, 16> text{};
+    const std::size_t head = std::min(name.head.size(), text.size());
+    std::copy_n(name.head.begin(), head, text.begin());
+    if (name.joined && head < text.size()) {
+        text[head] = ' ';
+        const std::size_t tail = std::min(name.tail.size(), text.size() - head - 1);
+        std::copy_n(name.tail.begin(), tail, text.begin() + static_cast<std::ptrdiff_t>(head + 1));
+    }
     std::array<std::uint64_t, 2> prefix{};
-    for (std::size_t i = 0; i < folded.size(); ++i) prefix[i / 8] = prefix[i / 8] << 8 | folded[i];
+    for (std::size_t i = 0; i < text.size(); ++i)
+        prefix[i / 8] = prefix[i / 8] << 8 | static_cast<unsigned char>(fold(text[i]));
     return prefix;
 }
 

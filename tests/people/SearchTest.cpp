@@ -381,7 +381,7 @@ TEST(SearchCareers, CareersAndResultsEqualThePlainWalk) {
 
     const auto expectPlainResults = [&] {
         for (const bool free : {false, true}) {
-            for (int sortType = 0; sortType <= 4; ++sortType) {
+            for (int sortType = Search::UNSORTED; sortType <= 4; ++sortType) {
                 std::vector<Search::SearchPerson> expected;
                 for (Person* p : all) {
                     const CareerSummary::Figures plain = test::plainCareer(gm, *p);
@@ -391,7 +391,7 @@ TEST(SearchCareers, CareersAndResultsEqualThePlainWalk) {
                         *p, ContractSimulation::getPersonEvaluation(*p, overall, plain.averageReview));
                     expected.push_back({p, overall, plain.earnings, cost, p->starPower});
                 }
-                Search::sort(expected, sortType);
+                if (sortType != Search::UNSORTED) Search::sort(expected, sortType);
                 PeopleQuery query;
                 query.free = free;
                 query.sortType = sortType;
