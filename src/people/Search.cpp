@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <utility>
 
 #include "core/GameManager.h"
 #include "movies/Movie.h"
@@ -193,21 +194,51 @@ SortKey sortKey(const Search::SearchMovie& m, int sortType, std::size_t position
     }
 }
 
+// Orders keys by their first number alone, equal ones keeping their order: one counting pass per byte,
+// the lowest first, skipping the bytes on which all keys agree.
+void radixSortByFirst(std::vector<SortKey>& keys) {
+    constexpr int BYTES = 8;
+    constexpr int DIGITS = 256;
+    if (keys.size() < 2) return;
+    const auto digit = [](const SortKey& key, int byte) {
+        return static_cast<std::size_t>(key.first >> (8 * byte) & (DIGITS - 1));
+    };
+    std::array<std::array<std::uint32_t, DIGITS>, BYTES> counts{};
+    for (const SortKey& key : keys)
+        for (int byte = 0; byte < BYTES; ++byte) ++counts[static_cast<std::size_t>(byte)][digit(key, byte)];
+    std::vector<SortKey> moved(keys.size());
+    for (int byte = 0; byte < BYTES; ++byte) {
+        auto& count = counts[static_cast<std::size_t>(byte)];
+        if (count[digit(keys.front(), byte)] == keys.size()) continue;
+        std::uint32_t start = 0;
+        for (std::uint32_t& c : count) start += std::exchange(c, start);
+        for (const SortKey& key : keys) moved[count[digit(key, byte)]++] = key;
+        keys.swap(moved);
+    }
+}
+
 // Ascending by the key, then the tie-breaks; records the comparison cannot tell apart keep the walk
 // order. `keys` holds each record's sort key, in record order. Most comparisons are settled by the two
 // numbers of the keys, which sit side by side in one small array; the place in the walk, as the last
 // tie-break, makes the order total, so the faster unstable sort gives what a stable sort would.
 template <typename Record>
 void sortByKeys(std::vector<Record>& records, std::vector<SortKey>& keys, int sortType) {
-    std::sort(keys.begin(), keys.end(), [&records, sortType](const SortKey& a, const SortKey& b) {
-        if (a.first != b.first) return a.first < b.first;
+    radixSortByFirst(keys);
+    // Keys with the same first number are then put in order by the rest.
+    const auto less = [&records, sortType](const SortKey& a, const SortKey& b) {
         if (a.second != b.second) return a.second < b.second;
         const Record& ra = records[a.position];
         const Record& rb = records[b.position];
         if (const int key = compareKey(ra, rb, sortType); key != 0) return key < 0;
         if (const int tie = tieBreak(ra, rb); tie != 0) return tie < 0;
         return a.position < b.position;
-    });
+    };
+    for (auto run = keys.begin(); run != keys.end();) {
+        const std::uint64_t first = run->first;
+        const auto end = std::find_if(run, keys.end(), [first](const SortKey& key) { return key.first != first; });
+        if (end - run > 1) std::sort(run, end, less);
+        run = end;
+    }
     // Put each record where its key went, one cycle of the permutation at a time, without a second
     // list; a key whose record is in place is marked with the position of its own slot.
     for (std::size_t start = 0; start < keys.size(); ++start) {
