@@ -46,7 +46,6 @@ struct ContractSimulation {
 
     // Largest shortfall below the expected salary, as a fraction of it, that the person still accepts.
     static double getTolerance(const Person& person);
-
 };
 
 }  // namespace backlot
