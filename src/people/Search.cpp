@@ -198,12 +198,12 @@ SortKey sortKey(const Search::SearchMovie& m, int sortType, std::size_t position
 // the lowest first, skipping the bytes on which all keys agree.
 void radixSortByFirst(std::vector<SortKey>& keys) {
     constexpr int BYTES = 8;
-    constexpr int DIGITS = 256;
+    constexpr int VALUES = 256;
     if (keys.size() < 2) return;
     const auto digit = [](const SortKey& key, int byte) {
-        return static_cast<std::size_t>(key.first >> (8 * byte) & (DIGITS - 1));
+        return static_cast<std::size_t>(key.first >> (8 * byte) & (VALUES - 1));
     };
-    std::array<std::array<std::uint32_t, DIGITS>, BYTES> counts{};
+    std::array<std::array<std::uint32_t, VALUES>, BYTES> counts{};
     for (const SortKey& key : keys)
         for (int byte = 0; byte < BYTES; ++byte) ++counts[static_cast<std::size_t>(byte)][digit(key, byte)];
     std::vector<SortKey> moved(keys.size());
@@ -218,9 +218,10 @@ void radixSortByFirst(std::vector<SortKey>& keys) {
 }
 
 // Ascending by the key, then the tie-breaks; records the comparison cannot tell apart keep the walk
-// order. `keys` holds each record's sort key, in record order. Most comparisons are settled by the two
-// numbers of the keys, which sit side by side in one small array; the place in the walk, as the last
-// tie-break, makes the order total, so the faster unstable sort gives what a stable sort would.
+// order. `keys` holds each record's sort key, in record order. The radix sort puts the first numbers in
+// order and keeps equal ones in walk order; each run of equal first numbers is then sorted by the rest
+// with the place in the walk as the last tie-break, which makes that order total, so the unstable sort
+// gives what a stable sort would.
 template <typename Record>
 void sortByKeys(std::vector<Record>& records, std::vector<SortKey>& keys, int sortType) {
     radixSortByFirst(keys);
