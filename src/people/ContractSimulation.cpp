@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "core/GameManager.h"
 #include "core/Helper.h"
@@ -39,6 +40,39 @@ double pointShare(double stars) {
     return Helper::rangeHelper(0, 1, 0.01, 0.05, stars);
 }
 
+// Weights of the average review, star power and overall rating in the value a star rating is drawn
+// from, by profession, for a person without and with a scored job.
+struct RatingWeights {
+    std::int64_t review = 0;
+    std::int64_t star = 0;
+    std::int64_t overall = 0;
+};
+constexpr std::array<std::array<RatingWeights, 2>, Person::TYPE_COUNT> RATING_WEIGHTS = {{
+    {{{0, 5, 2}, {6, 5, 2}}},  // Actor
+    {{{0, 3, 2}, {6, 3, 2}}},  // Director
+    {{{0, 0, 1}, {6, 0, 3}}},  // Writer
+}};
+
+// The weighted mean of the figures, kept as the weighted sum and the sum of the weights.
+struct RatedValue {
+    std::int64_t sum = 0;
+    std::int64_t divisor = 1;
+};
+
+RatedValue ratedValue(int type, bool reviewed, std::int64_t review, std::int64_t star, std::int64_t overall) {
+    if (type < 0 || type >= Person::TYPE_COUNT) return {};
+    const RatingWeights& w = RATING_WEIGHTS[static_cast<std::size_t>(type)][reviewed ? 1 : 0];
+    return {w.review * review + w.star * star + w.overall * overall, w.review + w.star + w.overall};
+}
+
+double starsFor(const RatedValue& value) {
+    const double mean = static_cast<double>(value.sum) / static_cast<double>(value.divisor);
+    return std::min(5.0, Helper::rangeHelper(35, 100, 0, 5, mean));
+}
+
+// Every weighted sum of figures within 0..100 is below this.
+constexpr std::int64_t RATED_SUMS = 6 * 100 + 5 * 100 + 2 * 100 + 1;
+
 }  // namespace
 
 double ContractSimulation::getPersonEvaluation(GameManager& gameManager, const Person& person) {
@@ -46,22 +80,9 @@ double ContractSimulation::getPersonEvaluation(GameManager& gameManager, const P
 }
 
 double ContractSimulation::getPersonEvaluation(const Person& person, int overallRating, int averageReview) {
-    const double overall = overallRating;
-    const double star = person.starPower;
-    const double review = averageReview;
-    double value = 0;
-    switch (person.type) {
-        case Person::Type::Actor:
-            value = review > 0 ? (6 * review + 5 * star + 2 * overall) / 13 : (5 * star + 2 * overall) / 7;
-            break;
-        case Person::Type::Director:
-            value = review > 0 ? (6 * review + 3 * star + 2 * overall) / 11 : (3 * star + 2 * overall) / 5;
-            break;
-        case Person::Type::Writer:
-            value = review > 0 ? (6 * review + 3 * overall) / 9 : overall;
-            break;
-    }
-    return std::min(5.0, Helper::rangeHelper(35, 100, 0, 5, value));
+    // Only a scored job (an average above 0) counts.
+    return starsFor(ratedValue(static_cast<int>(person.type), averageReview > 0, averageReview, person.starPower,
+                               overallRating));
 }
 
 double ContractSimulation::getSalaryEvaluation(const Person& person, double personStars) {
@@ -75,7 +96,32 @@ double ContractSimulation::getSalaryEvaluation(const Person& person, double pers
 }
 
 double ContractSimulation::salaryEstimate(GameManager& gameManager, const Person& person) {
-    return getSalaryEvaluation(person, getPersonEvaluation(gameManager, person));
+    return salaryEstimate(person, person.getOverall(), person.getAverageReview(gameManager));
+}
+
+double ContractSimulation::salaryEstimate(const Person& person, int overall, int averageReview) {
+    const int type = static_cast<int>(person.type);
+    const bool reviewed = averageReview > 0;
+    const RatedValue value = ratedValue(type, reviewed, averageReview, person.starPower, overall);
+    if (type < 0 || type >= Person::TYPE_COUNT || value.sum < 0 || value.sum >= RATED_SUMS)
+        return getSalaryEvaluation(person, starsFor(value));
+    // Figures within 0..100 give few different sums, and every search prices everyone: their salaries
+    // are worked out once, by profession, without and with a scored job, and weighted sum.
+    static const std::vector<double> table = [] {
+        std::vector<double> salaries;
+        salaries.reserve(static_cast<std::size_t>(Person::TYPE_COUNT * 2 * RATED_SUMS));
+        for (int t = 0; t < Person::TYPE_COUNT; ++t) {
+            Person profession;
+            profession.type = static_cast<Person::Type>(t);
+            for (const bool scored : {false, true}) {
+                const std::int64_t divisor = ratedValue(t, scored, 0, 0, 0).divisor;
+                for (std::int64_t sum = 0; sum < RATED_SUMS; ++sum)
+                    salaries.push_back(getSalaryEvaluation(profession, starsFor({sum, divisor})));
+            }
+        }
+        return salaries;
+    }();
+    return table[static_cast<std::size_t>((type * 2 + (reviewed ? 1 : 0)) * RATED_SUMS + value.sum)];
 }
 
 double ContractSimulation::getPointWorth(GameManager&, const Studio& studio) {

@@ -27,6 +27,8 @@ struct ContractSimulation {
     static double getSalaryEvaluation(const Person& person, double personStars);
     // The cost of a person everywhere in the game.
     static double salaryEstimate(GameManager& gameManager, const Person& person);
+    // The same from figures already at hand: the person's overall rating and average review.
+    static double salaryEstimate(const Person& person, int overall, int averageReview);
     // What one point offered by `studio` is worth to a person, in millions.
     static double getPointWorth(GameManager& gameManager, const Studio& studio);
     static double getContractWorth(GameManager& gameManager, const Studio& studio, double salary, double points);

@@ -1,7 +1,6 @@
 #include "people/Person.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/GameManager.h"
 #include "core/Helper.h"
@@ -61,40 +60,41 @@ void Person::setWritingStyle(double value) { setSkill(&Person::writingStyle, val
 void Person::setWritingOriginality(double value) { setSkill(&Person::writingOriginality, value); }
 void Person::setStarPower(double value) { setSkill(&Person::starPower, value); }
 
-const Person::SkillTable& Person::skillTable(Type type) {
-    static const SkillTable actor = {{{&Person::drama, DRAMA_POINTS},
-                                      {&Person::action, ACTION_POINTS},
-                                      {&Person::comedy, COMEDY_POINTS},
-                                      {&Person::romance, ROMANCE_POINTS},
-                                      {&Person::acting, ACTING_POINTS},
-                                      {&Person::actingRange, ACTING_RANGE_POINTS},
-                                      {&Person::actingPresence, ACTING_PRESENCE_POINTS},
-                                      {&Person::actingAccents, ACTING_ACCENTS_POINTS},
-                                      {&Person::starPower, STARPOWER_POINTS}}};
-    static const SkillTable director = {{{&Person::drama, DRAMA_POINTS},
-                                         {&Person::action, ACTION_POINTS},
-                                         {&Person::comedy, COMEDY_POINTS},
-                                         {&Person::romance, ROMANCE_POINTS},
-                                         {&Person::directing, DIRECTING_POINTS},
-                                         {&Person::directingLeadership, DIRECTING_LEADERSHIP_POINTS},
-                                         {&Person::directingPacing, DIRECTING_PACING_POINTS},
-                                         {&Person::directingStyle, DIRECTING_STYLE_POINTS},
-                                         {&Person::starPower, STARPOWER_POINTS}}};
+constexpr std::array<Person::SkillTable, Person::TYPE_COUNT> Person::SKILL_TABLES = {{
+    {{{&Person::drama, DRAMA_POINTS},
+      {&Person::action, ACTION_POINTS},
+      {&Person::comedy, COMEDY_POINTS},
+      {&Person::romance, ROMANCE_POINTS},
+      {&Person::acting, ACTING_POINTS},
+      {&Person::actingRange, ACTING_RANGE_POINTS},
+      {&Person::actingPresence, ACTING_PRESENCE_POINTS},
+      {&Person::actingAccents, ACTING_ACCENTS_POINTS},
+      {&Person::starPower, STARPOWER_POINTS}}},
+    {{{&Person::drama, DRAMA_POINTS},
+      {&Person::action, ACTION_POINTS},
+      {&Person::comedy, COMEDY_POINTS},
+      {&Person::romance, ROMANCE_POINTS},
+      {&Person::directing, DIRECTING_POINTS},
+      {&Person::directingLeadership, DIRECTING_LEADERSHIP_POINTS},
+      {&Person::directingPacing, DIRECTING_PACING_POINTS},
+      {&Person::directingStyle, DIRECTING_STYLE_POINTS},
+      {&Person::starPower, STARPOWER_POINTS}}},
     // A writer's slot 8 is never drawn and star power has no weight in a writer's overall.
-    static const SkillTable writer = {{{&Person::drama, DRAMA_POINTS},
-                                       {&Person::action, ACTION_POINTS},
-                                       {&Person::comedy, COMEDY_POINTS},
-                                       {&Person::romance, ROMANCE_POINTS},
-                                       {&Person::writing, WRITING_POINTS},
-                                       {&Person::writingConcept, WRITING_CONCEPT_POINTS},
-                                       {&Person::writingStyle, WRITING_STYLE_POINTS},
-                                       {&Person::writingOriginality, WRITING_ORIGINALITY_POINTS},
-                                       {&Person::starPower, 0}}};
-    switch (type) {
-        case Type::Actor: return actor;
-        case Type::Director: return director;
-        default: return writer;
-    }
+    {{{&Person::drama, DRAMA_POINTS},
+      {&Person::action, ACTION_POINTS},
+      {&Person::comedy, COMEDY_POINTS},
+      {&Person::romance, ROMANCE_POINTS},
+      {&Person::writing, WRITING_POINTS},
+      {&Person::writingConcept, WRITING_CONCEPT_POINTS},
+      {&Person::writingStyle, WRITING_STYLE_POINTS},
+      {&Person::writingOriginality, WRITING_ORIGINALITY_POINTS},
+      {&Person::starPower, 0}}},
+}};
+
+const Person::SkillTable& Person::skillTable(Type type) {
+    // An unknown profession counts as a writer.
+    const auto index = static_cast<std::size_t>(type);
+    return SKILL_TABLES[index < SKILL_TABLES.size() ? index : static_cast<std::size_t>(Type::Writer)];
 }
 
 double Person::weightedSum() const {
@@ -103,20 +103,31 @@ double Person::weightedSum() const {
     return sum;
 }
 
-double Person::weightTotal(Type type) {
-    // Summed once per profession: the overall is read for every person a search looks at.
-    static const std::array<double, TYPE_COUNT> totals = [] {
-        std::array<double, TYPE_COUNT> sums{};
-        for (std::size_t t = 0; t < sums.size(); ++t)
-            for (const Skill& skill : skillTable(static_cast<Type>(t))) sums[t] += skill.points;
-        return sums;
-    }();
-    // Like skillTable, an unknown profession counts as a writer.
-    const auto index = static_cast<std::size_t>(type);
-    return index < totals.size() ? totals[index] : totals[static_cast<std::size_t>(Type::Writer)];
+double Person::weightTotal(Type type) { return weightsOf(skillTable(type)); }
+
+template <Person::Type T>
+int Person::overallOf() const {
+    // The weights are whole numbers, so with whole skills the weighted sum and its floored mean can be
+    // taken in integers, exactly as in floating point; with the profession known, the divisor is a
+    // constant. Every search rates everyone it looks at.
+    constexpr const SkillTable& table = SKILL_TABLES[static_cast<std::size_t>(T)];
+    static_assert(std::all_of(table.begin(), table.end(), [](const Skill& skill) {
+        return skill.points >= 0 && skill.points == static_cast<double>(static_cast<std::int64_t>(skill.points));
+    }));
+    constexpr auto total = static_cast<std::int64_t>(weightsOf(table));
+    std::int64_t sum = 0;
+    for (const Skill& skill : table) sum += std::int64_t{this->*skill.field} * static_cast<std::int64_t>(skill.points);
+    const std::int64_t quotient = sum / total;
+    return static_cast<int>(sum % total < 0 ? quotient - 1 : quotient);
 }
 
-int Person::getOverall() const { return static_cast<int>(std::floor(weightedSum() / weightTotal(type))); }
+int Person::getOverall() const {
+    switch (type) {
+        case Type::Actor: return overallOf<Type::Actor>();
+        case Type::Director: return overallOf<Type::Director>();
+        default: return overallOf<Type::Writer>();
+    }
+}
 
 int Person::typeAffinity(MovieType::Type movieType) const {
     switch (movieType) {

@@ -148,10 +148,20 @@ private:
     // Random-point slots 0..8 per profession: four affinities, main skill, three sub-skills, star power.
     static constexpr int SLOT_COUNT = 9;
     using SkillTable = std::array<Skill, SLOT_COUNT>;
+    // By profession, in Type order.
+    static const std::array<SkillTable, TYPE_COUNT> SKILL_TABLES;
     static const SkillTable& skillTable(Type type);
+    static constexpr double weightsOf(const SkillTable& table) {
+        double sum = 0;
+        for (const Skill& skill : table) sum += skill.points;
+        return sum;
+    }
     // The overall's numerator and divisor: skills times their weights, and the sum of the weights.
     double weightedSum() const;
     static double weightTotal(Type type);
+    // getOverall for a person of profession `T`.
+    template <Type T>
+    int overallOf() const;
     void setSkill(int Person::*field, double value);
 };
 

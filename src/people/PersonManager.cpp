@@ -12,6 +12,7 @@ void PersonManager::initialize() { clearPeople(); }
 
 void PersonManager::clearPeople() {
     people.clear();
+    registered.clear();
     actors.clear();
     directors.clear();
     writers.clear();
@@ -67,6 +68,7 @@ bool PersonManager::addPerson(std::unique_ptr<Person> person) {
     }
     if (people.contains(person->personID)) return false;
     people.insert(person->personID);
+    registered.push_back(person.get());
     std::string id = person->personID;
     map->emplace(std::move(id), std::move(person));
     return true;
@@ -98,6 +100,7 @@ void PersonManager::createPool(Person::Type type, int poolSize, int age, bool ra
     const auto n = poolSize - static_cast<long>(activeSetFor(type)->size());
     if (n <= 0) return;
     people.reserve(people.size() + static_cast<std::size_t>(n));
+    registered.reserve(registered.size() + static_cast<std::size_t>(n));
     mapFor(type)->reserve(mapFor(type)->size() + static_cast<std::size_t>(n));
     for (long i = 0; i < n; ++i) createRandom(type, randomAge ? Rand::rand(minRandomAge, 75) : age);
 }

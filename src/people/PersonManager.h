@@ -60,6 +60,8 @@ public:
     Person* getWriter(const std::string& personID) const;
     // Actors first, then directors, then writers.
     Person* getPerson(const std::string& personID) const;
+    // Every registered person, active or retired, in registration order (the order of `people`).
+    const std::vector<Person*>& inRegistrationOrder() const { return registered; }
 
     // One saved line per person: all actors, then all directors, then all writers.
     std::vector<std::string> output() const;
@@ -75,6 +77,10 @@ public:
     IDSet activeActors, activeDirectors, activeWriters;
 
 private:
+    // Derived, not saved: `people` resolved to their records, so that walks over everyone need no
+    // look-up by identifier. Kept by addPerson and clearPeople, the only places `people` changes.
+    std::vector<Person*> registered;
+
     void createPool(Person::Type type, int poolSize, int age, bool randomAge, int minRandomAge);
     PersonMap* mapFor(Person::Type type);
     IDSet* activeSetFor(Person::Type type);

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
-#include <numeric>
+#include <utility>
 
 #include "core/GameManager.h"
 #include "movies/Movie.h"
@@ -34,6 +35,20 @@ int compareValues(const T& a, const T& b) {
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
+// Numbers as unsigned keys in the same order, so that a sort compares whole words. Zero and minus zero
+// are equal and share a key; a NaN, which the game never computes but a damaged save could hold, gets a
+// key of its own beyond the infinities, which keeps the order total.
+std::uint64_t orderKey(double value) {
+    if (value == 0) value = 0;
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    return bits >> 63 ? ~bits : bits | std::uint64_t{1} << 63;
+}
+std::uint64_t orderKey(std::int32_t value) { return static_cast<std::uint32_t>(value) ^ 0x80000000u; }
+// Two numbers compared one after the other.
+std::uint64_t orderKey(std::int32_t first, std::int32_t second) { return orderKey(first) << 32 | orderKey(second); }
+
+int compareValues(double a, double b) { return compareValues(orderKey(a), orderKey(b)); }
+
 // A record's name read in place: a movie's title, or a person's first and last name joined by a blank
 // as getName() spells it, without building the string on every comparison.
 struct NameView {
@@ -53,13 +68,20 @@ NameView nameOf(const Search::SearchPerson& record) {
 }
 NameView nameOf(const Search::SearchMovie& record) { return {record.movie->getName(), {}, false}; }
 
-// The first eight case-folded characters as one number, so that most name comparisons are a single
-// integer comparison; names that agree on it are compared in full.
-std::uint64_t namePrefix(const NameView& name) {
-    std::uint64_t prefix = 0;
-    const std::size_t size = name.size();
-    for (std::size_t i = 0; i < 8; ++i)
-        prefix = prefix << 8 | (i < size ? static_cast<unsigned char>(fold(name[i])) : 0u);
+// The first sixteen case-folded characters as two numbers in alphabetical order; names that agree on
+// them are told apart by the full comparison.
+std::array<std::uint64_t, 2> namePrefix(const NameView& name) {
+    std::array<char, 16> text{};
+    const std::size_t head = std::min(name.head.size(), text.size());
+    std::copy_n(name.head.begin(), head, text.begin());
+    if (name.joined && head < text.size()) {
+        text[head] = ' ';
+        const std::size_t tail = std::min(name.tail.size(), text.size() - head - 1);
+        std::copy_n(name.tail.begin(), tail, text.begin() + static_cast<std::ptrdiff_t>(head + 1));
+    }
+    std::array<std::uint64_t, 2> prefix{};
+    for (std::size_t i = 0; i < text.size(); ++i)
+        prefix[i / 8] = prefix[i / 8] << 8 | static_cast<unsigned char>(fold(text[i]));
     return prefix;
 }
 
@@ -80,87 +102,167 @@ int compareNames(const NameView& a, const NameView& b, bool byCase) {
     return byCase ? caseOrder : 0;
 }
 
-// A result with its name prefix, as sorted.
-template <typename Record>
-struct Sortable {
-    Record record;
-    std::uint64_t prefix;
+// A record's place in the list being sorted and the head of its order as two numbers: records whose
+// numbers differ are in the order of the numbers, the others are compared in full.
+struct SortKey {
+    std::uint64_t first = 0;
+    std::uint64_t second = 0;
+    std::uint32_t position = 0;
 };
 
 // As a sort key names ignore case; case is only the last of the tie-breaks.
-template <typename Record>
-int compareNames(const Sortable<Record>& a, const Sortable<Record>& b, bool byCase) {
-    if (a.prefix != b.prefix) return a.prefix < b.prefix ? -1 : 1;
-    return compareNames(nameOf(a.record), nameOf(b.record), byCase);
-}
-
-int compareKey(const Sortable<Search::SearchPerson>& a, const Sortable<Search::SearchPerson>& b, int sortType) {
+int compareKey(const Search::SearchPerson& a, const Search::SearchPerson& b, int sortType) {
     switch (sortType) {
-        case 0: return compareNames(a, b, false);
-        case 1: return compareValues(a.record.overall, b.record.overall);
-        case 2: return compareValues(a.record.earnings, b.record.earnings);
-        case 3: return compareValues(a.record.cost, b.record.cost);
-        case 4: return compareValues(a.record.starPower, b.record.starPower);
+        case 0: return compareNames(nameOf(a), nameOf(b), false);
+        case 1: return compareValues(a.overall, b.overall);
+        case 2: return compareValues(a.earnings, b.earnings);
+        case 3: return compareValues(a.cost, b.cost);
+        case 4: return compareValues(a.starPower, b.starPower);
         default: return 0;
     }
 }
 
-int tieBreak(const Sortable<Search::SearchPerson>& a, const Sortable<Search::SearchPerson>& b) {
-    const Search::SearchPerson& pa = a.record;
-    const Search::SearchPerson& pb = b.record;
-    if (const int c = compareValues(pa.overall, pb.overall); c != 0) return c;
-    if (const int c = compareValues(pa.starPower, pb.starPower); c != 0) return c;
-    if (const int c = compareValues(pa.cost, pb.cost); c != 0) return c;
-    if (const int c = compareValues(pa.earnings, pb.earnings); c != 0) return c;
-    if (const int c = compareValues(pa.person->age, pb.person->age); c != 0) return c;
-    return compareNames(a, b, true);
+int tieBreak(const Search::SearchPerson& a, const Search::SearchPerson& b) {
+    if (const int c = compareValues(a.overall, b.overall); c != 0) return c;
+    if (const int c = compareValues(a.starPower, b.starPower); c != 0) return c;
+    if (const int c = compareValues(a.cost, b.cost); c != 0) return c;
+    if (const int c = compareValues(a.earnings, b.earnings); c != 0) return c;
+    if (const int c = compareValues(a.person->age, b.person->age); c != 0) return c;
+    return compareNames(nameOf(a), nameOf(b), true);
+}
+
+// The key and the first tie-breaks: overall, star power, cost.
+SortKey sortKey(const Search::SearchPerson& p, int sortType, std::size_t position) {
+    const auto at = static_cast<std::uint32_t>(position);
+    switch (sortType) {
+        case 0: {
+            const auto prefix = namePrefix(nameOf(p));
+            return {prefix[0], prefix[1], at};
+        }
+        case 2: return {orderKey(p.earnings), orderKey(p.overall, p.starPower), at};
+        case 3: return {orderKey(p.cost), orderKey(p.overall, p.starPower), at};
+        case 4: return {orderKey(p.starPower, p.overall), orderKey(p.cost), at};
+        default: return {orderKey(p.overall, p.starPower), orderKey(p.cost), at};
+    }
 }
 
 bool releasedStage(MovieStage::Stage stage) {
     return stage == MovieStage::Stage::Release || stage == MovieStage::Stage::Done;
 }
 
-int compareKey(const Sortable<Search::SearchMovie>& a, const Sortable<Search::SearchMovie>& b, int sortType) {
-    const Movie& ma = *a.record.movie;
-    const Movie& mb = *b.record.movie;
+// Movies still in production have no release week to compare.
+int releaseWeekOf(const Movie& movie) { return releasedStage(movie.stage) ? movie.releaseWeek : 0; }
+
+int compareKey(const Search::SearchMovie& a, const Search::SearchMovie& b, int sortType) {
+    const Movie& ma = *a.movie;
+    const Movie& mb = *b.movie;
     switch (sortType) {
-        case 0: return compareNames(a, b, false);
-        case 1: return compareValues(a.record.review, b.record.review);
-        case 2: return compareValues(a.record.budget, b.record.budget);
-        case 3: return compareValues(a.record.boxOffice, b.record.boxOffice);
+        case 0: return compareNames(nameOf(a), nameOf(b), false);
+        case 1: return compareValues(a.review, b.review);
+        case 2: return compareValues(a.budget, b.budget);
+        case 3: return compareValues(a.boxOffice, b.boxOffice);
         case 4: {
-            // Movies still in production have no release week to compare.
             const int byStage = compareValues(ma.stage, mb.stage);
-            if (byStage != 0 || !releasedStage(ma.stage)) return byStage;
-            return compareValues(ma.releaseWeek, mb.releaseWeek);
+            return byStage != 0 ? byStage : compareValues(releaseWeekOf(ma), releaseWeekOf(mb));
         }
         default: return 0;
     }
 }
 
-int tieBreak(const Sortable<Search::SearchMovie>& a, const Sortable<Search::SearchMovie>& b) {
-    if (const int c = compareValues(a.record.review, b.record.review); c != 0) return c;
-    if (const int c = compareValues(a.record.boxOffice, b.record.boxOffice); c != 0) return c;
-    if (const int c = compareValues(a.record.budget, b.record.budget); c != 0) return c;
-    return compareNames(a, b, true);
+int tieBreak(const Search::SearchMovie& a, const Search::SearchMovie& b) {
+    if (const int c = compareValues(a.review, b.review); c != 0) return c;
+    if (const int c = compareValues(a.boxOffice, b.boxOffice); c != 0) return c;
+    if (const int c = compareValues(a.budget, b.budget); c != 0) return c;
+    return compareNames(nameOf(a), nameOf(b), true);
 }
 
-// Ascending by the key, then the tie-breaks; records the comparison cannot tell apart keep the walk order.
+// The key and the first tie-breaks: review, box office.
+SortKey sortKey(const Search::SearchMovie& m, int sortType, std::size_t position) {
+    const auto at = static_cast<std::uint32_t>(position);
+    switch (sortType) {
+        case 0: {
+            const auto prefix = namePrefix(nameOf(m));
+            return {prefix[0], prefix[1], at};
+        }
+        case 2: return {orderKey(m.budget), orderKey(m.review), at};
+        case 3: return {orderKey(m.boxOffice), orderKey(m.review), at};
+        case 4: {
+            const Movie& movie = *m.movie;
+            return {orderKey(static_cast<std::int32_t>(movie.stage), releaseWeekOf(movie)), orderKey(m.review), at};
+        }
+        default: return {orderKey(m.review), orderKey(m.boxOffice), at};
+    }
+}
+
+// Orders keys by their first number alone, equal ones keeping their order: one counting pass per byte,
+// the lowest first, skipping the bytes on which all keys agree.
+void radixSortByFirst(std::vector<SortKey>& keys) {
+    constexpr int BYTES = 8;
+    constexpr int VALUES = 256;
+    if (keys.size() < 2) return;
+    const auto digit = [](const SortKey& key, int byte) {
+        return static_cast<std::size_t>(key.first >> (8 * byte) & (VALUES - 1));
+    };
+    std::array<std::array<std::uint32_t, VALUES>, BYTES> counts{};
+    for (const SortKey& key : keys)
+        for (int byte = 0; byte < BYTES; ++byte) ++counts[static_cast<std::size_t>(byte)][digit(key, byte)];
+    std::vector<SortKey> moved(keys.size());
+    for (int byte = 0; byte < BYTES; ++byte) {
+        auto& count = counts[static_cast<std::size_t>(byte)];
+        if (count[digit(keys.front(), byte)] == keys.size()) continue;
+        std::uint32_t start = 0;
+        for (std::uint32_t& c : count) start += std::exchange(c, start);
+        for (const SortKey& key : keys) moved[count[digit(key, byte)]++] = key;
+        keys.swap(moved);
+    }
+}
+
+// Ascending by the key, then the tie-breaks; records the comparison cannot tell apart keep the walk
+// order. `keys` holds each record's sort key, in record order. The radix sort puts the first numbers in
+// order and keeps equal ones in walk order; each run of equal first numbers is then sorted by the rest
+// with the place in the walk as the last tie-break, which makes that order total, so the unstable sort
+// gives what a stable sort would.
+template <typename Record>
+void sortByKeys(std::vector<Record>& records, std::vector<SortKey>& keys, int sortType) {
+    radixSortByFirst(keys);
+    // Keys with the same first number are then put in order by the rest.
+    const auto less = [&records, sortType](const SortKey& a, const SortKey& b) {
+        if (a.second != b.second) return a.second < b.second;
+        const Record& ra = records[a.position];
+        const Record& rb = records[b.position];
+        if (const int key = compareKey(ra, rb, sortType); key != 0) return key < 0;
+        if (const int tie = tieBreak(ra, rb); tie != 0) return tie < 0;
+        return a.position < b.position;
+    };
+    for (auto run = keys.begin(); run != keys.end();) {
+        const std::uint64_t first = run->first;
+        const auto end = std::find_if(run, keys.end(), [first](const SortKey& key) { return key.first != first; });
+        if (end - run > 1) std::sort(run, end, less);
+        run = end;
+    }
+    // Put each record where its key went, one cycle of the permutation at a time, without a second
+    // list; a key whose record is in place is marked with the position of its own slot.
+    for (std::size_t start = 0; start < keys.size(); ++start) {
+        if (keys[start].position == start) continue;
+        Record moving = std::move(records[start]);
+        std::size_t slot = start;
+        while (keys[slot].position != start) {
+            const std::size_t from = keys[slot].position;
+            records[slot] = std::move(records[from]);
+            keys[slot].position = static_cast<std::uint32_t>(slot);
+            slot = from;
+        }
+        records[slot] = std::move(moving);
+        keys[slot].position = static_cast<std::uint32_t>(slot);
+    }
+}
+
 template <typename Record>
 void sortRecords(std::vector<Record>& records, int sortType) {
-    std::vector<Sortable<Record>> sortable;
-    sortable.reserve(records.size());
-    for (const Record& record : records) sortable.push_back({record, namePrefix(nameOf(record))});
-    // Positions are sorted rather than the records themselves, which are several times larger to move.
-    std::vector<std::uint32_t> order(records.size());
-    std::iota(order.begin(), order.end(), 0u);
-    std::stable_sort(order.begin(), order.end(), [&sortable, sortType](std::uint32_t i, std::uint32_t j) {
-        const Sortable<Record>& a = sortable[i];
-        const Sortable<Record>& b = sortable[j];
-        const int key = compareKey(a, b, sortType);
-        return (key != 0 ? key : tieBreak(a, b)) < 0;
-    });
-    for (std::size_t i = 0; i < records.size(); ++i) records[i] = sortable[order[i]].record;
+    std::vector<SortKey> keys;
+    keys.reserve(records.size());
+    for (std::size_t i = 0; i < records.size(); ++i) keys.push_back(sortKey(records[i], sortType, i));
+    sortByKeys(records, keys, sortType);
 }
 
 // The lower-cased, trimmed pieces of a name query split at blanks; none for an empty query.
@@ -199,17 +301,16 @@ std::vector<Search::SearchPerson> Search::searchPeople(GameManager& gameManager,
     const std::array<bool, Chemistry::TYPE_COUNT> colours = {red, yellow, blue, green, orange, purple};
     const std::vector<std::string> pieces = namePieces(name);
 
-    // First the tests that read only the person's record ...
-    struct Candidate {
-        Person* person;
-        int overall;
-    };
-    std::vector<Candidate> candidates;
+    std::vector<SearchPerson> found;
+    // The sort keys are taken while the person's record is at hand.
+    std::vector<SortKey> keys;
     const auto consider = [&](Person* person) {
+        // First the tests that read only the person's record, the status first: a query for working
+        // people then reads no more of the many retired ones.
+        if (!((active && person->retired == 0) || (retired && person->retired == 1))) return;
         if (!((male && person->gender == 0) || (female && person->gender == 1))) return;
         const int type = static_cast<int>(person->type);
         if (type < 0 || type >= Person::TYPE_COUNT || !types[static_cast<std::size_t>(type)]) return;
-        if (!((active && person->retired == 0) || (retired && person->retired == 1))) return;
         const int colour = static_cast<int>(person->chemistry);
         if (colour < 0 || colour >= Chemistry::TYPE_COUNT || !colours[static_cast<std::size_t>(colour)]) return;
         const auto preference = person->ratingPreference;
@@ -220,36 +321,30 @@ std::vector<Search::SearchPerson> Search::searchPeople(GameManager& gameManager,
         const int overall = person->getOverall();
         if (overall < minOverall || overall > maxOverall) return;
         if (!pieces.empty() && !matchesName(pieces, person->getName())) return;
-        candidates.push_back({person, overall});
+        // ... then those that read the career: the busy rule, the cost (from the average review) and
+        // the earnings.
+        const CareerSummary::Figures career = person->getCareer(gameManager);
+        if (free && career.busy) return;
+        const double cost = ContractSimulation::salaryEstimate(*person, overall, career.averageReview);
+        if (cost < minCost || cost > maxCost) return;
+        found.push_back({person, overall, career.earnings, cost, person->starPower});
+        if (sortType != UNSORTED) keys.push_back(sortKey(found.back(), sortType, found.size() - 1));
     };
-    // People in registration order. A query for one profession walks that profession's registry, which
-    // holds its people in the same order, instead of looking every registered person up.
+    // People in registration order. A query for one profession walks only that profession's registry,
+    // which holds its people in the same order.
     const PersonManager& registry = gameManager.personManager;
     if (actor + director + writer == 1) {
         const PersonManager::PersonMap& map =
             actor ? registry.actors : (director ? registry.directors : registry.writers);
+        found.reserve(map.size());
         for (const auto& [id, person] : map) consider(person.get());
     } else {
-        for (const std::string& id : registry.people)
-            if (Person* person = registry.getPerson(id)) consider(person);
+        found.reserve(registry.inRegistrationOrder().size());
+        for (Person* person : registry.inRegistrationOrder()) consider(person);
     }
-    std::vector<SearchPerson> found;
-    if (candidates.empty()) return found;
-    found.reserve(candidates.size());
-
-    // ... then those that read their careers: the busy rule, the cost (from the average review) and
-    // the earnings.
-    for (const Candidate& candidate : candidates) {
-        Person& person = *candidate.person;
-        const CareerSummary::Figures career = person.getCareer(gameManager);
-        if (free && career.busy) continue;
-        const double cost = ContractSimulation::getSalaryEvaluation(
-            person, ContractSimulation::getPersonEvaluation(person, candidate.overall, career.averageReview));
-        if (cost < minCost || cost > maxCost) continue;
-        found.push_back({&person, candidate.overall, career.earnings, cost, person.starPower});
-    }
+    keys.reserve(found.size());
     if (sortType == UNSORTED) return found;
-    sort(found, sortType);
+    sortByKeys(found, keys, sortType);
     if (!asc) std::reverse(found.begin(), found.end());
     return found;
 }

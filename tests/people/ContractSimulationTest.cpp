@@ -46,7 +46,7 @@ protected:
         return person;
     }
 
-    // Another movie of the studio in `stage` on which `person`, an actor or a writer, holds a contract.
+    // Another movie of the studio in `stage` on which `person` holds a contract.
     Movie* addJob(Person& person, MovieStage::Stage stage, int review) {
         Movie* job = gm.movieManager.createMovie("Earlier Job");
         job->setStudioID("STUDIO");
@@ -56,6 +56,8 @@ protected:
         if (person.type == Person::Type::Actor) {
             job->addRole(Cast::Role::Lead);
             job->cast.back().contract = contract;
+        } else if (person.type == Person::Type::Director) {
+            job->director = contract;
         } else {
             job->writer = contract;
         }
@@ -83,10 +85,19 @@ TEST_F(ContractSimulationTest, StarRatingAndExpectedSalary) {
     EXPECT_DOUBLE_EQ(ContractSimulation::salaryEstimate(gm, *newcomer), 4.685);
 
     // A writer without a scored job is rated on the overall alone; below 35 is no star at all.
-    EXPECT_DOUBLE_EQ(ContractSimulation::getPersonEvaluation(gm, *addPerson(Person::Type::Writer, 61, 0)), 2);
+    Person* writer = addPerson(Person::Type::Writer, 61, 0);
+    EXPECT_DOUBLE_EQ(ContractSimulation::getPersonEvaluation(gm, *writer), 2);
     Person* weak = addPerson(Person::Type::Director, 30, 30);
     EXPECT_DOUBLE_EQ(ContractSimulation::getPersonEvaluation(gm, *weak), 0);
     EXPECT_DOUBLE_EQ(ContractSimulation::salaryEstimate(gm, *weak), 0.1);
+    // With a scored job: (6 * 80 + 3 * 61) / 9 = 73.667 -> 2.974 stars; (6 * 90 + 3 * 30 + 2 * 30) / 11 =
+    // 62.727 -> 2.133 stars.
+    addJob(*writer, MovieStage::Stage::Done, 80);
+    EXPECT_DOUBLE_EQ(ContractSimulation::getPersonEvaluation(gm, *writer), 2.974);
+    EXPECT_DOUBLE_EQ(ContractSimulation::salaryEstimate(gm, *writer), 4.922);
+    addJob(*weak, MovieStage::Stage::Done, 90);
+    EXPECT_DOUBLE_EQ(ContractSimulation::getPersonEvaluation(gm, *weak), 2.133);
+    EXPECT_DOUBLE_EQ(ContractSimulation::salaryEstimate(gm, *weak), 3.532);
     EXPECT_DOUBLE_EQ(ContractSimulation::getPersonEvaluation(gm, *addTopDirector()), 5);
 }
 
@@ -107,6 +118,28 @@ TEST_F(ContractSimulationTest, SalaryTableIsLinearWithinEachBand) {
         person.type = c.type;
         EXPECT_DOUBLE_EQ(ContractSimulation::getSalaryEvaluation(person, c.stars), c.salary)
             << static_cast<int>(c.type) << " at " << c.stars;
+    }
+}
+
+// Salaries from figures at hand equal the star rating turned into a salary, also where figures of
+// different professions, or of careers with and without a scored job, give the same weighted sum, and
+// for figures a damaged save could hold.
+TEST(ContractSimulationFigures, SalaryFromFiguresEqualsTheStarRatingTurnedIntoASalary) {
+    const int figures[] = {-40, 0, 1, 35, 49, 50, 72, 100, 101, 650};
+    for (const int type : {0, 1, 2, 3}) {
+        for (const int overall : figures) {
+            for (const int star : figures) {
+                for (const int review : figures) {
+                    Person person;
+                    person.type = static_cast<Person::Type>(type);
+                    person.starPower = star;
+                    const double direct = ContractSimulation::getSalaryEvaluation(
+                        person, ContractSimulation::getPersonEvaluation(person, overall, review));
+                    ASSERT_EQ(ContractSimulation::salaryEstimate(person, overall, review), direct)
+                        << "type " << type << ", overall " << overall << ", star " << star << ", review " << review;
+                }
+            }
+        }
     }
 }
 

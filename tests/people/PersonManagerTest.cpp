@@ -166,3 +166,28 @@ TEST_F(PersonManagerTest, ClearEmptiesEverything) {
     EXPECT_TRUE(pm.activeActors.empty());
     EXPECT_TRUE(pm.activeWriters.empty());
 }
+
+// The list walks use holds exactly the registered people, in registration order, through refused
+// registrations, a clear and a reload.
+TEST_F(PersonManagerTest, RegistrationOrderListFollowsEveryRegistration) {
+    const auto resolved = [this] {
+        std::vector<Person*> people;
+        for (const std::string& id : pm.people) people.push_back(pm.getPerson(id));
+        return people;
+    };
+    ASSERT_TRUE(pm.addPerson(person(Person::Type::Writer, "Wr56Xy")));
+    pm.createRandom(Person::Type::Actor, 30);
+    EXPECT_FALSE(pm.addPerson(person(Person::Type::Actor, "Wr56Xy")));
+    EXPECT_FALSE(pm.addPerson(person(static_cast<Person::Type>(3), "Zz99Zz")));
+    ASSERT_TRUE(pm.addPerson(person(Person::Type::Director, "Di12Ab")));
+    pm.createRandom(Person::Type::Writer, 30);
+    EXPECT_EQ(pm.inRegistrationOrder(), resolved());
+    EXPECT_EQ(pm.inRegistrationOrder().size(), 4u);
+
+    const std::vector<std::string> lines = pm.output();
+    pm.clearPeople();
+    EXPECT_TRUE(pm.inRegistrationOrder().empty());
+    ASSERT_TRUE(pm.loadPeople(lines));
+    EXPECT_EQ(pm.inRegistrationOrder(), resolved());
+    EXPECT_EQ(pm.inRegistrationOrder().size(), 4u);
+}

@@ -44,6 +44,10 @@ TEST(Person, OverallIsTheFlooredWeightedMeanOfTheProfessionsSkills) {
         {Person::Type::Director, [](Person& p) { p.directing = 100; }, 20},
         // Star power does not count for a writer: (4*70 + 2*70) / 14 = 30
         {Person::Type::Writer, [](Person& p) { p.writing = 70; p.writingConcept = 70; p.starPower = 100; }, 30},
+        // A damaged save can hold skills outside 0..100; the mean is floored all the same:
+        // (4*-50) / 17 = -11.8, and (5*1000 + 4*3) / 20 = 250.6.
+        {Person::Type::Actor, [](Person& p) { p.acting = -50; }, -12},
+        {Person::Type::Director, [](Person& p) { p.directingLeadership = 1000; p.directing = 3; }, 250},
     };
     for (const Case& c : cases) {
         Person p = withType(c.type);

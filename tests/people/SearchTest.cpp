@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <random>
 #include <set>
 
 #include "../../bench/SearchWorld.h"
@@ -377,7 +381,7 @@ TEST(SearchCareers, CareersAndResultsEqualThePlainWalk) {
 
     const auto expectPlainResults = [&] {
         for (const bool free : {false, true}) {
-            for (int sortType = 0; sortType <= 4; ++sortType) {
+            for (int sortType = Search::UNSORTED; sortType <= 4; ++sortType) {
                 std::vector<Search::SearchPerson> expected;
                 for (Person* p : all) {
                     const CareerSummary::Figures plain = test::plainCareer(gm, *p);
@@ -387,7 +391,7 @@ TEST(SearchCareers, CareersAndResultsEqualThePlainWalk) {
                         *p, ContractSimulation::getPersonEvaluation(*p, overall, plain.averageReview));
                     expected.push_back({p, overall, plain.earnings, cost, p->starPower});
                 }
-                Search::sort(expected, sortType);
+                if (sortType != Search::UNSORTED) Search::sort(expected, sortType);
                 PeopleQuery query;
                 query.free = free;
                 query.sortType = sortType;
@@ -444,4 +448,156 @@ TEST(SearchCareers, CareersAndResultsEqualThePlainWalk) {
     EXPECT_TRUE(rehired->busy(gm));
     EXPECT_EQ(test::firstCareerMismatch(gm), "");
     expectPlainResults();
+}
+
+namespace {
+
+template <typename T>
+int plainCompare(const T& a, const T& b) {
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+// Alphabetical ignoring the case of A to Z; with `byCase`, then lower case first at the first letter
+// that differs.
+int plainNameOrder(const std::string& a, const std::string& b, bool byCase) {
+    const auto folded = [](std::string text) {
+        for (char& c : text)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        return text;
+    };
+    if (const int c = folded(a).compare(folded(b)); c != 0) return c;
+    if (byCase)
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (a[i] != b[i]) return a[i] >= 'a' && a[i] <= 'z' ? -1 : 1;
+    return 0;
+}
+
+// The orders written out as the rules read, for a stable sort.
+bool plainPersonLess(const Search::SearchPerson& a, const Search::SearchPerson& b, int sortType) {
+    const std::string nameA = a.person->getName();
+    const std::string nameB = b.person->getName();
+    int key = 0;
+    switch (sortType) {
+        case 0: key = plainNameOrder(nameA, nameB, false); break;
+        case 1: key = plainCompare(a.overall, b.overall); break;
+        case 2: key = plainCompare(a.earnings, b.earnings); break;
+        case 3: key = plainCompare(a.cost, b.cost); break;
+        case 4: key = plainCompare(a.starPower, b.starPower); break;
+    }
+    for (const int c : {key, plainCompare(a.overall, b.overall), plainCompare(a.starPower, b.starPower),
+                        plainCompare(a.cost, b.cost), plainCompare(a.earnings, b.earnings),
+                        plainCompare(a.person->age, b.person->age), plainNameOrder(nameA, nameB, true)})
+        if (c != 0) return c < 0;
+    return false;
+}
+
+bool plainMovieLess(const Search::SearchMovie& a, const Search::SearchMovie& b, int sortType) {
+    const Movie& ma = *a.movie;
+    const Movie& mb = *b.movie;
+    int key = 0;
+    switch (sortType) {
+        case 0: key = plainNameOrder(ma.getName(), mb.getName(), false); break;
+        case 1: key = plainCompare(a.review, b.review); break;
+        case 2: key = plainCompare(a.budget, b.budget); break;
+        case 3: key = plainCompare(a.boxOffice, b.boxOffice); break;
+        case 4:
+            key = plainCompare(ma.stage, mb.stage);
+            if (key == 0 && (ma.stage == MovieStage::Stage::Release || ma.stage == MovieStage::Stage::Done))
+                key = plainCompare(ma.releaseWeek, mb.releaseWeek);
+            break;
+    }
+    for (const int c : {key, plainCompare(a.review, b.review), plainCompare(a.boxOffice, b.boxOffice),
+                        plainCompare(a.budget, b.budget), plainNameOrder(ma.getName(), mb.getName(), true)})
+        if (c != 0) return c < 0;
+    return false;
+}
+
+// Names that share long beginnings, differ in case alone, end inside others, repeat, or hold
+// characters outside A to Z.
+const std::vector<std::string> CLOSE_NAMES = {
+    "Christopher Andersen", "Christopher Anderson", "christopher anderson", "CHRISTOPHER ANDERSON",
+    "Christopher Andersonn", "Christopher Anders", "Al Bo", "Al Bo", "\xc3\x81l Bo", "O'Neil Ray",
+    "Alexandria-Marie Whitfield", "al bo"};
+
+}  // namespace
+
+// Many results tie on some values and on whole records; the sort must give exactly what a stable sort
+// by the written-out rules gives, zero and minus zero being equal.
+TEST_F(SearchTest, SortsEqualAStableSortByThePlainRules) {
+    std::vector<Person*> people;
+    for (std::size_t i = 0; i < CLOSE_NAMES.size(); ++i) {
+        const std::string& name = CLOSE_NAMES[i];
+        const auto blank = name.find(' ');
+        people.push_back(addPerson(name.substr(0, blank), name.substr(blank + 1)));
+        people.back()->age = 30 + static_cast<int>(i % 2);
+    }
+    std::vector<Search::SearchPerson> records;
+    for (Person* p : people)
+        for (const int overall : {40, 41})
+            for (const int star : {7, 8})
+                for (const double cost : {0.0, -0.0, 2.5})
+                    for (const double earnings : {-1.0, 0.0, 3.25, -0.0})
+                        records.push_back({p, overall, earnings, cost, star});
+    std::mt19937 shuffler(3);
+    std::shuffle(records.begin(), records.end(), shuffler);
+
+    const auto same = [](const auto& a, const auto& b) {
+        return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+    };
+    for (const int sortType : {0, 1, 2, 3, 4, 9}) {
+        auto expected = records;
+        std::stable_sort(expected.begin(), expected.end(),
+                         [sortType](const auto& a, const auto& b) { return plainPersonLess(a, b, sortType); });
+        auto sorted = records;
+        Search::sort(sorted, sortType);
+        ASSERT_EQ(sorted.size(), expected.size());
+        for (std::size_t i = 0; i < sorted.size(); ++i) {
+            ASSERT_TRUE(sorted[i].person == expected[i].person && sorted[i].overall == expected[i].overall &&
+                        sorted[i].starPower == expected[i].starPower && same(sorted[i].cost, expected[i].cost) &&
+                        same(sorted[i].earnings, expected[i].earnings))
+                << "people by " << sortType << ", place " << i;
+        }
+    }
+
+    std::vector<Search::SearchMovie> movies;
+    const std::vector<std::string> titles = {"The Long Goodbye Again", "The Long Goodbye Agai", "the long goodbye again",
+                                             "Zed", "zed"};
+    for (const std::string& title : titles)
+        for (const auto stage : {MovieStage::Stage::Casting, MovieStage::Stage::Release, MovieStage::Stage::Done})
+            for (const int week : {20, 10}) {
+                Movie* movie = addMovie(title, stage);
+                movie->setReleaseWeek(week);
+                for (const int review : {0, 5})
+                    for (const double budget : {1.0, -0.0, 0.0})
+                        for (const double boxOffice : {2.0, 2.0000001})
+                            movies.push_back({movie, review, budget, boxOffice});
+            }
+    std::shuffle(movies.begin(), movies.end(), shuffler);
+    for (const int sortType : {0, 1, 2, 3, 4, 9}) {
+        auto expected = movies;
+        std::stable_sort(expected.begin(), expected.end(),
+                         [sortType](const auto& a, const auto& b) { return plainMovieLess(a, b, sortType); });
+        auto sorted = movies;
+        Search::sort(sorted, sortType);
+        ASSERT_EQ(sorted.size(), expected.size());
+        for (std::size_t i = 0; i < sorted.size(); ++i) {
+            ASSERT_TRUE(sorted[i].movie == expected[i].movie && sorted[i].review == expected[i].review &&
+                        same(sorted[i].budget, expected[i].budget) &&
+                        same(sorted[i].boxOffice, expected[i].boxOffice))
+                << "movies by " << sortType << ", place " << i;
+        }
+    }
+
+    // A NaN, which only a damaged save could bring in, still leaves a total order: the sort ends and
+    // keeps every record.
+    for (std::size_t i = 0; i < records.size(); i += 3) records[i].cost = std::nan("");
+    for (std::size_t i = 1; i < records.size(); i += 5) records[i].earnings = -std::nan("");
+    for (const int sortType : {1, 2, 3}) {
+        auto sorted = records;
+        Search::sort(sorted, sortType);
+        std::multiset<const Person*> before, after;
+        for (const auto& r : records) before.insert(r.person);
+        for (const auto& r : sorted) after.insert(r.person);
+        EXPECT_EQ(after, before) << sortType;
+    }
 }
