@@ -76,40 +76,34 @@ std::string join(bool nest, char open, char close, const std::vector<std::string
 
 }  // namespace
 
-Parser::Fields::Fields(std::string_view text) {
+std::string_view Parser::unwrap(std::string_view text) {
     if (wrappedIn(text, '[', ']')) text = inner(text);
     if (wrappedIn(text, '{', '}')) text = inner(text);
-    rest = text;
+    return text;
 }
+
+Parser::Fields::Fields(std::string_view text) : rest(unwrap(text)) {}
 
 bool Parser::Fields::next(std::string_view& field) {
     if (done) return false;
-    // 0 plain, 1 comma, 2 opener, 3 closer: one table look-up per character.
-    static constexpr auto KIND = [] {
-        std::array<unsigned char, 256> kind{};
-        kind[static_cast<unsigned char>(',')] = 1;
-        kind[static_cast<unsigned char>('[')] = kind[static_cast<unsigned char>('{')] = 2;
-        kind[static_cast<unsigned char>(']')] = kind[static_cast<unsigned char>('}')] = 3;
-        return kind;
-    }();
     int depth = 0;  // may go below zero on stray closers; commas then do not split
     const char* data = rest.data();
     const std::size_t size = rest.size();
     for (std::size_t k = 0; k < size; ++k) {
-        switch (KIND[static_cast<unsigned char>(data[k])]) {
-            case 0:
+        switch (charKind(data[k])) {
+            case CharKind::Plain:
                 break;
-            case 1:
+            case CharKind::Comma:
                 if (depth == 0) {
                     field = rest.substr(0, k);
                     rest.remove_prefix(k + 1);
                     return true;
                 }
                 break;
-            case 2:
+            case CharKind::Opener:
                 ++depth;
                 break;
-            default:
+            case CharKind::Closer:
                 --depth;
                 break;
         }
@@ -240,6 +234,23 @@ std::optional<std::int32_t> Parser::parseInt(std::string_view text) {
 }
 
 std::optional<double> Parser::parseFloat(std::string_view text) {
+    // The writer's own form, an optional '-', up to twelve digits, '.' and three digits, is an exact
+    // count of thousandths: one division rounds it to the same double from_chars gives.
+    {
+        const char* p = text.data();
+        const char* const end = p + text.size();
+        const bool negative = p != end && *p == '-';
+        if (negative) ++p;
+        const char* const digits = p;
+        std::int64_t thousandths = 0;
+        while (p != end && p - digits < 12 && *p >= '0' && *p <= '9') thousandths = thousandths * 10 + (*p++ - '0');
+        const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+        if (p != digits && end - p == 4 && p[0] == '.' && isDigit(p[1]) && isDigit(p[2]) && isDigit(p[3])) {
+            thousandths = thousandths * 1000 + (p[1] - '0') * 100 + (p[2] - '0') * 10 + (p[3] - '0');
+            const double value = static_cast<double>(thousandths) / 1000.0;
+            return negative ? -value : value;
+        }
+    }
     text = withoutPlus(text);
     double value = 0;
     const char* end = text.data() + text.size();

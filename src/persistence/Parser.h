@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -34,6 +35,13 @@ struct Parser {
         std::string_view rest;
         bool done = false;
     };
+
+    // How the field scanners see a character: commas split fields, openers and closers nest them.
+    enum class CharKind : unsigned char { Plain, Comma, Opener, Closer };
+    static CharKind charKind(char c) { return CHAR_KINDS[static_cast<unsigned char>(c)]; }
+
+    // The text without one outer group, then without one outer list (what Fields walks).
+    static std::string_view unwrap(std::string_view text);
 
     static std::vector<std::string> splitString(std::string_view str);
     // Same fields as views into `str`; `out` is cleared first (its capacity is reused).
@@ -75,6 +83,15 @@ struct Parser {
         out = static_cast<E>(value);
         return true;
     }
+
+private:
+    static constexpr std::array<CharKind, 256> CHAR_KINDS = [] {
+        std::array<CharKind, 256> kinds{};
+        kinds[static_cast<unsigned char>(',')] = CharKind::Comma;
+        kinds[static_cast<unsigned char>('[')] = kinds[static_cast<unsigned char>('{')] = CharKind::Opener;
+        kinds[static_cast<unsigned char>(']')] = kinds[static_cast<unsigned char>('}')] = CharKind::Closer;
+        return kinds;
+    }();
 };
 
 }  // namespace backlot
