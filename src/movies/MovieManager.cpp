@@ -174,8 +174,8 @@ std::vector<std::string> MovieManager::output() const {
     return lines;
 }
 
-bool MovieManager::loadMovies(const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) {
+bool MovieManager::loadMovies(const std::vector<std::string_view>& lines) {
+    for (const std::string_view line : lines) {
         auto movie = std::make_unique<Movie>();
         if (!movie->load(line)) return false;
         Movie* loaded = movie.get();
@@ -187,7 +187,7 @@ bool MovieManager::loadMovies(const std::vector<std::string>& lines) {
 
 bool MovieManager::loadDefault() {
     clearMovies();
-    return loadMovies(FileManager::loadTextAsset(gameManager.defaultManager.defaultMoviesB, false));
+    return loadMovies(FileManager::filterLineViews(gameManager.defaultManager.defaultMoviesB));
 }
 
 }  // namespace backlot

@@ -151,8 +151,8 @@ std::vector<std::string> PersonManager::output() const {
     return lines;
 }
 
-bool PersonManager::loadPeople(const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) {
+bool PersonManager::loadPeople(const std::vector<std::string_view>& lines) {
+    for (const std::string_view line : lines) {
         auto person = std::make_unique<Person>();
         if (!person->load(line)) return false;
         Person* loaded = person.get();
@@ -164,7 +164,7 @@ bool PersonManager::loadPeople(const std::vector<std::string>& lines) {
 
 bool PersonManager::loadDefault() {
     clearPeople();
-    return loadPeople(FileManager::loadTextAsset(gm.defaultManager.defaultPeopleB, false));
+    return loadPeople(FileManager::filterLineViews(gm.defaultManager.defaultPeopleB));
 }
 
 }  // namespace backlot

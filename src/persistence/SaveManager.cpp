@@ -84,51 +84,54 @@ bool SaveManager::writeSave(const std::string& filename, const std::vector<std::
                                     useCompression);
 }
 
-std::optional<SaveManager::SaveLines> SaveManager::readSaveLines(const std::string& filename,
-                                                                 std::int32_t version) const {
-    if (!isValidSaveName(filename)) return std::nullopt;
+bool SaveManager::readSaveLines(const std::string& filename, std::int32_t version, SaveLines& out) const {
+    if (!isValidSaveName(filename)) return false;
     const std::string folder = folderName(filename) + "/";
+    const std::string info = folder + std::string(GAME_INFO_FILE);
     const FileManager& files = gm.fileManager;
-    SaveLines lines;
     if (version != 0) {
-        const std::string info = folder + std::string(GAME_INFO_FILE);
         const std::string body = folder + std::string(SAVE_FILE);
-        if (!files.exists(info) || !files.exists(body)) return std::nullopt;
-        lines.gameInfo = files.loadFile(info, useCompression);
-        splitSections(files.loadFile(body, useCompression), lines);
-        return lines;
+        if (!files.exists(info) || !files.exists(body)) return false;
+        out.gameInfo = files.loadFile(info, useCompression);
+        files.readText(body, useCompression, out.texts[0]);
+        splitSections(FileManager::splitLines(out.texts[0]), out);
+        return true;
     }
-    const std::array<std::pair<std::string_view, std::vector<std::string>*>, 6> legacy = {{
-        {LEGACY_MOVIES_FILE, &lines.movies},
-        {LEGACY_STUDIOS_FILE, &lines.studios},
-        {LEGACY_PEOPLE_FILE, &lines.people},
-        {GAME_INFO_FILE, &lines.gameInfo},
-        {LEGACY_AWARDS_FILE, &lines.awards},
-        {LEGACY_FRANCHISES_FILE, &lines.franchises},
+    const std::array<std::pair<std::string_view, std::vector<std::string_view>*>, 5> legacy = {{
+        {LEGACY_MOVIES_FILE, &out.movies},
+        {LEGACY_STUDIOS_FILE, &out.studios},
+        {LEGACY_PEOPLE_FILE, &out.people},
+        {LEGACY_AWARDS_FILE, &out.awards},
+        {LEGACY_FRANCHISES_FILE, &out.franchises},
     }};
+    if (!files.exists(info)) return false;
     for (const auto& [name, target] : legacy)
-        if (!files.exists(folder + std::string(name))) return std::nullopt;
-    for (const auto& [name, target] : legacy) *target = files.loadFile(folder + std::string(name), useCompression);
-    return lines;
+        if (!files.exists(folder + std::string(name))) return false;
+    out.gameInfo = files.loadFile(info, useCompression);
+    for (std::size_t k = 0; k < legacy.size(); ++k) {
+        files.readText(folder + std::string(legacy[k].first), useCompression, out.texts[k]);
+        *legacy[k].second = FileManager::splitLines(out.texts[k]);
+    }
+    return true;
 }
 
-void SaveManager::splitSections(const std::vector<std::string>& lines, SaveLines& out) {
-    const std::array<std::pair<std::string_view, std::vector<std::string>*>, 5> sections = {{
+void SaveManager::splitSections(const std::vector<std::string_view>& lines, SaveLines& out) {
+    const std::array<std::pair<std::string_view, std::vector<std::string_view>*>, 5> sections = {{
         {":MOVIES", &out.movies},
         {":STUDIOS", &out.studios},
         {":PEOPLE", &out.people},
         {":AWARDS", &out.awards},
         {":FRANCHISES", &out.franchises},
     }};
-    std::vector<std::string>* current = nullptr;
-    for (const auto& raw : lines) {
+    std::vector<std::string_view>* current = nullptr;
+    for (const std::string_view raw : lines) {
         const std::string_view line = Parser::trim(raw);
         if (line.starts_with(':')) {
             current = nullptr;
             for (const auto& [marker, target] : sections)
                 if (line == marker) current = target;
         } else if (!line.empty() && current != nullptr) {
-            current->emplace_back(line);
+            current->push_back(line);
         }
     }
 }
@@ -165,25 +168,25 @@ bool SaveManager::loadSave(const std::string& filename) {
     clear();
     const std::optional<Save> summary = getInfo(filename);
     if (!summary) return fail(MISSING_FILE);
-    const std::optional<SaveLines> lines = readSaveLines(filename, summary->version);
-    if (!lines) return fail(MISSING_FILE);
+    SaveLines lines;
+    if (!readSaveLines(filename, summary->version, lines)) return fail(MISSING_FILE);
 
     struct Step {
         std::string_view status, reason;
-        bool (*load)(GameManager&, const std::vector<std::string>&);
-        const std::vector<std::string>& lines;
+        bool (*load)(GameManager&, const std::vector<std::string_view>&);
+        const std::vector<std::string_view>& lines;
     };
     const std::array<Step, 5> steps = {{
         {LOADING_STUDIOS, STUDIOS_ERROR, [](GameManager& g, const auto& l) { return g.studioManager.loadStudios(l); },
-         lines->studios},
+         lines.studios},
         {LOADING_MOVIES, MOVIES_ERROR, [](GameManager& g, const auto& l) { return g.movieManager.loadMovies(l); },
-         lines->movies},
+         lines.movies},
         {LOADING_PEOPLE, PEOPLE_ERROR, [](GameManager& g, const auto& l) { return g.personManager.loadPeople(l); },
-         lines->people},
+         lines.people},
         {LOADING_AWARDS, AWARDS_ERROR, [](GameManager& g, const auto& l) { return g.awardManager.loadAwards(l); },
-         lines->awards},
+         lines.awards},
         {LOADING_FRANCHISES, FRANCHISES_ERROR,
-         [](GameManager& g, const auto& l) { return g.franchiseManager.loadFranchises(l); }, lines->franchises},
+         [](GameManager& g, const auto& l) { return g.franchiseManager.loadFranchises(l); }, lines.franchises},
     }};
     for (const Step& step : steps) {
         setStatus(std::string(step.status));
@@ -195,7 +198,7 @@ bool SaveManager::loadSave(const std::string& filename) {
     updateFranchises();
 
     setStatus(std::string(LOADING_GENERAL));
-    if (!gm.gameInfo.loadInfo(lines->gameInfo)) return fail(GENERAL_INFO_ERROR);
+    if (!gm.gameInfo.loadInfo(lines.gameInfo)) return fail(GENERAL_INFO_ERROR);
     gm.gameInfo.updateSave(&*summary);
     Studio* studio = gm.studioManager.getStudio(summary->studio.studioID);
     if (studio == nullptr) return fail(STUDIO_NOT_FOUND_ERROR);

@@ -57,8 +57,8 @@ std::vector<std::string> AwardManager::output() const {
     return lines;
 }
 
-bool AwardManager::loadAwards(const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) {
+bool AwardManager::loadAwards(const std::vector<std::string_view>& lines) {
+    for (const std::string_view line : lines) {
         auto award = std::make_unique<AwardInfo>();
         if (!award->load(line) || !addAward(std::move(award))) return false;
     }
@@ -67,7 +67,7 @@ bool AwardManager::loadAwards(const std::vector<std::string>& lines) {
 
 bool AwardManager::loadDefault() {
     clearAwards();
-    return loadAwards(FileManager::loadTextAsset(gameManager.defaultManager.defaultAwardsB, false));
+    return loadAwards(FileManager::filterLineViews(gameManager.defaultManager.defaultAwardsB));
 }
 
 void AwardManager::updateAwardLists(const AwardInfo& award) {
