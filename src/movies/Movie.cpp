@@ -1,6 +1,7 @@
 #include "movies/Movie.h"
 
 #include <algorithm>
+#include <iterator>
 #include <type_traits>
 
 #include "core/GameManager.h"
@@ -231,6 +232,17 @@ bool readContract(RecordReader& fields, std::optional<Contract>& out) {
     return true;
 }
 
+// Reads a list of sub-records into `out` with a single allocation: the elements gather in a buffer
+// kept from line to line and are then moved over.
+template <class T>
+bool readList(RecordReader& fields, std::vector<T>& out) {
+    thread_local std::vector<T> buffer;
+    buffer.clear();
+    if (!fields.list([](RecordReader& element) { return buffer.emplace_back().read(element); })) return false;
+    out.assign(std::make_move_iterator(buffer.begin()), std::make_move_iterator(buffer.end()));
+    return true;
+}
+
 template <class T>
 void appendList(std::string& out, const T& items) {
     out += '{';
@@ -282,17 +294,13 @@ std::string Movie::output() const {
 bool Movie::load(std::string_view line) {
     awards.clear();
     return RecordReader::read(line, [this](RecordReader& fields) {
-        cast.clear();
-        boxOffice.clear();
         marketing.clear();
         return fields.text(movieID) && fields.text(studioID) && fields.text(franchiseID) && fields.text(name) &&
                fields.enumeration(stage, MovieStage::COUNT) && fields.enumeration(type, MovieType::COUNT) &&
                fields.enumeration(genre, MovieGenre::COUNT) && fields.enumeration(arc, MovieArc::COUNT) &&
                fields.enumeration(rating, MovieRating::COUNT) && fields.enumeration(runtime, MovieRuntime::COUNT) &&
                readContract(fields, writer) && readContract(fields, director) &&
-               fields.list([this](RecordReader& element) { return cast.emplace_back().read(element); }) &&
-               fields.integer(releaseWeek) &&
-               fields.list([this](RecordReader& element) { return boxOffice.emplace_back().read(element); }) &&
+               readList(fields, cast) && fields.integer(releaseWeek) && readList(fields, boxOffice) &&
                fields.integer(weeksLeft) && fields.integer(review) &&
                fields.list([this](RecordReader& element) {
                    std::int32_t option = 0;

@@ -33,9 +33,9 @@ bool MovieManager::addMovie(std::unique_ptr<Movie> movie) {
         while (id.empty() || allMovies.contains(id));
         movie->setID(std::move(id));
     }
-    if (allMovies.contains(movie->movieID)) return false;
-    const std::string id = movie->movieID;
-    allMovies.emplace(id, std::move(movie));
+    auto [it, added] = allMovies.try_emplace(movie->movieID);
+    if (!added) return false;
+    it.value() = std::move(movie);
     return true;
 }
 
@@ -175,6 +175,7 @@ std::vector<std::string> MovieManager::output() const {
 }
 
 bool MovieManager::loadMovies(const std::vector<std::string_view>& lines) {
+    allMovies.reserve(allMovies.size() + lines.size());
     for (const std::string_view line : lines) {
         auto movie = std::make_unique<Movie>();
         if (!movie->load(line)) return false;

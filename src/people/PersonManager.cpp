@@ -65,8 +65,7 @@ bool PersonManager::addPerson(std::unique_ptr<Person> person) {
         while (id.empty() || people.contains(id));
         person->setID(std::move(id));
     }
-    if (people.contains(person->personID)) return false;
-    people.insert(person->personID);
+    if (!people.insert(person->personID).second) return false;
     std::string id = person->personID;
     map->emplace(std::move(id), std::move(person));
     return true;
@@ -152,6 +151,7 @@ std::vector<std::string> PersonManager::output() const {
 }
 
 bool PersonManager::loadPeople(const std::vector<std::string_view>& lines) {
+    people.reserve(people.size() + lines.size());
     for (const std::string_view line : lines) {
         auto person = std::make_unique<Person>();
         if (!person->load(line)) return false;

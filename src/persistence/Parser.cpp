@@ -10,8 +10,6 @@ namespace backlot {
 
 namespace {
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
 bool wrappedIn(std::string_view text, char open, char close) {
     return text.size() >= 2 && text.front() == open && text.back() == close;
 }
@@ -216,17 +214,9 @@ void Parser::appendInt(std::string& out, std::int64_t value) {
 }
 
 std::optional<std::int32_t> Parser::parseInt(std::string_view text) {
-    text = withoutPlus(text);
-    // Fast path for the usual short unsigned field: up to nine digits cannot overflow.
-    if (!text.empty() && text.size() <= 9 && text[0] != '-') {
-        std::int32_t value = 0;
-        for (const char c : text) {
-            if (c < '0' || c > '9') return std::nullopt;
-            value = value * 10 + (c - '0');
-        }
-        return value;
-    }
     std::int32_t value = 0;
+    if (readShortInt(text, value) == text.size() && !text.empty()) return value;
+    text = withoutPlus(text);
     const char* end = text.data() + text.size();
     const auto result = std::from_chars(text.data(), end, value);
     if (result.ec != std::errc() || result.ptr != end || text.empty()) return std::nullopt;
@@ -234,36 +224,14 @@ std::optional<std::int32_t> Parser::parseInt(std::string_view text) {
 }
 
 std::optional<double> Parser::parseFloat(std::string_view text) {
-    // The writer's own form, an optional '-', up to twelve digits, '.' and three digits, is an exact
-    // count of thousandths: one division rounds it to the same double from_chars gives.
-    {
-        const char* p = text.data();
-        const char* const end = p + text.size();
-        const bool negative = p != end && *p == '-';
-        if (negative) ++p;
-        const char* const digits = p;
-        std::int64_t thousandths = 0;
-        while (p != end && p - digits < 12 && *p >= '0' && *p <= '9') thousandths = thousandths * 10 + (*p++ - '0');
-        const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-        if (p != digits && end - p == 4 && p[0] == '.' && isDigit(p[1]) && isDigit(p[2]) && isDigit(p[3])) {
-            thousandths = thousandths * 1000 + (p[1] - '0') * 100 + (p[2] - '0') * 10 + (p[3] - '0');
-            const double value = static_cast<double>(thousandths) / 1000.0;
-            return negative ? -value : value;
-        }
-    }
-    text = withoutPlus(text);
     double value = 0;
+    if (readThousandths(text, value) == text.size() && !text.empty()) return value;
+    text = withoutPlus(text);
     const char* end = text.data() + text.size();
     const auto result = std::from_chars(text.data(), end, value, std::chars_format::general);
     if (result.ec != std::errc() || result.ptr != end || text.empty() || !std::isfinite(value))
         return std::nullopt;
     return value;
-}
-
-std::string_view Parser::trim(std::string_view text) {
-    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
-    return text;
 }
 
 }  // namespace backlot

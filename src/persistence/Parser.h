@@ -73,8 +73,42 @@ struct Parser {
     // A whole field as a finite decimal number with an optional sign and exponent.
     static std::optional<double> parseFloat(std::string_view text);
 
+    // The forms the writer uses, read from the front of `text`: the number of characters taken, 0 when
+    // `text` does not begin with one. A short integer is an optional '-' and one to nine digits;
+    // thousandths are an optional '-', one to twelve digits, '.' and three digits. Both are exact, so
+    // they give what parseInt and parseFloat give for the same characters.
+    static std::size_t readShortInt(std::string_view text, std::int32_t& value) {
+        const bool negative = !text.empty() && text[0] == '-';
+        std::size_t k = negative ? 1 : 0;
+        const std::size_t first = k;
+        std::int32_t units = 0;
+        for (; k < text.size() && k - first < 9 && isDigit(text[k]); ++k) units = units * 10 + (text[k] - '0');
+        if (k == first) return 0;
+        value = negative ? -units : units;
+        return k;
+    }
+    static std::size_t readThousandths(std::string_view text, double& value) {
+        const bool negative = !text.empty() && text[0] == '-';
+        std::size_t k = negative ? 1 : 0;
+        const std::size_t first = k;
+        std::int64_t units = 0;
+        for (; k < text.size() && k - first < 12 && isDigit(text[k]); ++k) units = units * 10 + (text[k] - '0');
+        if (k == first || text.size() - k < 4 || text[k] != '.' || !isDigit(text[k + 1]) || !isDigit(text[k + 2]) ||
+            !isDigit(text[k + 3]))
+            return 0;
+        units = units * 1000 + (text[k + 1] - '0') * 100 + (text[k + 2] - '0') * 10 + (text[k + 3] - '0');
+        // One correctly rounded division of two exact values: the double nearest the decimal.
+        const double magnitude = static_cast<double>(units) / 1000.0;
+        value = negative ? -magnitude : magnitude;
+        return k + 4;
+    }
+
     // Without the white space at both ends.
-    static std::string_view trim(std::string_view text);
+    static std::string_view trim(std::string_view text) {
+        while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
+        while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
+        return text;
+    }
 
     // Stores `value` as the enumeration E when it is one of E's `count` values 0 .. count-1.
     template <class E>
@@ -85,6 +119,9 @@ struct Parser {
     }
 
 private:
+    static bool isDigit(char c) { return c >= '0' && c <= '9'; }
+    static bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
     static constexpr std::array<CharKind, 256> CHAR_KINDS = [] {
         std::array<CharKind, 256> kinds{};
         kinds[static_cast<unsigned char>(',')] = CharKind::Comma;

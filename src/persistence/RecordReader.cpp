@@ -77,7 +77,16 @@ bool RecordReader::text(std::string& out) {
     return true;
 }
 
+bool RecordReader::atFieldEnd(const char* at) const {
+    return at == lineEnd || Parser::charKind(*at) != Parser::CharKind::Plain;
+}
+
 bool RecordReader::integer(std::int32_t& out) {
+    // A number in the writer's form is read where it stands, without finding the field's end first.
+    if (mode == Mode::Direct && more) {
+        const std::size_t taken = Parser::readShortInt(rest(), out);
+        if (taken > 0 && atFieldEnd(pos + taken)) return finishField(pos + taken);
+    }
     std::string_view field;
     if (!scalar(field)) return false;
     const auto value = Parser::parseInt(field);
@@ -87,6 +96,10 @@ bool RecordReader::integer(std::int32_t& out) {
 }
 
 bool RecordReader::decimal(double& out) {
+    if (mode == Mode::Direct && more) {
+        const std::size_t taken = Parser::readThousandths(rest(), out);
+        if (taken > 0 && atFieldEnd(pos + taken)) return finishField(pos + taken);
+    }
     std::string_view field;
     if (!scalar(field)) return false;
     const auto value = Parser::parseFloat(field);

@@ -84,6 +84,9 @@ private:
 
     // The next field as the matcher sees it: trimmed, and in the direct walk a plain one only.
     bool scalar(std::string_view& out);
+    // The direct walk: the rest of the line, and whether a plain field would end at `at`.
+    std::string_view rest() const { return {pos, static_cast<std::size_t>(lineEnd - pos)}; }
+    bool atFieldEnd(const char* at) const;
     // The direct walk past the field that ended at `after`: a comma starts the next field, the closer of
     // this level (or the line's end at the top) ends the level.
     bool finishField(const char* after);

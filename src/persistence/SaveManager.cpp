@@ -257,18 +257,43 @@ std::vector<std::string> SaveManager::getSaveLines() const {
 }
 
 void SaveManager::updateMovies() {
+    // The people's credits are looked up once and kept, and counted per person (by the person's place
+    // in the actors, then directors, then writers), so that each person's list is sized once before it
+    // is filled instead of doubling its way up.
+    PersonManager& people = gm.personManager;
+    const std::array<const PersonManager::PersonMap*, 3> maps = {&people.actors, &people.directors, &people.writers};
+    struct Credit {
+        Person* person;
+        const std::string* movieID;
+    };
+    std::vector<Credit> credits;
+    credits.reserve(gm.movieManager.allMovies.size() * (2 + MovieManager::MAX_CHARACTERS));
+    std::vector<std::uint32_t> counts(people.actors.size() + people.directors.size() + people.writers.size());
+    const auto credit = [&](std::size_t type, const std::string& personID, const std::string& movieID) {
+        const PersonManager::PersonMap& map = *maps[type];
+        const auto it = map.find(personID);
+        if (it == map.end()) return;
+        std::size_t slot = static_cast<std::size_t>(it - map.begin());
+        for (std::size_t before = 0; before < type; ++before) slot += maps[before]->size();
+        ++counts[slot];
+        credits.push_back({it->second.get(), &movieID});
+    };
     for (const auto& [id, movie] : gm.movieManager.allMovies) {
         if (Studio* studio = gm.studioManager.getStudio(movie->studioID))
             studio->addMovie(id, Studio::isOpen(gm, *movie));
-        if (movie->director)
-            if (Person* person = gm.personManager.getDirector(movie->director->personID)) person->addMovie(id);
-        if (movie->writer)
-            if (Person* person = gm.personManager.getWriter(movie->writer->personID)) person->addMovie(id);
+        if (movie->director) credit(1, movie->director->personID, id);
+        if (movie->writer) credit(2, movie->writer->personID, id);
         if (Franchise* franchise = gm.franchiseManager.getFranchise(movie->franchiseID)) franchise->addMovie(id);
         for (const Cast& cast : movie->cast)
-            if (cast.contract)
-                if (Person* person = gm.personManager.getActor(cast.contract->personID)) person->addMovie(id);
+            if (cast.contract) credit(0, cast.contract->personID, id);
     }
+    std::size_t slot = 0;
+    for (const PersonManager::PersonMap* map : maps)
+        for (const auto& [id, person] : *map) {
+            if (counts[slot] > 0) person->movies.reserve(person->movies.size() + counts[slot]);
+            ++slot;
+        }
+    for (const Credit& c : credits) c.person->addMovie(*c.movieID);
     for (const auto& [id, award] : gm.awardManager.awardWinners) gm.awardManager.updateAwardLists(*award);
 }
 

@@ -46,6 +46,7 @@ std::vector<std::string> FranchiseManager::output() const {
 }
 
 bool FranchiseManager::loadFranchises(const std::vector<std::string_view>& lines) {
+    franchises.reserve(franchises.size() + lines.size());
     for (const std::string_view line : lines) {
         Franchise franchise;
         if (!franchise.load(line) || addFranchise(std::move(franchise)) == nullptr) return false;
