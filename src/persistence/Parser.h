@@ -27,6 +27,7 @@ struct Parser {
     // and inner empty fields are kept. The views point into the text given to the constructor.
     class Fields {
     public:
+        Fields() = default;  // no fields
         explicit Fields(std::string_view text);
         // The next field, or false when there is none left.
         bool next(std::string_view& field);
