@@ -86,7 +86,8 @@ struct ProbeRecord {
             text += dealNote + ";";
         }
         text += "|";
-        for (const auto& role : roles) text += (role.who ? "+" + *role.who : "-") + ";" + std::to_string(role.part) + ";";
+        for (const auto& role : roles)
+            text += (role.who ? "+" + *role.who : "-") + ";" + std::to_string(role.part) + ";";
         text += "|";
         for (double week : weeks) decimal(week);
         decimal(budget);

@@ -124,7 +124,8 @@ private:
 
 // The walk is defined here so that a record's reads compile into its own loader.
 
-inline void RecordReader::startLevel(const char* from, const char* end, const char* openedAt, char closedBy, bool isBare) {
+inline void RecordReader::startLevel(const char* from, const char* end, const char* openedAt, char closedBy,
+                                     bool isBare) {
     mode = Mode::Direct;
     pos = from;
     lineEnd = end;

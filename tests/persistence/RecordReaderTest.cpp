@@ -88,8 +88,11 @@ TEST(RecordReader, RecordsReadSpacedLinesLikeTheirWrittenForm) {
     EXPECT_FALSE(movie.load(written + ",{"));
 
     Person person;
-    const std::string personLine = "Pe12Ab,Ann,Lee,30,1,0,[1,2,1,3,-1,4,5,-1,-1,2,0],1,2,3,4,5,6,7,8,0,0,1,2,3,4,5,6,7,8,9,5,12";
+    const std::string skills = ",1,2,3,4,5,6,7,8,0,0,1,2,3,4,5,6,7,8,9,5,12";
+    const std::string personLine = "Pe12Ab,Ann,Lee,30,1,0,[1,2,1,3,-1,4,5,-1,-1,2,0]" + skills;
     ASSERT_TRUE(person.load(personLine));
     EXPECT_EQ(person.output(), personLine);
-    EXPECT_FALSE(person.load("Pe12Ab,Ann,Lee,30,1,0,[1,2,1,3,-1,4,5,-1,-1,2],1,2,3,4,5,6,7,8,0,0,1,2,3,4,5,6,7,8,9,5,12"));
+    EXPECT_FALSE(person.load("Pe12Ab,Ann,Lee,30,1,0,[1,2,1,3,-1,4,5,-1,-1,2]" + skills));  // ten portrait numbers
+    ASSERT_TRUE(person.load("Pe12Ab , Ann,Lee,30,1,0, [1,2,1,3,-1,4,5,-1,-1,2,0] " + skills));
+    EXPECT_EQ(person.output(), personLine);
 }
