@@ -1,6 +1,7 @@
 #include "movies/BoxOffice.h"
 
 #include "persistence/Parser.h"
+#include "persistence/RecordReader.h"
 
 namespace backlot {
 
@@ -11,9 +12,13 @@ void BoxOffice::output(std::string& out) const {
 }
 
 bool BoxOffice::load(std::string_view line) {
-    const auto value = Parser::readFloat(line);
-    if (!value) return false;
-    create(*value);
+    return RecordReader::read(line, [this](RecordReader& fields) { return read(fields); });
+}
+
+bool BoxOffice::read(RecordReader& fields) {
+    double value = 0;
+    if (!fields.decimal(value)) return false;
+    create(value);
     return true;
 }
 

@@ -5,6 +5,8 @@
 
 namespace backlot {
 
+class RecordReader;
+
 // One week's gross of a movie in theaters, in millions.
 class BoxOffice {
 public:
@@ -24,6 +26,8 @@ public:
     // Appends the saved form to `out`.
     void output(std::string& out) const;
     bool load(std::string_view line);
+    // The same from the fields of a group being read.
+    bool read(RecordReader& fields);
 
     double amount = 0;
     bool initiated = false;

@@ -5,6 +5,7 @@
 #include "core/Helper.h"
 #include "core/Rand.h"
 #include "persistence/Parser.h"
+#include "persistence/RecordReader.h"
 
 namespace backlot {
 // In genre order, so the enumeration number indexes both tables.
@@ -53,10 +54,11 @@ std::string GenrePopularity::output() const {
 }
 
 bool GenrePopularity::load(std::string_view line) {
-    std::vector<Parser::Val> v;
-    if (!Parser::readLine(line, "%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f", v)) return false;
-    for (std::size_t g = 0; g < FIELDS.size(); ++g) this->*FIELDS[g] = v[g].f;
-    return true;
+    return RecordReader::read(line, [this](RecordReader& fields) {
+        for (Field field : FIELDS)
+            if (!fields.decimal(this->*field)) return false;
+        return true;
+    });
 }
 
 }  // namespace backlot

@@ -1,12 +1,14 @@
 #include "movies/Movie.h"
 
 #include <algorithm>
+#include <iterator>
 #include <type_traits>
 
 #include "core/GameManager.h"
 #include "core/Helper.h"
 #include "people/Person.h"
 #include "persistence/Parser.h"
+#include "persistence/RecordReader.h"
 #include "studios/Studio.h"
 
 namespace backlot {
@@ -221,12 +223,23 @@ double Movie::getCost(GameManager& gameManager) const {
 
 namespace {
 // An empty field or [] is no contract; so is a contract read without a person.
-bool loadContract(const std::string& text, std::optional<Contract>& out) {
-    out.reset();
-    if (text.empty() || text == "[]") return true;
-    Contract read;
-    if (!read.load(text)) return false;
-    if (!read.personID.empty()) out = std::move(read);
+bool readContract(RecordReader& fields, std::optional<Contract>& out) {
+    Contract& contract = out.emplace();
+    bool present = false;
+    if (!fields.optionalRecord(present, [&contract](RecordReader& group) { return contract.read(group); }))
+        return false;
+    if (!present || contract.personID.empty()) out.reset();
+    return true;
+}
+
+// Reads a list of sub-records into `out` with a single allocation: the elements gather in a buffer
+// kept from line to line and are then moved over.
+template <class T>
+bool readList(RecordReader& fields, std::vector<T>& out) {
+    thread_local std::vector<T> buffer;
+    buffer.clear();
+    if (!fields.list([](RecordReader& element) { return buffer.emplace_back().read(element); })) return false;
+    out.assign(std::make_move_iterator(buffer.begin()), std::make_move_iterator(buffer.end()));
     return true;
 }
 
@@ -279,35 +292,24 @@ std::string Movie::output() const {
 }
 
 bool Movie::load(std::string_view line) {
-    thread_local std::vector<Parser::Val> v;
-    if (!Parser::readLine(line, "%s,%s,%s,%s,%i,%i,%i,%i,%i,%i,%s,%s,%ls,%i,%ls,%i,%i,%ls,%f", v)) return false;
     awards.clear();
-    movieID = std::move(v[0].s);
-    studioID = std::move(v[1].s);
-    franchiseID = std::move(v[2].s);
-    name = std::move(v[3].s);
-    if (!Parser::toEnum(v[4].i, MovieStage::COUNT, stage) || !Parser::toEnum(v[5].i, MovieType::COUNT, type) ||
-        !Parser::toEnum(v[6].i, MovieGenre::COUNT, genre) || !Parser::toEnum(v[7].i, MovieArc::COUNT, arc) ||
-        !Parser::toEnum(v[8].i, MovieRating::COUNT, rating) || !Parser::toEnum(v[9].i, MovieRuntime::COUNT, runtime))
-        return false;
-    if (!loadContract(v[10].s, writer) || !loadContract(v[11].s, director)) return false;
-    cast.clear();
-    for (const auto& word : v[12].words)
-        if (!cast.emplace_back().load(word)) return false;
-    releaseWeek = v[13].i;
-    boxOffice.clear();
-    for (const auto& word : v[14].words)
-        if (!boxOffice.emplace_back().load(word)) return false;
-    weeksLeft = v[15].i;
-    review = v[16].i;
-    marketing.clear();
-    for (const auto& word : v[17].words) {
-        const auto value = Parser::readInt(word);
-        if (!value) return false;
-        marketing.insert(*value);
-    }
-    targetBudget = v[18].f;
-    return true;
+    return RecordReader::read(line, [this](RecordReader& fields) {
+        marketing.clear();
+        return fields.text(movieID) && fields.text(studioID) && fields.text(franchiseID) && fields.text(name) &&
+               fields.enumeration(stage, MovieStage::COUNT) && fields.enumeration(type, MovieType::COUNT) &&
+               fields.enumeration(genre, MovieGenre::COUNT) && fields.enumeration(arc, MovieArc::COUNT) &&
+               fields.enumeration(rating, MovieRating::COUNT) && fields.enumeration(runtime, MovieRuntime::COUNT) &&
+               readContract(fields, writer) && readContract(fields, director) &&
+               readList(fields, cast) && fields.integer(releaseWeek) && readList(fields, boxOffice) &&
+               fields.integer(weeksLeft) && fields.integer(review) &&
+               fields.list([this](RecordReader& element) {
+                   std::int32_t option = 0;
+                   if (!element.integer(option)) return false;
+                   marketing.insert(option);
+                   return true;
+               }) &&
+               fields.decimal(targetBudget);
+    });
 }
 
 }  // namespace backlot

@@ -33,9 +33,9 @@ bool MovieManager::addMovie(std::unique_ptr<Movie> movie) {
         while (id.empty() || allMovies.contains(id));
         movie->setID(std::move(id));
     }
-    if (allMovies.contains(movie->movieID)) return false;
-    const std::string id = movie->movieID;
-    allMovies.emplace(id, std::move(movie));
+    auto [it, added] = allMovies.try_emplace(movie->movieID);
+    if (!added) return false;
+    it.value() = std::move(movie);
     return true;
 }
 
@@ -174,8 +174,9 @@ std::vector<std::string> MovieManager::output() const {
     return lines;
 }
 
-bool MovieManager::loadMovies(const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) {
+bool MovieManager::loadMovies(const std::vector<std::string_view>& lines) {
+    allMovies.reserve(allMovies.size() + lines.size());
+    for (const std::string_view line : lines) {
         auto movie = std::make_unique<Movie>();
         if (!movie->load(line)) return false;
         Movie* loaded = movie.get();
@@ -187,7 +188,7 @@ bool MovieManager::loadMovies(const std::vector<std::string>& lines) {
 
 bool MovieManager::loadDefault() {
     clearMovies();
-    return loadMovies(FileManager::loadTextAsset(gameManager.defaultManager.defaultMoviesB, false));
+    return loadMovies(FileManager::filterLineViews(gameManager.defaultManager.defaultMoviesB));
 }
 
 }  // namespace backlot

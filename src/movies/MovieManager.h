@@ -42,7 +42,7 @@ public:
     std::vector<std::string> output() const;
     // One movie per line, added in order (those not Done also become active); stops with false at the
     // first line that fails to read or whose id is taken (movies added before stay).
-    bool loadMovies(const std::vector<std::string>& lines);
+    bool loadMovies(const std::vector<std::string_view>& lines);
     // Clears the registry and loads the default movies of a new game.
     bool loadDefault();
     void addActiveMovie(const Movie& movie) { activeMovies.insert(movie.movieID); }

@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/Rand.h"
 #include "persistence/Parser.h"
+#include "persistence/RecordReader.h"
 
 namespace backlot {
 namespace {
@@ -70,9 +71,12 @@ void Avatar::output(std::string& out) const {
 }
 
 bool Avatar::load(std::string_view line) {
-    thread_local std::vector<Parser::Val> v;
-    if (!Parser::readLine(line, "[%i,%i,%i,%i,%i,%i,%i,%i,%i,%i,%i]", v)) return false;
-    for (std::size_t k = 0; k < std::size(AVATAR_FIELDS); ++k) this->*AVATAR_FIELDS[k] = v[k].i;
+    return RecordReader::read(line, [this](RecordReader& fields) { return read(fields); });
+}
+
+bool Avatar::read(RecordReader& fields) {
+    for (auto field : AVATAR_FIELDS)
+        if (!fields.integer(this->*field)) return false;
     return true;
 }
 

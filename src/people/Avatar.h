@@ -6,6 +6,7 @@
 namespace backlot {
 
 class GameManager;
+class RecordReader;
 
 // The compact description of a portrait: indices into the portrait catalogue of the avatar manager.
 class Avatar {
@@ -24,6 +25,8 @@ public:
     // Appends the saved form to `out`.
     void output(std::string& out) const;
     bool load(std::string_view line);
+    // The same from the fields of a group being read.
+    bool read(RecordReader& fields);
 
     int race = 0;
     int skinTone = 0;

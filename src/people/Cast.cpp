@@ -1,8 +1,7 @@
 #include "people/Cast.h"
 
-#include <vector>
-
 #include "persistence/Parser.h"
+#include "persistence/RecordReader.h"
 
 namespace backlot {
 
@@ -15,14 +14,17 @@ void Cast::output(std::string& out) const {
 }
 
 bool Cast::load(std::string_view line) {
-    thread_local std::vector<Parser::Val> v;
-    if (!Parser::readLine(line, "%s,%i", v) || !Parser::toEnum(v[1].i, ROLE_COUNT, role)) return false;
-    contract.reset();
-    const std::string& text = v[0].s;
-    if (text.empty() || text == "[]") return true;
-    Contract read;
-    if (!read.load(text)) return false;
-    if (!read.personID.empty()) contract = std::move(read);
+    return RecordReader::read(line, [this](RecordReader& fields) { return read(fields); });
+}
+
+bool Cast::read(RecordReader& fields) {
+    // The contract is read in place; an absent one, or one without a person, leaves the role open.
+    Contract& signedContract = contract.emplace();
+    bool present = false;
+    if (!fields.optionalRecord(present, [&](RecordReader& group) { return signedContract.read(group); }) ||
+        !fields.enumeration(role, ROLE_COUNT))
+        return false;
+    if (!present || signedContract.personID.empty()) contract.reset();
     return true;
 }
 

@@ -10,6 +10,8 @@
 
 namespace backlot {
 
+class RecordReader;
+
 // One acting role written into a script, with the contract of the actor who fills it (none while the
 // role is open).
 class Cast {
@@ -43,6 +45,8 @@ public:
     void output(std::string& out) const;
     // An empty or [] contract field, or a contract without a person, leaves the role open.
     bool load(std::string_view line);
+    // The same from the fields of a group being read.
+    bool read(RecordReader& fields);
 
     std::optional<Contract> contract;
     Role role = Role::Supporting;

@@ -5,6 +5,7 @@
 #include "core/Helper.h"
 #include "movies/Movie.h"
 #include "persistence/Parser.h"
+#include "persistence/RecordReader.h"
 
 namespace backlot {
 
@@ -36,19 +37,18 @@ void Contract::output(std::string& out) const {
 }
 
 bool Contract::load(std::string_view line) {
-    thread_local std::vector<Parser::Val> v;
-    if (!Parser::readLine(line, "[%s,%f,%f,%i,%ls]", v)) return false;
+    return RecordReader::read(line, [this](RecordReader& fields) { return read(fields); });
+}
+
+bool Contract::read(RecordReader& fields) {
     weeklyReview.clear();
-    for (const auto& word : v[4].words) {
-        const auto value = Parser::readInt(word);
-        if (!value) return false;
-        weeklyReview.push_back(*value);
-    }
-    personID = std::move(v[0].s);
-    amount = v[1].f;
-    points = v[2].f;
-    review = v[3].i;
-    return true;
+    return fields.text(personID) && fields.decimal(amount) && fields.decimal(points) && fields.integer(review) &&
+           fields.list([this](RecordReader& element) {
+               int value = 0;
+               if (!element.integer(value)) return false;
+               weeklyReview.push_back(value);
+               return true;
+           });
 }
 
 }  // namespace backlot

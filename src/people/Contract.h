@@ -8,6 +8,7 @@
 namespace backlot {
 
 class Movie;
+class RecordReader;
 
 // One person's deal on one movie: a salary paid at signing, a share of the box office in percent, and
 // the critics' score for the job once it is done.
@@ -36,6 +37,8 @@ public:
     void output(std::string& out) const;
     // Replaces every field, weekly reviews included; false on a malformed group.
     bool load(std::string_view line);
+    // The same from the fields of a group being read.
+    bool read(RecordReader& fields);
 
     std::string personID;
     // Millions, paid once when the contract is signed.

@@ -6,6 +6,7 @@
 #include "core/Helper.h"
 #include "core/Rand.h"
 #include "persistence/Parser.h"
+#include "persistence/RecordReader.h"
 
 namespace backlot {
 
@@ -198,8 +199,6 @@ constexpr int Person::* FIELDS_BEFORE_PREFERENCE[] = {
     &Person::actingAccents,    &Person::directingLeadership, &Person::directingPacing,
     &Person::directingStyle,   &Person::writingConcept,      &Person::writingStyle,
     &Person::writingOriginality};
-constexpr std::string_view PERSON_PATTERN =
-    "%s,%s,%s,%i,%i,%i,%s,%i,%i,%i,%i,%i,%i,%i,%i,%i,%i,%i,%i,%i,%i,%i,%i,%i,%i,%i,%i,%i";
 }  // namespace
 
 std::string Person::output() const {
@@ -228,24 +227,21 @@ std::string Person::output() const {
 }
 
 bool Person::load(std::string_view line) {
-    thread_local std::vector<Parser::Val> v;
-    if (!Parser::readLine(line, PERSON_PATTERN, v) || !Parser::toEnum(v[5].i, TYPE_COUNT, type) ||
-        !avatar.load(v[6].s))
-        return false;
     clearMovies();
     awards.clear();
-    personID = std::move(v[0].s);
-    firstName = std::move(v[1].s);
-    lastName = std::move(v[2].s);
-    age = v[3].i;
-    gender = v[4].i;
-    std::size_t k = 7;
-    for (auto field : SKILLS_BEFORE_CHEMISTRY) this->*field = v[k++].i;
-    if (!Parser::toEnum(v[k++].i, Chemistry::TYPE_COUNT, chemistry)) return false;
-    for (auto field : FIELDS_BEFORE_PREFERENCE) this->*field = v[k++].i;
-    if (!Parser::toEnum(v[k++].i, PersonRatingPreference::PREFERENCE_COUNT, ratingPreference)) return false;
-    lastWorked = v[k].i;
-    return true;
+    return RecordReader::read(line, [this](RecordReader& fields) {
+        if (!fields.text(personID) || !fields.text(firstName) || !fields.text(lastName) || !fields.integer(age) ||
+            !fields.integer(gender) || !fields.enumeration(type, TYPE_COUNT) ||
+            !fields.record([this](RecordReader& group) { return avatar.read(group); }))
+            return false;
+        for (auto field : SKILLS_BEFORE_CHEMISTRY)
+            if (!fields.integer(this->*field)) return false;
+        if (!fields.enumeration(chemistry, Chemistry::TYPE_COUNT)) return false;
+        for (auto field : FIELDS_BEFORE_PREFERENCE)
+            if (!fields.integer(this->*field)) return false;
+        return fields.enumeration(ratingPreference, PersonRatingPreference::PREFERENCE_COUNT) &&
+               fields.integer(lastWorked);
+    });
 }
 
 }  // namespace backlot

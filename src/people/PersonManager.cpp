@@ -66,8 +66,7 @@ bool PersonManager::addPerson(std::unique_ptr<Person> person) {
         while (id.empty() || people.contains(id));
         person->setID(std::move(id));
     }
-    if (people.contains(person->personID)) return false;
-    people.insert(person->personID);
+    if (!people.insert(person->personID).second) return false;
     registered.push_back(person.get());
     std::string id = person->personID;
     map->emplace(std::move(id), std::move(person));
@@ -154,8 +153,9 @@ std::vector<std::string> PersonManager::output() const {
     return lines;
 }
 
-bool PersonManager::loadPeople(const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) {
+bool PersonManager::loadPeople(const std::vector<std::string_view>& lines) {
+    people.reserve(people.size() + lines.size());
+    for (const std::string_view line : lines) {
         auto person = std::make_unique<Person>();
         if (!person->load(line)) return false;
         Person* loaded = person.get();
@@ -167,7 +167,7 @@ bool PersonManager::loadPeople(const std::vector<std::string>& lines) {
 
 bool PersonManager::loadDefault() {
     clearPeople();
-    return loadPeople(FileManager::loadTextAsset(gm.defaultManager.defaultPeopleB, false));
+    return loadPeople(FileManager::filterLineViews(gm.defaultManager.defaultPeopleB));
 }
 
 }  // namespace backlot

@@ -67,7 +67,7 @@ public:
     std::vector<std::string> output() const;
     // One person per line, registered in order (those not retired also become active); stops with
     // false at the first line that fails to read or whose id is taken (people added before stay).
-    bool loadPeople(const std::vector<std::string>& lines);
+    bool loadPeople(const std::vector<std::string_view>& lines);
     // Clears the registry and loads the default people of a new game.
     bool loadDefault();
 

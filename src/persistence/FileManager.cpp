@@ -1,7 +1,6 @@
 #include "persistence/FileManager.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +8,7 @@
 #include <set>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -116,20 +116,25 @@ bool gzipDecompress(std::string_view input, std::string& output) {
 bool readWholeFile(const std::string& path, std::string& data) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
-    data.clear();
-    std::array<char, CHUNK> buffer;
+    // Read straight into a buffer of the file's size, growing it only if the file grew meanwhile.
+    struct stat info {};
+    std::size_t size = ::fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
+    data.resize(size + 1);
+    std::size_t filled = 0;
     bool ok = true;
     for (;;) {
-        const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+        if (filled == data.size()) data.resize(data.size() + CHUNK);
+        const ssize_t n = ::read(fd, data.data() + filled, data.size() - filled);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
             ok = false;
             break;
         }
-        data.append(buffer.data(), static_cast<std::size_t>(n));
+        filled += static_cast<std::size_t>(n);
     }
     ::close(fd);
+    data.resize(ok ? filled : 0);
     return ok;
 }
 
@@ -267,15 +272,26 @@ std::uint64_t FileManager::getSaveSize(const std::string& path) const {
 
 std::vector<std::string> FileManager::loadFile(const std::string& filename, bool compression) const {
     std::vector<std::string> lines;
-    if (!exists(filename)) return lines;
-    std::string data;
-    if (!readWholeFile(fullPath(filename), data)) return lines;
+    std::string text;
+    if (!readText(filename, compression, text)) return lines;
+    forEachLine(text, [&](std::string_view line) { lines.emplace_back(line); });
+    return lines;
+}
+
+bool FileManager::readText(const std::string& filename, bool compression, std::string& text) const {
+    text.clear();
+    if (!exists(filename) || !readWholeFile(fullPath(filename), text)) return false;
     if (compression) {
-        std::string text;
-        if (!gzipDecompress(data, text)) return lines;
-        data.swap(text);
+        std::string packed;
+        packed.swap(text);
+        if (!gzipDecompress(packed, text)) return false;
     }
-    forEachLine(data, [&](std::string_view line) { lines.emplace_back(line); });
+    return true;
+}
+
+std::vector<std::string_view> FileManager::splitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    forEachLine(text, [&](std::string_view line) { lines.push_back(line); });
     return lines;
 }
 
@@ -339,11 +355,16 @@ std::vector<std::string> FileManager::loadTextAsset(std::string_view bytes, bool
 }
 
 std::vector<std::string> FileManager::filterLines(std::string_view text) {
-    std::vector<std::string> lines;
+    const std::vector<std::string_view> views = filterLineViews(text);
+    return {views.begin(), views.end()};
+}
+
+std::vector<std::string_view> FileManager::filterLineViews(std::string_view text) {
+    std::vector<std::string_view> lines;
     forEachLine(text, [&](std::string_view line) {
         line = Parser::trim(line);
         if (line.empty() || line.front() == '#' || line.find_first_not_of(',') == std::string_view::npos) return;
-        lines.emplace_back(line);
+        lines.push_back(line);
     });
     return lines;
 }

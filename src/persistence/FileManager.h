@@ -48,6 +48,11 @@ public:
     // The file's lines as they are (LF or CR LF line ends, blank lines kept), gzip-decompressed first
     // when `compression` is on; an empty list when the file is missing or unreadable.
     std::vector<std::string> loadFile(const std::string& filename, bool compression) const;
+    // The same text whole in `text`, for a reader that splits it itself; false (and `text` empty) when
+    // the file is missing or unreadable.
+    bool readText(const std::string& filename, bool compression, std::string& text) const;
+    // The lines of a file's text as loadFile splits them, as views into `text`.
+    static std::vector<std::string_view> splitLines(std::string_view text);
     // Replaces the file with the lines, each followed by a line feed (gzip-compressed when
     // `compression` is on). The text goes to a temporary file in the same folder, is flushed to disk
     // and then renamed over the old file, so an interrupted write leaves the old file whole.
@@ -63,6 +68,8 @@ public:
     // The filtered line reader: every line trimmed; blank lines, lines beginning with '#' and lines of
     // commas only are dropped.
     static std::vector<std::string> filterLines(std::string_view text);
+    // The same lines as views into `text`.
+    static std::vector<std::string_view> filterLineViews(std::string_view text);
 
 private:
     std::string fullPath(std::string_view relative) const;

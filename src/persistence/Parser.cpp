@@ -10,8 +10,6 @@ namespace backlot {
 
 namespace {
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
 bool wrappedIn(std::string_view text, char open, char close) {
     return text.size() >= 2 && text.front() == open && text.back() == close;
 }
@@ -76,40 +74,34 @@ std::string join(bool nest, char open, char close, const std::vector<std::string
 
 }  // namespace
 
-Parser::Fields::Fields(std::string_view text) {
+std::string_view Parser::unwrap(std::string_view text) {
     if (wrappedIn(text, '[', ']')) text = inner(text);
     if (wrappedIn(text, '{', '}')) text = inner(text);
-    rest = text;
+    return text;
 }
+
+Parser::Fields::Fields(std::string_view text) : rest(unwrap(text)) {}
 
 bool Parser::Fields::next(std::string_view& field) {
     if (done) return false;
-    // 0 plain, 1 comma, 2 opener, 3 closer: one table look-up per character.
-    static constexpr auto KIND = [] {
-        std::array<unsigned char, 256> kind{};
-        kind[static_cast<unsigned char>(',')] = 1;
-        kind[static_cast<unsigned char>('[')] = kind[static_cast<unsigned char>('{')] = 2;
-        kind[static_cast<unsigned char>(']')] = kind[static_cast<unsigned char>('}')] = 3;
-        return kind;
-    }();
     int depth = 0;  // may go below zero on stray closers; commas then do not split
     const char* data = rest.data();
     const std::size_t size = rest.size();
     for (std::size_t k = 0; k < size; ++k) {
-        switch (KIND[static_cast<unsigned char>(data[k])]) {
-            case 0:
+        switch (charKind(data[k])) {
+            case CharKind::Plain:
                 break;
-            case 1:
+            case CharKind::Comma:
                 if (depth == 0) {
                     field = rest.substr(0, k);
                     rest.remove_prefix(k + 1);
                     return true;
                 }
                 break;
-            case 2:
+            case CharKind::Opener:
                 ++depth;
                 break;
-            default:
+            case CharKind::Closer:
                 --depth;
                 break;
         }
@@ -222,17 +214,9 @@ void Parser::appendInt(std::string& out, std::int64_t value) {
 }
 
 std::optional<std::int32_t> Parser::parseInt(std::string_view text) {
-    text = withoutPlus(text);
-    // Fast path for the usual short unsigned field: up to nine digits cannot overflow.
-    if (!text.empty() && text.size() <= 9 && text[0] != '-') {
-        std::int32_t value = 0;
-        for (const char c : text) {
-            if (c < '0' || c > '9') return std::nullopt;
-            value = value * 10 + (c - '0');
-        }
-        return value;
-    }
     std::int32_t value = 0;
+    if (readShortInt(text, value) == text.size() && !text.empty()) return value;
+    text = withoutPlus(text);
     const char* end = text.data() + text.size();
     const auto result = std::from_chars(text.data(), end, value);
     if (result.ec != std::errc() || result.ptr != end || text.empty()) return std::nullopt;
@@ -240,19 +224,14 @@ std::optional<std::int32_t> Parser::parseInt(std::string_view text) {
 }
 
 std::optional<double> Parser::parseFloat(std::string_view text) {
-    text = withoutPlus(text);
     double value = 0;
+    if (readThousandths(text, value) == text.size() && !text.empty()) return value;
+    text = withoutPlus(text);
     const char* end = text.data() + text.size();
     const auto result = std::from_chars(text.data(), end, value, std::chars_format::general);
     if (result.ec != std::errc() || result.ptr != end || text.empty() || !std::isfinite(value))
         return std::nullopt;
     return value;
-}
-
-std::string_view Parser::trim(std::string_view text) {
-    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
-    return text;
 }
 
 }  // namespace backlot

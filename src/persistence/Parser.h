@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,6 +27,7 @@ struct Parser {
     // and inner empty fields are kept. The views point into the text given to the constructor.
     class Fields {
     public:
+        Fields() = default;  // no fields
         explicit Fields(std::string_view text);
         // The next field, or false when there is none left.
         bool next(std::string_view& field);
@@ -34,6 +36,13 @@ struct Parser {
         std::string_view rest;
         bool done = false;
     };
+
+    // How the field scanners see a character: commas split fields, openers and closers nest them.
+    enum class CharKind : unsigned char { Plain, Comma, Opener, Closer };
+    static CharKind charKind(char c) { return CHAR_KINDS[static_cast<unsigned char>(c)]; }
+
+    // The text without one outer group, then without one outer list (what Fields walks).
+    static std::string_view unwrap(std::string_view text);
 
     static std::vector<std::string> splitString(std::string_view str);
     // Same fields as views into `str`; `out` is cleared first (its capacity is reused).
@@ -65,8 +74,42 @@ struct Parser {
     // A whole field as a finite decimal number with an optional sign and exponent.
     static std::optional<double> parseFloat(std::string_view text);
 
+    // The forms the writer uses, read from the front of `text`: the number of characters taken, 0 when
+    // `text` does not begin with one. A short integer is an optional '-' and one to nine digits;
+    // thousandths are an optional '-', one to twelve digits, '.' and three digits. Both are exact, so
+    // they give what parseInt and parseFloat give for the same characters.
+    static std::size_t readShortInt(std::string_view text, std::int32_t& value) {
+        const bool negative = !text.empty() && text[0] == '-';
+        std::size_t k = negative ? 1 : 0;
+        const std::size_t first = k;
+        std::int32_t units = 0;
+        for (; k < text.size() && k - first < 9 && isDigit(text[k]); ++k) units = units * 10 + (text[k] - '0');
+        if (k == first) return 0;
+        value = negative ? -units : units;
+        return k;
+    }
+    static std::size_t readThousandths(std::string_view text, double& value) {
+        const bool negative = !text.empty() && text[0] == '-';
+        std::size_t k = negative ? 1 : 0;
+        const std::size_t first = k;
+        std::int64_t units = 0;
+        for (; k < text.size() && k - first < 12 && isDigit(text[k]); ++k) units = units * 10 + (text[k] - '0');
+        if (k == first || text.size() - k < 4 || text[k] != '.' || !isDigit(text[k + 1]) || !isDigit(text[k + 2]) ||
+            !isDigit(text[k + 3]))
+            return 0;
+        units = units * 1000 + (text[k + 1] - '0') * 100 + (text[k + 2] - '0') * 10 + (text[k + 3] - '0');
+        // One correctly rounded division of two exact values: the double nearest the decimal.
+        const double magnitude = static_cast<double>(units) / 1000.0;
+        value = negative ? -magnitude : magnitude;
+        return k + 4;
+    }
+
     // Without the white space at both ends.
-    static std::string_view trim(std::string_view text);
+    static std::string_view trim(std::string_view text) {
+        while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
+        while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
+        return text;
+    }
 
     // Stores `value` as the enumeration E when it is one of E's `count` values 0 .. count-1.
     template <class E>
@@ -75,6 +118,18 @@ struct Parser {
         out = static_cast<E>(value);
         return true;
     }
+
+private:
+    static bool isDigit(char c) { return c >= '0' && c <= '9'; }
+    static bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+    static constexpr std::array<CharKind, 256> CHAR_KINDS = [] {
+        std::array<CharKind, 256> kinds{};
+        kinds[static_cast<unsigned char>(',')] = CharKind::Comma;
+        kinds[static_cast<unsigned char>('[')] = kinds[static_cast<unsigned char>('{')] = CharKind::Opener;
+        kinds[static_cast<unsigned char>(']')] = kinds[static_cast<unsigned char>('}')] = CharKind::Closer;
+        return kinds;
+    }();
 };
 
 }  // namespace backlot

@@ -84,51 +84,54 @@ bool SaveManager::writeSave(const std::string& filename, const std::vector<std::
                                     useCompression);
 }
 
-std::optional<SaveManager::SaveLines> SaveManager::readSaveLines(const std::string& filename,
-                                                                 std::int32_t version) const {
-    if (!isValidSaveName(filename)) return std::nullopt;
+bool SaveManager::readSaveLines(const std::string& filename, std::int32_t version, SaveLines& out) const {
+    if (!isValidSaveName(filename)) return false;
     const std::string folder = folderName(filename) + "/";
+    const std::string info = folder + std::string(GAME_INFO_FILE);
     const FileManager& files = gm.fileManager;
-    SaveLines lines;
     if (version != 0) {
-        const std::string info = folder + std::string(GAME_INFO_FILE);
         const std::string body = folder + std::string(SAVE_FILE);
-        if (!files.exists(info) || !files.exists(body)) return std::nullopt;
-        lines.gameInfo = files.loadFile(info, useCompression);
-        splitSections(files.loadFile(body, useCompression), lines);
-        return lines;
+        if (!files.exists(info) || !files.exists(body)) return false;
+        out.gameInfo = files.loadFile(info, useCompression);
+        files.readText(body, useCompression, out.texts[0]);
+        splitSections(FileManager::splitLines(out.texts[0]), out);
+        return true;
     }
-    const std::array<std::pair<std::string_view, std::vector<std::string>*>, 6> legacy = {{
-        {LEGACY_MOVIES_FILE, &lines.movies},
-        {LEGACY_STUDIOS_FILE, &lines.studios},
-        {LEGACY_PEOPLE_FILE, &lines.people},
-        {GAME_INFO_FILE, &lines.gameInfo},
-        {LEGACY_AWARDS_FILE, &lines.awards},
-        {LEGACY_FRANCHISES_FILE, &lines.franchises},
+    const std::array<std::pair<std::string_view, std::vector<std::string_view>*>, 5> legacy = {{
+        {LEGACY_MOVIES_FILE, &out.movies},
+        {LEGACY_STUDIOS_FILE, &out.studios},
+        {LEGACY_PEOPLE_FILE, &out.people},
+        {LEGACY_AWARDS_FILE, &out.awards},
+        {LEGACY_FRANCHISES_FILE, &out.franchises},
     }};
+    if (!files.exists(info)) return false;
     for (const auto& [name, target] : legacy)
-        if (!files.exists(folder + std::string(name))) return std::nullopt;
-    for (const auto& [name, target] : legacy) *target = files.loadFile(folder + std::string(name), useCompression);
-    return lines;
+        if (!files.exists(folder + std::string(name))) return false;
+    out.gameInfo = files.loadFile(info, useCompression);
+    for (std::size_t k = 0; k < legacy.size(); ++k) {
+        files.readText(folder + std::string(legacy[k].first), useCompression, out.texts[k]);
+        *legacy[k].second = FileManager::splitLines(out.texts[k]);
+    }
+    return true;
 }
 
-void SaveManager::splitSections(const std::vector<std::string>& lines, SaveLines& out) {
-    const std::array<std::pair<std::string_view, std::vector<std::string>*>, 5> sections = {{
+void SaveManager::splitSections(const std::vector<std::string_view>& lines, SaveLines& out) {
+    const std::array<std::pair<std::string_view, std::vector<std::string_view>*>, 5> sections = {{
         {":MOVIES", &out.movies},
         {":STUDIOS", &out.studios},
         {":PEOPLE", &out.people},
         {":AWARDS", &out.awards},
         {":FRANCHISES", &out.franchises},
     }};
-    std::vector<std::string>* current = nullptr;
-    for (const auto& raw : lines) {
+    std::vector<std::string_view>* current = nullptr;
+    for (const std::string_view raw : lines) {
         const std::string_view line = Parser::trim(raw);
         if (line.starts_with(':')) {
             current = nullptr;
             for (const auto& [marker, target] : sections)
                 if (line == marker) current = target;
         } else if (!line.empty() && current != nullptr) {
-            current->emplace_back(line);
+            current->push_back(line);
         }
     }
 }
@@ -165,25 +168,25 @@ bool SaveManager::loadSave(const std::string& filename) {
     clear();
     const std::optional<Save> summary = getInfo(filename);
     if (!summary) return fail(MISSING_FILE);
-    const std::optional<SaveLines> lines = readSaveLines(filename, summary->version);
-    if (!lines) return fail(MISSING_FILE);
+    SaveLines lines;
+    if (!readSaveLines(filename, summary->version, lines)) return fail(MISSING_FILE);
 
     struct Step {
         std::string_view status, reason;
-        bool (*load)(GameManager&, const std::vector<std::string>&);
-        const std::vector<std::string>& lines;
+        bool (*load)(GameManager&, const std::vector<std::string_view>&);
+        const std::vector<std::string_view>& lines;
     };
     const std::array<Step, 5> steps = {{
         {LOADING_STUDIOS, STUDIOS_ERROR, [](GameManager& g, const auto& l) { return g.studioManager.loadStudios(l); },
-         lines->studios},
+         lines.studios},
         {LOADING_MOVIES, MOVIES_ERROR, [](GameManager& g, const auto& l) { return g.movieManager.loadMovies(l); },
-         lines->movies},
+         lines.movies},
         {LOADING_PEOPLE, PEOPLE_ERROR, [](GameManager& g, const auto& l) { return g.personManager.loadPeople(l); },
-         lines->people},
+         lines.people},
         {LOADING_AWARDS, AWARDS_ERROR, [](GameManager& g, const auto& l) { return g.awardManager.loadAwards(l); },
-         lines->awards},
+         lines.awards},
         {LOADING_FRANCHISES, FRANCHISES_ERROR,
-         [](GameManager& g, const auto& l) { return g.franchiseManager.loadFranchises(l); }, lines->franchises},
+         [](GameManager& g, const auto& l) { return g.franchiseManager.loadFranchises(l); }, lines.franchises},
     }};
     for (const Step& step : steps) {
         setStatus(std::string(step.status));
@@ -195,7 +198,7 @@ bool SaveManager::loadSave(const std::string& filename) {
     updateFranchises();
 
     setStatus(std::string(LOADING_GENERAL));
-    if (!gm.gameInfo.loadInfo(lines->gameInfo)) return fail(GENERAL_INFO_ERROR);
+    if (!gm.gameInfo.loadInfo(lines.gameInfo)) return fail(GENERAL_INFO_ERROR);
     gm.gameInfo.updateSave(&*summary);
     Studio* studio = gm.studioManager.getStudio(summary->studio.studioID);
     if (studio == nullptr) return fail(STUDIO_NOT_FOUND_ERROR);
@@ -254,18 +257,43 @@ std::vector<std::string> SaveManager::getSaveLines() const {
 }
 
 void SaveManager::updateMovies() {
+    // The people's credits are looked up once and kept, and counted per person (by the person's place
+    // in the actors, then directors, then writers), so that each person's list is sized once before it
+    // is filled instead of doubling its way up.
+    PersonManager& people = gm.personManager;
+    const std::array<const PersonManager::PersonMap*, 3> maps = {&people.actors, &people.directors, &people.writers};
+    struct Credit {
+        Person* person;
+        const std::string* movieID;
+    };
+    std::vector<Credit> credits;
+    credits.reserve(gm.movieManager.allMovies.size() * (2 + MovieManager::MAX_CHARACTERS));
+    std::vector<std::uint32_t> counts(people.actors.size() + people.directors.size() + people.writers.size());
+    const auto credit = [&](std::size_t type, const std::string& personID, const std::string& movieID) {
+        const PersonManager::PersonMap& map = *maps[type];
+        const auto it = map.find(personID);
+        if (it == map.end()) return;
+        std::size_t slot = static_cast<std::size_t>(it - map.begin());
+        for (std::size_t before = 0; before < type; ++before) slot += maps[before]->size();
+        ++counts[slot];
+        credits.push_back({it->second.get(), &movieID});
+    };
     for (const auto& [id, movie] : gm.movieManager.allMovies) {
         if (Studio* studio = gm.studioManager.getStudio(movie->studioID))
             studio->addMovie(id, Studio::isOpen(gm, *movie));
-        if (movie->director)
-            if (Person* person = gm.personManager.getDirector(movie->director->personID)) person->addMovie(id);
-        if (movie->writer)
-            if (Person* person = gm.personManager.getWriter(movie->writer->personID)) person->addMovie(id);
+        if (movie->director) credit(1, movie->director->personID, id);
+        if (movie->writer) credit(2, movie->writer->personID, id);
         if (Franchise* franchise = gm.franchiseManager.getFranchise(movie->franchiseID)) franchise->addMovie(id);
         for (const Cast& cast : movie->cast)
-            if (cast.contract)
-                if (Person* person = gm.personManager.getActor(cast.contract->personID)) person->addMovie(id);
+            if (cast.contract) credit(0, cast.contract->personID, id);
     }
+    std::size_t slot = 0;
+    for (const PersonManager::PersonMap* map : maps)
+        for (const auto& [id, person] : *map) {
+            if (counts[slot] > 0) person->movies.reserve(person->movies.size() + counts[slot]);
+            ++slot;
+        }
+    for (const Credit& c : credits) c.person->addMovie(*c.movieID);
     for (const auto& [id, award] : gm.awardManager.awardWinners) gm.awardManager.updateAwardLists(*award);
 }
 

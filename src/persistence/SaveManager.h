@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <mutex>
@@ -60,9 +61,16 @@ public:
         bool quickSave = false;
     };
 
-    // The registry lines of one save, as read from its files.
+    // The lines of one save, as read from its files. The registry lines are views into `texts`, the
+    // files' contents, so a SaveLines stays where it was filled.
     struct SaveLines {
-        std::vector<std::string> gameInfo, movies, studios, people, awards, franchises;
+        SaveLines() = default;
+        SaveLines(const SaveLines&) = delete;
+        SaveLines& operator=(const SaveLines&) = delete;
+
+        std::vector<std::string> gameInfo;
+        std::array<std::string, 5> texts;
+        std::vector<std::string_view> movies, studios, people, awards, franchises;
     };
 
     explicit SaveManager(GameManager& gameManager);
@@ -95,12 +103,12 @@ public:
     // old ones, so a listed summary never describes a body that is not on disk yet.
     bool writeSave(const std::string& filename, const std::vector<std::string>& gameInfoLines,
                    const std::vector<std::string>& saveLines) const;
-    // The lines of the save `filename` laid out as `version` says (0: one file per registry, else
-    // gameInfo.vrel and the sections of save.vrel); none when a file is missing.
-    std::optional<SaveLines> readSaveLines(const std::string& filename, std::int32_t version) const;
+    // Reads the lines of the save `filename` laid out as `version` says (0: one file per registry,
+    // else gameInfo.vrel and the sections of save.vrel) into `out`; false when a file is missing.
+    bool readSaveLines(const std::string& filename, std::int32_t version, SaveLines& out) const;
     // Sorts trimmed save.vrel lines into the registry sections; lines under other markers (the
     // game-state copy) or before any marker, and blank lines, are dropped.
-    static void splitSections(const std::vector<std::string>& lines, SaveLines& out);
+    static void splitSections(const std::vector<std::string_view>& lines, SaveLines& out);
 
     std::string status() const;
     void setStatus(std::string text);

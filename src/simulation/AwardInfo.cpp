@@ -1,8 +1,6 @@
 #include "simulation/AwardInfo.h"
 
-#include <vector>
-
-#include "persistence/Parser.h"
+#include "persistence/RecordReader.h"
 
 namespace backlot {
 
@@ -40,16 +38,11 @@ std::string AwardInfo::output() const {
 }
 
 bool AwardInfo::load(std::string_view line) {
-    thread_local std::vector<Parser::Val> v;
-    if (!Parser::readLine(line, "%s,%i,%s,%s,%i,%i,%i", v) || !Parser::toEnum(v[5].i, STATUS_COUNT, status) ||
-        !Parser::toEnum(v[6].i, static_cast<int>(CATEGORY_COUNT), category))
-        return false;
-    awardID = std::move(v[0].s);
-    awardShowID = v[1].i;
-    personID = std::move(v[2].s);
-    movieID = std::move(v[3].s);
-    year = v[4].i;
-    return true;
+    return RecordReader::read(line, [this](RecordReader& fields) {
+        return fields.text(awardID) && fields.integer(awardShowID) && fields.text(personID) && fields.text(movieID) &&
+               fields.integer(year) && fields.enumeration(status, STATUS_COUNT) &&
+               fields.enumeration(category, static_cast<int>(CATEGORY_COUNT));
+    });
 }
 
 }  // namespace backlot

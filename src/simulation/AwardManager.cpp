@@ -44,9 +44,9 @@ bool AwardManager::addAward(std::unique_ptr<AwardInfo> award) {
         while (id.empty() || awardWinners.contains(id)) id = Rand::getID(6);
         award->setID(std::move(id));
     }
-    if (awardWinners.contains(award->awardID)) return false;
-    const std::string id = award->awardID;
-    awardWinners.emplace(id, std::move(award));
+    auto [it, added] = awardWinners.try_emplace(award->awardID);
+    if (!added) return false;
+    it.value() = std::move(award);
     return true;
 }
 
@@ -57,8 +57,9 @@ std::vector<std::string> AwardManager::output() const {
     return lines;
 }
 
-bool AwardManager::loadAwards(const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) {
+bool AwardManager::loadAwards(const std::vector<std::string_view>& lines) {
+    awardWinners.reserve(awardWinners.size() + lines.size());
+    for (const std::string_view line : lines) {
         auto award = std::make_unique<AwardInfo>();
         if (!award->load(line) || !addAward(std::move(award))) return false;
     }
@@ -67,7 +68,7 @@ bool AwardManager::loadAwards(const std::vector<std::string>& lines) {
 
 bool AwardManager::loadDefault() {
     clearAwards();
-    return loadAwards(FileManager::loadTextAsset(gameManager.defaultManager.defaultAwardsB, false));
+    return loadAwards(FileManager::filterLineViews(gameManager.defaultManager.defaultAwardsB));
 }
 
 void AwardManager::updateAwardLists(const AwardInfo& award) {

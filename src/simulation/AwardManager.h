@@ -33,7 +33,7 @@ public:
     std::vector<std::string> output() const;
     // One record per line, added in order; stops with false at the first line that fails to read or
     // whose identifier is taken (records added before stay).
-    bool loadAwards(const std::vector<std::string>& lines);
+    bool loadAwards(const std::vector<std::string_view>& lines);
     // Clears the records and loads the award results of the years before a new game starts.
     bool loadDefault();
     // Appends the record's identifier to the award lists of its person, movie, studio and franchise.

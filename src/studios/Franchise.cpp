@@ -1,6 +1,6 @@
 #include "studios/Franchise.h"
 
-#include "persistence/Parser.h"
+#include "persistence/RecordReader.h"
 #include "studios/MovieFigures.h"
 
 namespace backlot {
@@ -29,15 +29,11 @@ std::string Franchise::output() const {
 }
 
 bool Franchise::load(std::string_view line) {
-    std::vector<Parser::Val> v;
-    if (!Parser::readLine(line, "%s,%s,%s,%i", v)) return false;
-    franchiseID = std::move(v[0].s);
-    studioID = std::move(v[1].s);
-    name = std::move(v[2].s);
-    popularity = v[3].i;
     movies.clear();
     awards.clear();
-    return true;
+    return RecordReader::read(line, [this](RecordReader& fields) {
+        return fields.text(franchiseID) && fields.text(studioID) && fields.text(name) && fields.integer(popularity);
+    });
 }
 
 }  // namespace backlot

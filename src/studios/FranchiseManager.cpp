@@ -45,8 +45,9 @@ std::vector<std::string> FranchiseManager::output() const {
     return lines;
 }
 
-bool FranchiseManager::loadFranchises(const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) {
+bool FranchiseManager::loadFranchises(const std::vector<std::string_view>& lines) {
+    franchises.reserve(franchises.size() + lines.size());
+    for (const std::string_view line : lines) {
         Franchise franchise;
         if (!franchise.load(line) || addFranchise(std::move(franchise)) == nullptr) return false;
     }
@@ -55,7 +56,7 @@ bool FranchiseManager::loadFranchises(const std::vector<std::string>& lines) {
 
 bool FranchiseManager::loadDefault() {
     clearFranchises();
-    return loadFranchises(FileManager::loadTextAsset(gameManager.defaultManager.defaultFranchisesB, false));
+    return loadFranchises(FileManager::filterLineViews(gameManager.defaultManager.defaultFranchisesB));
 }
 
 void FranchiseManager::sort(std::vector<std::string>& franchiseIDs) {

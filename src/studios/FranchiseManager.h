@@ -35,7 +35,7 @@ public:
     std::vector<std::string> output() const;
     // One fresh franchise per line, added in order; stops with false at the first line that fails to
     // read or whose id is taken (franchises added before stay).
-    bool loadFranchises(const std::vector<std::string>& lines);
+    bool loadFranchises(const std::vector<std::string_view>& lines);
     // Clears the registry and loads the franchises of the default movies.
     bool loadDefault();
 

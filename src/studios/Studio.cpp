@@ -4,6 +4,7 @@
 
 #include "core/GameManager.h"
 #include "persistence/Parser.h"
+#include "persistence/RecordReader.h"
 #include "studios/MovieFigures.h"
 
 namespace backlot {
@@ -90,16 +91,13 @@ std::string Studio::output() const {
 }
 
 bool Studio::load(std::string_view line) {
-    std::vector<Parser::Val> v;
-    if (!Parser::readLine(line, "%s,%s,%f,%i", v)) return false;
     awards.clear();
-    if (!logo.load(v[1].s)) return false;
     clearMovies();
     franchises.clear();
-    studioID = std::move(v[0].s);
-    cash = v[2].f;
-    prestige = v[3].i;
-    return true;
+    return RecordReader::read(line, [this](RecordReader& fields) {
+        return fields.text(studioID) && fields.record([this](RecordReader& group) { return logo.read(group); }) &&
+               fields.decimal(cash) && fields.integer(prestige);
+    });
 }
 
 }  // namespace backlot

@@ -1,8 +1,6 @@
 #include "studios/StudioLogo.h"
 
-#include <vector>
-
-#include "persistence/Parser.h"
+#include "persistence/RecordReader.h"
 
 namespace backlot {
 namespace {
@@ -21,10 +19,13 @@ std::string StudioLogo::output() const {
 }
 
 bool StudioLogo::load(std::string_view line) {
-    std::vector<Parser::Val> v;
-    if (!Parser::readLine(line, "[%s,%i,%i,%i,%i,%i,%i,%i,%i,%i]", v)) return false;
-    name = std::move(v[0].s);
-    for (std::size_t k = 0; k < std::size(LOGO_FIELDS); ++k) this->*LOGO_FIELDS[k] = v[k + 1].i;
+    return RecordReader::read(line, [this](RecordReader& fields) { return read(fields); });
+}
+
+bool StudioLogo::read(RecordReader& fields) {
+    if (!fields.text(name)) return false;
+    for (auto field : LOGO_FIELDS)
+        if (!fields.integer(this->*field)) return false;
     return true;
 }
 

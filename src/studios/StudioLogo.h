@@ -5,6 +5,8 @@
 
 namespace backlot {
 
+class RecordReader;
+
 // A studio's logo as the numbers of its choices: template, surname word, palette colours, outlines
 // and fonts, all indices into StudioLogoManager's tables.
 class StudioLogo {
@@ -22,6 +24,8 @@ public:
     // name font,surname font].
     std::string output() const;
     bool load(std::string_view line);
+    // The same from the fields of a group being read.
+    bool read(RecordReader& fields);
 
     std::string name;
     int surname = 0;

@@ -30,8 +30,8 @@ std::vector<std::string> StudioManager::output() const {
     return lines;
 }
 
-bool StudioManager::loadStudios(const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) {
+bool StudioManager::loadStudios(const std::vector<std::string_view>& lines) {
+    for (const std::string_view line : lines) {
         Studio studio;
         if (!studio.load(line) || addStudio(std::move(studio)) == nullptr) return false;
     }
@@ -40,7 +40,7 @@ bool StudioManager::loadStudios(const std::vector<std::string>& lines) {
 
 bool StudioManager::loadDefault() {
     clearStudios();
-    return loadStudios(FileManager::loadTextAsset(gameManager.defaultManager.defaultStudiosB, false));
+    return loadStudios(FileManager::filterLineViews(gameManager.defaultManager.defaultStudiosB));
 }
 
 }  // namespace backlot

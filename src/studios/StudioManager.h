@@ -37,7 +37,7 @@ public:
     std::vector<std::string> output() const;
     // One fresh studio per line, added in order; stops with false at the first line that fails to read
     // or whose id is taken (studios added before stay).
-    bool loadStudios(const std::vector<std::string>& lines);
+    bool loadStudios(const std::vector<std::string_view>& lines);
     // Clears the registry and loads the default studios (rivals and the two pools); no lines is a success.
     bool loadDefault();
 

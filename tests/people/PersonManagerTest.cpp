@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/GameManager.h"
 #include "core/Preferences.h"
@@ -187,7 +190,7 @@ TEST_F(PersonManagerTest, RegistrationOrderListFollowsEveryRegistration) {
     const std::vector<std::string> lines = pm.output();
     pm.clearPeople();
     EXPECT_TRUE(pm.inRegistrationOrder().empty());
-    ASSERT_TRUE(pm.loadPeople(lines));
+    ASSERT_TRUE(pm.loadPeople(std::vector<std::string_view>(lines.begin(), lines.end())));
     EXPECT_EQ(pm.inRegistrationOrder(), resolved());
     EXPECT_EQ(pm.inRegistrationOrder().size(), 4u);
 }

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "persistence/Parser.h"
@@ -144,4 +149,33 @@ TEST(Parser, FloatsAreWrittenWithThreeDecimalsAndReadBack) {
     EXPECT_EQ(Parser::parseFloat(".5"), 0.5);
     EXPECT_FALSE(Parser::parseFloat("1,5").has_value());
     EXPECT_FALSE(Parser::parseFloat("0x10").has_value());
+}
+
+// The writer's decimal form is read without from_chars; it must give from_chars's double, bit for bit,
+// including the values that lie nearest a tie between two doubles.
+TEST(Parser, WritersDecimalsReadAsFromCharsReadsThem) {
+    const auto fromChars = [](const std::string& text) {
+        double value = 0;
+        std::from_chars(text.data(), text.data() + text.size(), value);
+        return value;
+    };
+    const auto text = [](std::uint64_t units, bool negative) {
+        std::string digits = std::to_string(units / 1000) + "." + std::to_string(1000 + units % 1000).substr(1);
+        return negative ? "-" + digits : digits;
+    };
+    std::vector<std::uint64_t> units;
+    for (std::uint64_t u = 0; u < 300000; ++u) units.push_back(u);
+    std::mt19937_64 random(7);
+    for (int k = 0; k < 300000; ++k) units.push_back(random() % 1000000000000000ULL);
+    for (std::uint64_t top = 1; top < 1000000000000000ULL; top *= 10)
+        for (std::uint64_t near : {top - 1, top, top + 1}) units.push_back(near);
+    for (int p = 10; p < 50; ++p)
+        for (std::uint64_t near : {(1ULL << p) - 1, 1ULL << p, (1ULL << p) + 1}) units.push_back(near);
+    for (const std::uint64_t u : units)
+        for (const bool negative : {false, true}) {
+            const std::string written = text(u, negative);
+            const auto read = Parser::parseFloat(written);
+            ASSERT_TRUE(read.has_value()) << written;
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(*read), std::bit_cast<std::uint64_t>(fromChars(written))) << written;
+        }
 }

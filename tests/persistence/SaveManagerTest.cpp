@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <string>
+#include <string_view>
 #include <thread>
 
 #include "../ScratchDir.h"
@@ -14,6 +16,7 @@
 using namespace backlot;
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
+using Views = std::vector<std::string_view>;
 
 namespace {
 
@@ -128,14 +131,14 @@ TEST_F(SaveManagerTest, SaveFilesAreWrittenAndSplitIntoSections) {
     for (bool compression : {false, true}) {
         sm().useCompression = compression;
         ASSERT_TRUE(sm().writeSave("Foo", infoBlock("Foo", 5), body));
-        const auto lines = sm().readSaveLines("Foo", 1);
-        ASSERT_TRUE(lines.has_value());
-        EXPECT_EQ(lines->gameInfo, infoBlock("Foo", 5));
-        EXPECT_EQ(lines->movies, (Lines{"m1", "m2"}));
-        EXPECT_EQ(lines->studios, (Lines{"s1"}));
-        EXPECT_TRUE(lines->people.empty());
-        EXPECT_EQ(lines->awards, (Lines{"a1"}));
-        EXPECT_EQ(lines->franchises, (Lines{"f1", "f2"}));
+        SaveManager::SaveLines lines;
+        ASSERT_TRUE(sm().readSaveLines("Foo", 1, lines));
+        EXPECT_EQ(lines.gameInfo, infoBlock("Foo", 5));
+        EXPECT_EQ(lines.movies, (Views{"m1", "m2"}));
+        EXPECT_EQ(lines.studios, (Views{"s1"}));
+        EXPECT_TRUE(lines.people.empty());
+        EXPECT_EQ(lines.awards, (Views{"a1"}));
+        EXPECT_EQ(lines.franchises, (Views{"f1", "f2"}));
     }
     SaveManager::SaveLines before;
     SaveManager::splitSections({"orphan", ":movies", "lower-case marker is no section"}, before);
@@ -148,19 +151,21 @@ TEST_F(SaveManagerTest, SaveFilesAreWrittenAndSplitIntoSections) {
 
 TEST_F(SaveManagerTest, MissingFilesOfEitherLayoutAreReported) {
     write("SAVE_NoBody/gameInfo.vrel", "1\n");  // version 1 but no save.vrel
-    EXPECT_FALSE(sm().readSaveLines("NoBody", 1).has_value());
+    SaveManager::SaveLines noBody;
+    EXPECT_FALSE(sm().readSaveLines("NoBody", 1, noBody));
 
     const std::vector<std::string> legacy = {"movies.vrel", "studios.vrel", "people.vrel",
                                              "gameInfo.vrel", "awards.vrel", "franchises.vrel"};
     for (const auto& file : legacy) write("SAVE_Old/" + file, file + "-line\n\n");
-    const auto lines = sm().readSaveLines("Old", 0);
-    ASSERT_TRUE(lines.has_value());
-    EXPECT_EQ(lines->movies, (Lines{"movies.vrel-line", ""}));  // legacy files are taken as they are
-    EXPECT_EQ(lines->gameInfo, (Lines{"gameInfo.vrel-line", ""}));
-    EXPECT_EQ(lines->franchises, (Lines{"franchises.vrel-line", ""}));
+    SaveManager::SaveLines lines;
+    ASSERT_TRUE(sm().readSaveLines("Old", 0, lines));
+    EXPECT_EQ(lines.movies, (Views{"movies.vrel-line", ""}));  // legacy files are taken as they are
+    EXPECT_EQ(lines.gameInfo, (Lines{"gameInfo.vrel-line", ""}));
+    EXPECT_EQ(lines.franchises, (Views{"franchises.vrel-line", ""}));
     for (const auto& file : legacy) {
         fs::rename(data / "SAVE_Old" / file, data / "aside");
-        EXPECT_FALSE(sm().readSaveLines("Old", 0).has_value()) << file;
+        SaveManager::SaveLines partial;
+        EXPECT_FALSE(sm().readSaveLines("Old", 0, partial)) << file;
         fs::rename(data / "aside", data / "SAVE_Old" / file);
     }
 }

@@ -67,7 +67,7 @@ TEST(StudioManager, LoadStopsAtTheFirstBadOrDuplicateLineKeepingEarlierStudios) 
     for (const Case& c : cases) {
         StudioManager& manager = gm.studioManager;
         manager.clearStudios();
-        EXPECT_EQ(manager.loadStudios(c.lines), c.result);
+        EXPECT_EQ(manager.loadStudios({c.lines.begin(), c.lines.end()}), c.result);
         EXPECT_EQ(ids(manager), c.kept);
     }
 }
