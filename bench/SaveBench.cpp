@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "BenchWorld.h"
+#include "persistence/SaveWriter.h"
 
 using namespace backlot;
 namespace fs = std::filesystem;
@@ -49,13 +50,20 @@ void saveGame(benchmark::State& state) {
     counters(state, gm);
 }
 
-// The same two files with their lines already built: only the file system's share of a save.
+// The same two files with their text already built: only the file system's share of a save.
 void writeSameBytes(benchmark::State& state) {
     GameManager& gm = year50().gm;
-    const auto info = gm.gameInfo.output();
-    const auto body = gm.saveManager.getSaveLines();
+    const std::string info = SaveWriter::textOf(gm.gameInfo);
+    const std::string body = gm.saveManager.getSaveText();
     for (auto _ : state)
         if (!gm.saveManager.writeSave("Bench", info, body)) state.SkipWithError("write failed");
+    counters(state, gm);
+}
+
+// Only the text of save.vrel, built in memory: the save's own share beside the file system's.
+void buildSaveText(benchmark::State& state) {
+    GameManager& gm = year50().gm;
+    for (auto _ : state) benchmark::DoNotOptimize(gm.saveManager.getSaveText());
     counters(state, gm);
 }
 
@@ -82,5 +90,6 @@ void readAndSplit(benchmark::State& state) {
 
 BENCHMARK(writeSameBytes)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(saveGame)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(buildSaveText)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(readAndSplit)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(loadGame)->Unit(benchmark::kMillisecond)->MinTime(2);

@@ -1,14 +1,13 @@
 #include "movies/BoxOffice.h"
 
 #include "persistence/Parser.h"
+#include "persistence/SaveWriter.h"
 
 namespace backlot {
 
-void BoxOffice::output(std::string& out) const {
-    out += '[';
-    Parser::appendFloat(out, amount);
-    out += ']';
-}
+std::string BoxOffice::output() const { return SaveWriter::textOf(*this); }
+
+void BoxOffice::output(SaveWriter& out) const { out.openGroup().decimal(amount).closeGroup(); }
 
 bool BoxOffice::load(std::string_view line) {
     const auto value = Parser::readFloat(line);

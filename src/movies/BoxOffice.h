@@ -5,6 +5,8 @@
 
 namespace backlot {
 
+class SaveWriter;
+
 // One week's gross of a movie in theaters, in millions.
 class BoxOffice {
 public:
@@ -16,13 +18,9 @@ public:
     }
 
     // Saved form: a group of one, [12.500].
-    std::string output() const {
-        std::string out;
-        output(out);
-        return out;
-    }
+    std::string output() const;
     // Appends the saved form to `out`.
-    void output(std::string& out) const;
+    void output(SaveWriter& out) const;
     bool load(std::string_view line);
 
     double amount = 0;

@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/Rand.h"
 #include "persistence/Parser.h"
+#include "persistence/SaveWriter.h"
 
 namespace backlot {
 namespace {
@@ -59,14 +60,12 @@ constexpr int Avatar::* AVATAR_FIELDS[] = {&Avatar::race,       &Avatar::skinTon
                                            &Avatar::jewelry,    &Avatar::jewelryColor};
 }  // namespace
 
-void Avatar::output(std::string& out) const {
-    char separator = '[';
-    for (auto field : AVATAR_FIELDS) {
-        out += separator;
-        Parser::appendInt(out, this->*field);
-        separator = ',';
-    }
-    out += ']';
+std::string Avatar::output() const { return SaveWriter::textOf(*this); }
+
+void Avatar::output(SaveWriter& out) const {
+    out.openGroup();
+    for (auto field : AVATAR_FIELDS) out.integer(this->*field);
+    out.closeGroup();
 }
 
 bool Avatar::load(std::string_view line) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "persistence/Parser.h"
+#include "persistence/SaveWriter.h"
 
 namespace backlot {
 namespace {
@@ -13,11 +14,12 @@ constexpr int StudioLogo::* LOGO_FIELDS[] = {
     &StudioLogo::surnameOutline, &StudioLogo::nameFont,     &StudioLogo::surnameFont};
 }  // namespace
 
-std::string StudioLogo::output() const {
-    std::string out = "[" + name;
-    for (auto field : LOGO_FIELDS) out += ',' + std::to_string(this->*field);
-    out += ']';
-    return out;
+std::string StudioLogo::output() const { return SaveWriter::textOf(*this); }
+
+void StudioLogo::output(SaveWriter& out) const {
+    out.openGroup().text(name);
+    for (auto field : LOGO_FIELDS) out.integer(this->*field);
+    out.closeGroup();
 }
 
 bool StudioLogo::load(std::string_view line) {

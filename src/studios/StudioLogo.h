@@ -5,6 +5,8 @@
 
 namespace backlot {
 
+class SaveWriter;
+
 // A studio's logo as the numbers of its choices: template, surname word, palette colours, outlines
 // and fonts, all indices into StudioLogoManager's tables.
 class StudioLogo {
@@ -21,6 +23,8 @@ public:
     // Saved form: [name,surname,template,primary,secondary,background,name outline,surname outline,
     // name font,surname font].
     std::string output() const;
+    // Appends the saved form to `out`.
+    void output(SaveWriter& out) const;
     bool load(std::string_view line);
 
     std::string name;
