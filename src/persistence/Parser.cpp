@@ -186,7 +186,9 @@ char* Parser::writeFloat(char* out, double value) {
     // product is off by less than 0.0001 of a thousandth, so outside that band both round alike.
     if (std::fabs(value) < 1e9) {
         const double scaled = value * 1000.0;
-        const double rounded = std::nearbyint(scaled);
+        // std::nearbyint in the default rounding mode, without a library call: below 2^52, adding 2^52
+        // leaves no bits below the point, so the sum itself rounds to the nearest integer, ties to even.
+        const double rounded = std::copysign((std::fabs(scaled) + 0x1p52) - 0x1p52, scaled);
         if (std::fabs(std::fabs(scaled - rounded) - 0.5) > 0.01) {
             auto units = static_cast<std::int64_t>(rounded);
             if (units < 0) {

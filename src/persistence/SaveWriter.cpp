@@ -5,13 +5,15 @@
 namespace backlot {
 
 void SaveWriter::reserve(std::size_t bytes) {
-    if (bytes > buffer.size()) buffer.resize(bytes);
+    if (bytes <= capacity) return;
+    std::unique_ptr<char[]> larger(new char[bytes]);  // left uninitialised on purpose
+    if (used > 0) std::memcpy(larger.get(), buffer.get(), used);
+    buffer = std::move(larger);
+    capacity = bytes;
 }
 
 std::string SaveWriter::take() {
-    buffer.resize(used);
-    std::string text = std::move(buffer);
-    buffer.clear();
+    std::string text(view());
     used = 0;
     first = true;
     return text;
@@ -20,7 +22,7 @@ std::string SaveWriter::take() {
 void SaveWriter::grow(std::size_t bytes) {
     // Doubling keeps the cost of growing proportional to the text; the first step is big enough for
     // most single records.
-    buffer.resize(std::max({used + bytes, buffer.size() * 2, std::size_t{512}}));
+    reserve(std::max({used + bytes, capacity * 2, std::size_t{512}}));
 }
 
 SaveWriter& SaveWriter::line(std::string_view value) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +26,7 @@ public:
     // Makes room for `bytes` characters in all, so that text up to that size is built without growing.
     void reserve(std::size_t bytes);
     // The text written so far.
-    std::string_view view() const { return {buffer.data(), used}; }
+    std::string_view view() const { return {buffer.get(), used}; }
     // The text written so far; the writer starts again empty.
     std::string take();
 
@@ -33,7 +34,7 @@ public:
     SaveWriter& text(std::string_view value) {
         char* at = field(value.size());
         if (!value.empty()) std::memcpy(at, value.data(), value.size());
-        used = static_cast<std::size_t>(at - buffer.data()) + value.size();
+        used = static_cast<std::size_t>(at - buffer.get()) + value.size();
         return *this;
     }
     SaveWriter& integer(std::int64_t value) {
@@ -77,8 +78,8 @@ public:
 private:
     // Room for `bytes` more characters after the text.
     char* room(std::size_t bytes) {
-        if (buffer.size() - used < bytes) grow(bytes);
-        return buffer.data() + used;
+        if (capacity - used < bytes) grow(bytes);
+        return buffer.get() + used;
     }
     void grow(std::size_t bytes);
     // Starts a field of at most `bytes` characters: a comma first unless it is the first of its line,
@@ -89,7 +90,7 @@ private:
         first = false;
         return at;
     }
-    void done(const char* end) { used = static_cast<std::size_t>(end - buffer.data()); }
+    void done(const char* end) { used = static_cast<std::size_t>(end - buffer.get()); }
     void put(char c) {
         *room(1) = c;
         ++used;
@@ -107,8 +108,10 @@ private:
         return *this;
     }
 
-    // Characters past `used` are spare room, not text.
-    std::string buffer;
+    // `capacity` characters, of which the first `used` are text; the rest is spare room, never
+    // initialised (a save's buffer is megabytes).
+    std::unique_ptr<char[]> buffer;
+    std::size_t capacity = 0;
     std::size_t used = 0;
     bool first = true;
 };
