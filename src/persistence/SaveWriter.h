@@ -15,8 +15,8 @@ namespace backlot {
 // Builds save text field by field at the end of one growing buffer: it puts the commas between the
 // fields, the brackets around groups ([ ]) and lists ({ }), a line feed after each line, and writes
 // numbers in their saved forms (Parser's). Records append themselves through it, so a whole save is
-// built in one buffer, without a string per record or per field. Only the .cpp files of records and
-// registries include this header; their headers forward-declare the class.
+// built in one buffer, without a string per record or per field. Record and registry headers
+// forward-declare the class; only .cpp files include this header.
 class SaveWriter {
 public:
     SaveWriter() = default;
