@@ -3,14 +3,19 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include <unistd.h>
 
 #include "BenchWorld.h"
+#include "core/CustomThread.h"
+#include "persistence/SaveWriter.h"
 
 using namespace backlot;
 namespace fs = std::filesystem;
@@ -49,13 +54,50 @@ void saveGame(benchmark::State& state) {
     counters(state, gm);
 }
 
-// The same two files with their lines already built: only the file system's share of a save.
+// The same two files with their text already built: only the file system's share of a save.
 void writeSameBytes(benchmark::State& state) {
     GameManager& gm = year50().gm;
-    const auto info = gm.gameInfo.output();
-    const auto body = gm.saveManager.getSaveLines();
+    const std::string info = SaveWriter::textOf(gm.gameInfo);
+    const std::string body = gm.saveManager.getSaveText();
     for (auto _ : state)
         if (!gm.saveManager.writeSave("Bench", info, body)) state.SkipWithError("write failed");
+    counters(state, gm);
+}
+
+// Only the text of save.vrel, built in memory: the save's own share beside the file system's.
+void buildSaveText(benchmark::State& state) {
+    GameManager& gm = year50().gm;
+    for (auto _ : state) benchmark::DoNotOptimize(gm.saveManager.getSaveText());
+    counters(state, gm);
+}
+
+// The weekly auto-save as the main game screen runs it: a background job, polled once a frame by the
+// main loop until its result is delivered. The time is how long the player waits; "startMs" is the
+// longest the main loop itself spent starting or polling the job.
+void autoSaveJob(benchmark::State& state) {
+    GameManager& gm = year50().gm;
+    double longestStep = 0;
+    for (auto _ : state) {
+        bool delivered = false;
+        auto timed = [&longestStep](auto&& step) {
+            const auto start = std::chrono::steady_clock::now();
+            step();
+            longestStep = std::max(longestStep, std::chrono::duration<double, std::milli>(
+                                                    std::chrono::steady_clock::now() - start).count());
+        };
+        timed([&] {
+            gm.threadManager.addThread(std::make_unique<CustomThread>([&gm] { return gm.saveManager.autoSave(); },
+                                                                      [&](bool result) {
+                                                                          if (!result) state.SkipWithError("save failed");
+                                                                          delivered = true;
+                                                                      }));
+        });
+        while (!delivered) {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            timed([&] { gm.threadManager.update(); });
+        }
+    }
+    state.counters["startMs"] = longestStep;
     counters(state, gm);
 }
 
@@ -82,5 +124,7 @@ void readAndSplit(benchmark::State& state) {
 
 BENCHMARK(writeSameBytes)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(saveGame)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(buildSaveText)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(autoSaveJob)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(readAndSplit)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(loadGame)->Unit(benchmark::kMillisecond)->MinTime(2);

@@ -8,6 +8,7 @@
 #include "core/TimeManager.h"
 #include "persistence/Parser.h"
 #include "persistence/Save.h"
+#include "persistence/SaveWriter.h"
 #include "studios/Studio.h"
 
 namespace backlot {
@@ -74,20 +75,30 @@ void GameInfo::updateSave(const Save* save) {
     touched = false;
 }
 
-std::vector<std::string> GameInfo::output() const {
-    return {std::to_string(GameManager::VERSION),
-            saveName + ',' + std::to_string(TimeManager::epoch()) + ',' + std::to_string(week) + ',' +
-                std::to_string(prestige) + ',' + Parser::formatFloat(startingCash),
-            studio != nullptr ? studio->output() : Studio().output(), outputHelpScreens(), genrePopularity.output()};
+std::vector<std::string> GameInfo::output() const { return SaveWriter::splitLines(SaveWriter::textOf(*this)); }
+
+void GameInfo::output(SaveWriter& out) const {
+    out.integer(GameManager::VERSION).endLine();
+    out.text(saveName).integer(TimeManager::epoch()).integer(week).integer(prestige).decimal(startingCash).endLine();
+    if (studio != nullptr)
+        studio->output(out);
+    else
+        Studio().output(out);
+    out.endLine();
+    outputHelpScreens(out);
+    out.endLine();
+    genrePopularity.output(out);
+    out.endLine();
 }
 
 std::string GameInfo::outputHelpScreens() const {
-    std::string out;
-    for (const auto& screen : helpScreens) {
-        if (!out.empty()) out += ',';
-        out += screen;
-    }
-    return out;
+    SaveWriter out;
+    outputHelpScreens(out);
+    return out.take();
+}
+
+void GameInfo::outputHelpScreens(SaveWriter& out) const {
+    for (const auto& screen : helpScreens) out.text(screen);
 }
 
 tsl::ordered_set<std::string> GameInfo::loadHelpScreens(std::string_view line) {

@@ -15,6 +15,7 @@ namespace backlot {
 class GameManager;
 class Preferences;
 class Save;
+class SaveWriter;
 class Studio;
 
 // The state of the current save that belongs to no registry: name, calendar, the player's prestige
@@ -46,8 +47,12 @@ public:
     // The five lines of the game-state block: version; name, time stamp, week, prestige, starting
     // cash; the player's studio; the help screens seen; genre popularity.
     std::vector<std::string> output() const;
+    // The same five lines, each with its line feed, appended to `out`.
+    void output(SaveWriter& out) const;
     // The help screens joined with commas; empty when none was seen.
     std::string outputHelpScreens() const;
+    // The same fields appended to the current line of `out`.
+    void outputHelpScreens(SaveWriter& out) const;
     static tsl::ordered_set<std::string> loadHelpScreens(std::string_view line);
     // A summary read from a game-state block (folder size and auto/quick flags left unset), or none
     // when the block is unreadable.

@@ -2,14 +2,13 @@
 
 #include "persistence/Parser.h"
 #include "persistence/RecordReader.h"
+#include "persistence/SaveWriter.h"
 
 namespace backlot {
 
-void BoxOffice::output(std::string& out) const {
-    out += '[';
-    Parser::appendFloat(out, amount);
-    out += ']';
-}
+std::string BoxOffice::output() const { return SaveWriter::textOf(*this); }
+
+void BoxOffice::output(SaveWriter& out) const { out.openGroup().decimal(amount).closeGroup(); }
 
 bool BoxOffice::load(std::string_view line) {
     return RecordReader::read(line, [this](RecordReader& fields) { return read(fields); });

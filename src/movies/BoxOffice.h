@@ -6,6 +6,7 @@
 namespace backlot {
 
 class RecordReader;
+class SaveWriter;
 
 // One week's gross of a movie in theaters, in millions.
 class BoxOffice {
@@ -18,13 +19,9 @@ public:
     }
 
     // Saved form: a group of one, [12.500].
-    std::string output() const {
-        std::string out;
-        output(out);
-        return out;
-    }
+    std::string output() const;
     // Appends the saved form to `out`.
-    void output(std::string& out) const;
+    void output(SaveWriter& out) const;
     bool load(std::string_view line);
     // The same from the fields of a group being read.
     bool read(RecordReader& fields);

@@ -6,6 +6,7 @@
 #include "core/Rand.h"
 #include "persistence/Parser.h"
 #include "persistence/RecordReader.h"
+#include "persistence/SaveWriter.h"
 
 namespace backlot {
 // In genre order, so the enumeration number indexes both tables.
@@ -44,13 +45,10 @@ void GenrePopularity::weeklyUpdate() {
     }
 }
 
-std::string GenrePopularity::output() const {
-    std::string out;
-    for (Field field : FIELDS) {
-        if (!out.empty()) out += ',';
-        out += Parser::formatFloat(this->*field);
-    }
-    return out;
+std::string GenrePopularity::output() const { return SaveWriter::textOf(*this); }
+
+void GenrePopularity::output(SaveWriter& out) const {
+    for (Field field : FIELDS) out.decimal(this->*field);
 }
 
 bool GenrePopularity::load(std::string_view line) {

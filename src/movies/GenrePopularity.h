@@ -8,6 +8,8 @@
 
 namespace backlot {
 
+class SaveWriter;
+
 // How popular each of the sixteen genres is with audiences (0 to 100). Belongs to the current save and
 // drifts a little every simulated week.
 class GenrePopularity {
@@ -26,6 +28,8 @@ public:
 
     // Saved form: the sixteen values in genre order.
     std::string output() const;
+    // Appends the saved form to `out`.
+    void output(SaveWriter& out) const;
     bool load(std::string_view line);
 
     double action = 0, adventure = 0, comedy = 0, crime = 0, drama = 0, fantasy = 0, historical = 0,

@@ -9,6 +9,7 @@
 #include "people/Person.h"
 #include "persistence/Parser.h"
 #include "persistence/RecordReader.h"
+#include "persistence/SaveWriter.h"
 #include "studios/Studio.h"
 
 namespace backlot {
@@ -243,52 +244,43 @@ bool readList(RecordReader& fields, std::vector<T>& out) {
     return true;
 }
 
+// An optional contract, or an empty field when there is none.
+void writeContract(SaveWriter& out, const std::optional<Contract>& contract) {
+    if (contract)
+        contract->output(out);
+    else
+        out.empty();
+}
+
+// A list of numbers or of records writing themselves.
 template <class T>
-void appendList(std::string& out, const T& items) {
-    out += '{';
-    bool first = true;
+void writeList(SaveWriter& out, const T& items) {
+    out.openList();
     for (const auto& item : items) {
-        if (!first) out += ',';
-        first = false;
         if constexpr (std::is_arithmetic_v<std::decay_t<decltype(item)>>)
-            Parser::appendInt(out, item);
+            out.integer(item);
         else
             item.output(out);
     }
-    out += '}';
+    out.closeList();
 }
 }  // namespace
 
-std::string Movie::output() const {
-    std::string out;
-    out.reserve(192);
-    for (const std::string* text : {&movieID, &studioID, &franchiseID, &name}) {
-        out += *text;
-        out += ',';
-    }
+std::string Movie::output() const { return SaveWriter::textOf(*this); }
+
+void Movie::output(SaveWriter& out) const {
+    out.text(movieID).text(studioID).text(franchiseID).text(name);
     for (int value : {static_cast<int>(stage), static_cast<int>(type), static_cast<int>(genre), static_cast<int>(arc),
-                      static_cast<int>(rating), static_cast<int>(runtime)}) {
-        Parser::appendInt(out, value);
-        out += ',';
-    }
-    if (writer) writer->output(out);
-    out += ',';
-    if (director) director->output(out);
-    out += ',';
-    appendList(out, cast);
-    out += ',';
-    Parser::appendInt(out, releaseWeek);
-    out += ',';
-    appendList(out, boxOffice);
-    out += ',';
-    Parser::appendInt(out, weeksLeft);
-    out += ',';
-    Parser::appendInt(out, review);
-    out += ',';
-    appendList(out, marketing);
-    out += ',';
-    Parser::appendFloat(out, targetBudget);
-    return out;
+                      static_cast<int>(rating), static_cast<int>(runtime)})
+        out.integer(value);
+    writeContract(out, writer);
+    writeContract(out, director);
+    writeList(out, cast);
+    out.integer(releaseWeek);
+    writeList(out, boxOffice);
+    out.integer(weeksLeft).integer(review);
+    writeList(out, marketing);
+    out.decimal(targetBudget);
 }
 
 bool Movie::load(std::string_view line) {

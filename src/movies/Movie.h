@@ -20,6 +20,7 @@
 
 namespace backlot {
 
+class SaveWriter;
 class GameManager;
 class Person;
 
@@ -98,6 +99,8 @@ public:
     // Saved form: one line of 19 fields (ids, name, attributes, writer and director contracts or empty,
     // cast list, release week, box-office list, weeks left, review, marketing list, target budget).
     std::string output() const;
+    // Appends the saved form to `out`.
+    void output(SaveWriter& out) const;
     // Reads every saved field and clears the awards; false at the first malformed field, an attribute
     // outside its enumeration included.
     bool load(std::string_view line);

@@ -6,6 +6,7 @@
 #include "core/Helper.h"
 #include "core/Rand.h"
 #include "persistence/FileManager.h"
+#include "persistence/SaveWriter.h"
 #include "studios/Franchise.h"
 #include "studios/Studio.h"
 
@@ -167,11 +168,36 @@ std::string MovieManager::buySpecScript(Movie& movie, Studio& buyer) {
     return {};
 }
 
-std::vector<std::string> MovieManager::output() const {
-    std::vector<std::string> lines;
-    lines.reserve(allMovies.size());
-    for (const auto& [id, movie] : allMovies) lines.push_back(movie->output());
-    return lines;
+std::vector<std::string> MovieManager::output() const { return SaveWriter::splitLines(SaveWriter::textOf(*this)); }
+
+namespace {
+// Writing a movie is quick; waiting for it to arrive from memory is not, since the movies and their
+// lists lie scattered over the heap. So the walk asks for each movie a few steps ahead, and for its
+// lists once its own fields have arrived.
+constexpr std::ptrdiff_t FETCH_MOVIE_AHEAD = 8;
+constexpr std::ptrdiff_t FETCH_LISTS_AHEAD = 4;
+
+void prefetchMovie(const Movie& movie) {
+    const char* bytes = reinterpret_cast<const char*>(&movie);
+    for (std::size_t offset = 0; offset < sizeof(Movie); offset += 64) __builtin_prefetch(bytes + offset);
+}
+
+void prefetchLists(const Movie& movie) {
+    if (!movie.cast.empty()) __builtin_prefetch(movie.cast.data());
+    if (!movie.boxOffice.empty()) __builtin_prefetch(movie.boxOffice.data());
+    if (!movie.marketing.empty()) __builtin_prefetch(&*movie.marketing.begin());
+}
+}  // namespace
+
+void MovieManager::output(SaveWriter& out) const {
+    const auto begin = allMovies.begin();
+    const auto count = static_cast<std::ptrdiff_t>(allMovies.size());
+    for (std::ptrdiff_t k = 0; k < count; ++k) {
+        if (k + FETCH_MOVIE_AHEAD < count) prefetchMovie(*begin[k + FETCH_MOVIE_AHEAD].second);
+        if (k + FETCH_LISTS_AHEAD < count) prefetchLists(*begin[k + FETCH_LISTS_AHEAD].second);
+        begin[k].second->output(out);
+        out.endLine();
+    }
 }
 
 bool MovieManager::loadMovies(const std::vector<std::string_view>& lines) {

@@ -15,6 +15,7 @@ namespace backlot {
 
 class Franchise;
 class GameManager;
+class SaveWriter;
 class Studio;
 
 // The registry of every movie of the game, and of those still in production or in theaters.
@@ -40,6 +41,8 @@ public:
 
     // One saved line per movie, in registry order.
     std::vector<std::string> output() const;
+    // The same lines, each with its line feed, appended to `out`.
+    void output(SaveWriter& out) const;
     // One movie per line, added in order (those not Done also become active); stops with false at the
     // first line that fails to read or whose id is taken (movies added before stay).
     bool loadMovies(const std::vector<std::string_view>& lines);

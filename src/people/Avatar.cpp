@@ -6,6 +6,7 @@
 #include "core/Rand.h"
 #include "persistence/Parser.h"
 #include "persistence/RecordReader.h"
+#include "persistence/SaveWriter.h"
 
 namespace backlot {
 namespace {
@@ -60,14 +61,12 @@ constexpr int Avatar::* AVATAR_FIELDS[] = {&Avatar::race,       &Avatar::skinTon
                                            &Avatar::jewelry,    &Avatar::jewelryColor};
 }  // namespace
 
-void Avatar::output(std::string& out) const {
-    char separator = '[';
-    for (auto field : AVATAR_FIELDS) {
-        out += separator;
-        Parser::appendInt(out, this->*field);
-        separator = ',';
-    }
-    out += ']';
+std::string Avatar::output() const { return SaveWriter::textOf(*this); }
+
+void Avatar::output(SaveWriter& out) const {
+    out.openGroup();
+    for (auto field : AVATAR_FIELDS) out.integer(this->*field);
+    out.closeGroup();
 }
 
 bool Avatar::load(std::string_view line) {

@@ -5,6 +5,7 @@
 
 namespace backlot {
 
+class SaveWriter;
 class GameManager;
 class RecordReader;
 
@@ -17,13 +18,9 @@ public:
     static Avatar random(GameManager& gameManager, int gender);
 
     // Saved form: a group of the eleven indices, race first.
-    std::string output() const {
-        std::string out;
-        output(out);
-        return out;
-    }
+    std::string output() const;
     // Appends the saved form to `out`.
-    void output(std::string& out) const;
+    void output(SaveWriter& out) const;
     bool load(std::string_view line);
     // The same from the fields of a group being read.
     bool read(RecordReader& fields);

@@ -2,15 +2,19 @@
 
 #include "persistence/Parser.h"
 #include "persistence/RecordReader.h"
+#include "persistence/SaveWriter.h"
 
 namespace backlot {
 
-void Cast::output(std::string& out) const {
-    out += '[';
-    if (contract) contract->output(out);
-    out += ',';
-    Parser::appendInt(out, static_cast<int>(role));
-    out += ']';
+std::string Cast::output() const { return SaveWriter::textOf(*this); }
+
+void Cast::output(SaveWriter& out) const {
+    out.openGroup();
+    if (contract)
+        contract->output(out);
+    else
+        out.empty();
+    out.integer(static_cast<int>(role)).closeGroup();
 }
 
 bool Cast::load(std::string_view line) {

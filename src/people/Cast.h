@@ -11,6 +11,7 @@
 namespace backlot {
 
 class RecordReader;
+class SaveWriter;
 
 // One acting role written into a script, with the contract of the actor who fills it (none while the
 // role is open).
@@ -36,13 +37,9 @@ public:
     void nullContract() { contract.reset(); }
 
     // Saved form: [contract group or nothing for an open role,role].
-    std::string output() const {
-        std::string out;
-        output(out);
-        return out;
-    }
+    std::string output() const;
     // Appends the saved form to `out`.
-    void output(std::string& out) const;
+    void output(SaveWriter& out) const;
     // An empty or [] contract field, or a contract without a person, leaves the role open.
     bool load(std::string_view line);
     // The same from the fields of a group being read.

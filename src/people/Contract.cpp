@@ -6,6 +6,7 @@
 #include "movies/Movie.h"
 #include "persistence/Parser.h"
 #include "persistence/RecordReader.h"
+#include "persistence/SaveWriter.h"
 
 namespace backlot {
 
@@ -19,21 +20,12 @@ void Contract::calculateFinalReview(const Movie& movie) {
     weeklyReview.clear();
 }
 
-void Contract::output(std::string& out) const {
-    out += '[';
-    out += personID;
-    out += ',';
-    Parser::appendFloat(out, amount);
-    out += ',';
-    Parser::appendFloat(out, points);
-    out += ',';
-    Parser::appendInt(out, review);
-    out += ",{";
-    for (std::size_t k = 0; k < weeklyReview.size(); ++k) {
-        if (k > 0) out += ',';
-        Parser::appendInt(out, weeklyReview[k]);
-    }
-    out += "}]";
+std::string Contract::output() const { return SaveWriter::textOf(*this); }
+
+void Contract::output(SaveWriter& out) const {
+    out.openGroup().text(personID).decimal(amount).decimal(points).integer(review).openList();
+    for (const int score : weeklyReview) out.integer(score);
+    out.closeList().closeGroup();
 }
 
 bool Contract::load(std::string_view line) {

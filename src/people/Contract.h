@@ -7,6 +7,7 @@
 
 namespace backlot {
 
+class SaveWriter;
 class Movie;
 class RecordReader;
 
@@ -28,13 +29,9 @@ public:
     void calculateFinalReview(const Movie& movie);
 
     // Saved form: [personID,amount,points,review,{weekly reviews}].
-    std::string output() const {
-        std::string out;
-        output(out);
-        return out;
-    }
+    std::string output() const;
     // Appends the saved form to `out`.
-    void output(std::string& out) const;
+    void output(SaveWriter& out) const;
     // Replaces every field, weekly reviews included; false on a malformed group.
     bool load(std::string_view line);
     // The same from the fields of a group being read.

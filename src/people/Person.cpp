@@ -7,6 +7,7 @@
 #include "core/Rand.h"
 #include "persistence/Parser.h"
 #include "persistence/RecordReader.h"
+#include "persistence/SaveWriter.h"
 
 namespace backlot {
 
@@ -201,29 +202,15 @@ constexpr int Person::* FIELDS_BEFORE_PREFERENCE[] = {
     &Person::writingOriginality};
 }  // namespace
 
-std::string Person::output() const {
-    std::string out;
-    out.reserve(160);
-    const auto field = [&out](std::int64_t value) {
-        out += ',';
-        Parser::appendInt(out, value);
-    };
-    out += personID;
-    out += ',';
-    out += firstName;
-    out += ',';
-    out += lastName;
-    field(age);
-    field(gender);
-    field(static_cast<int>(type));
-    out += ',';
+std::string Person::output() const { return SaveWriter::textOf(*this); }
+
+void Person::output(SaveWriter& out) const {
+    out.text(personID).text(firstName).text(lastName).integer(age).integer(gender).integer(static_cast<int>(type));
     avatar.output(out);
-    for (auto skill : SKILLS_BEFORE_CHEMISTRY) field(this->*skill);
-    field(static_cast<int>(chemistry));
-    for (auto value : FIELDS_BEFORE_PREFERENCE) field(this->*value);
-    field(static_cast<int>(ratingPreference));
-    field(lastWorked);
-    return out;
+    for (auto skill : SKILLS_BEFORE_CHEMISTRY) out.integer(this->*skill);
+    out.integer(static_cast<int>(chemistry));
+    for (auto value : FIELDS_BEFORE_PREFERENCE) out.integer(this->*value);
+    out.integer(static_cast<int>(ratingPreference)).integer(lastWorked);
 }
 
 bool Person::load(std::string_view line) {

@@ -14,6 +14,7 @@
 
 namespace backlot {
 
+class SaveWriter;
 class GameManager;
 
 // A writer, director or actor. Every person carries all thirteen skills, but only the group of their
@@ -107,6 +108,8 @@ public:
     // Saved form: id, names, age, gender, profession, portrait group, then 21 integers (skills, star
     // power, chemistry, retired, sub-skills, rating preference, last week worked).
     std::string output() const;
+    // Appends the saved form to `out`.
+    void output(SaveWriter& out) const;
     // Reads every saved field and clears the movies and awards; false at the first malformed field.
     bool load(std::string_view line);
 

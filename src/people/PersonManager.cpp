@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/Rand.h"
 #include "persistence/FileManager.h"
+#include "persistence/SaveWriter.h"
 
 namespace backlot {
 
@@ -145,12 +146,14 @@ Person* PersonManager::getPerson(const std::string& personID) const {
     return getWriter(personID);
 }
 
-std::vector<std::string> PersonManager::output() const {
-    std::vector<std::string> lines;
-    lines.reserve(people.size());
+std::vector<std::string> PersonManager::output() const { return SaveWriter::splitLines(SaveWriter::textOf(*this)); }
+
+void PersonManager::output(SaveWriter& out) const {
     for (const PersonMap* map : {&actors, &directors, &writers})
-        for (const auto& [id, person] : *map) lines.push_back(person->output());
-    return lines;
+        for (const auto& [id, person] : *map) {
+            person->output(out);
+            out.endLine();
+        }
 }
 
 bool PersonManager::loadPeople(const std::vector<std::string_view>& lines) {

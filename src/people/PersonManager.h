@@ -12,6 +12,7 @@
 namespace backlot {
 
 class GameManager;
+class SaveWriter;
 
 // Owns every writer, director and actor of the game, keeps the talent pools topped up, ages everyone
 // once a year and retires the old. All collections keep insertion order, which searches and the yearly
@@ -65,6 +66,8 @@ public:
 
     // One saved line per person: all actors, then all directors, then all writers.
     std::vector<std::string> output() const;
+    // The same lines, each with its line feed, appended to `out`.
+    void output(SaveWriter& out) const;
     // One person per line, registered in order (those not retired also become active); stops with
     // false at the first line that fails to read or whose id is taken (people added before stay).
     bool loadPeople(const std::vector<std::string_view>& lines);

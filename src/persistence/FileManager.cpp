@@ -297,17 +297,15 @@ std::vector<std::string_view> FileManager::splitLines(std::string_view text) {
 
 bool FileManager::saveFile(const std::string& filename, const std::vector<std::string>& lines,
                            bool compression) const {
-    std::string temp;
-    if (!writeTemp(filename, lines, compression, temp)) return false;
-    return commit({filename}, {temp});
+    return saveFiles({{filename, joinLines(lines)}}, compression);
 }
 
-bool FileManager::saveFiles(const std::vector<std::pair<std::string, std::vector<std::string>>>& files,
+bool FileManager::saveFiles(const std::vector<std::pair<std::string, std::string_view>>& files,
                             bool compression) const {
     std::vector<std::string> names, temps;
-    for (const auto& [filename, lines] : files) {
+    for (const auto& [filename, text] : files) {
         std::string temp;
-        if (!writeTemp(filename, lines, compression, temp)) {
+        if (!writeTemp(filename, text, compression, temp)) {
             for (const auto& t : temps) ::unlink(t.c_str());
             return false;
         }
@@ -317,14 +315,13 @@ bool FileManager::saveFiles(const std::vector<std::pair<std::string, std::vector
     return commit(names, temps);
 }
 
-bool FileManager::writeTemp(const std::string& filename, const std::vector<std::string>& lines, bool compression,
+bool FileManager::writeTemp(const std::string& filename, std::string_view text, bool compression,
                             std::string& temp) const {
     if (!isValidPath(filename)) return false;
-    std::string text = joinLines(lines);
+    std::string packed;
     if (compression) {
-        std::string packed;
         if (!gzipCompress(text, packed)) return false;
-        text.swap(packed);
+        text = packed;
     }
     temp = fullPath(filename);
     temp += TEMP_SUFFIX;

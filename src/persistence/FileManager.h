@@ -57,10 +57,10 @@ public:
     // `compression` is on). The text goes to a temporary file in the same folder, is flushed to disk
     // and then renamed over the old file, so an interrupted write leaves the old file whole.
     bool saveFile(const std::string& filename, const std::vector<std::string>& lines, bool compression) const;
-    // Several files, each written to its temporary file first; the renames then happen in the given
-    // order, so the last file is replaced only when every other one is in place.
-    bool saveFiles(const std::vector<std::pair<std::string, std::vector<std::string>>>& files,
-                   bool compression) const;
+    // Several files, each given as its whole text (line feeds included) and written to its temporary
+    // file first; the renames then happen in the given order, so the last file is replaced only when
+    // every other one is in place.
+    bool saveFiles(const std::vector<std::pair<std::string, std::string_view>>& files, bool compression) const;
 
     // The filtered lines of a shipped data file given as bytes, gzip-decompressed first when
     // `compression` is on.
@@ -73,9 +73,8 @@ public:
 
 private:
     std::string fullPath(std::string_view relative) const;
-    // Writes and flushes the lines to filename + TEMP_SUFFIX, whose full path goes to `temp`.
-    bool writeTemp(const std::string& filename, const std::vector<std::string>& lines, bool compression,
-                   std::string& temp) const;
+    // Writes and flushes the text to filename + TEMP_SUFFIX, whose full path goes to `temp`.
+    bool writeTemp(const std::string& filename, std::string_view text, bool compression, std::string& temp) const;
     // Renames each temporary file over its file, in order; on a failure the rest are removed.
     bool commit(const std::vector<std::string>& names, const std::vector<std::string>& temps) const;
 

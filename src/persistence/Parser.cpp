@@ -3,8 +3,11 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <system_error>
+
+#include "persistence/SaveWriter.h"
 
 namespace backlot {
 
@@ -56,20 +59,6 @@ bool matchFields(std::string_view line, std::string_view pattern, std::vector<Pa
             return false;
         }
     }
-}
-
-std::string join(bool nest, char open, char close, const std::vector<std::string>& strings) {
-    std::size_t size = nest ? 2 : 0;
-    for (const auto& s : strings) size += s.size() + 1;
-    std::string text;
-    text.reserve(size);
-    if (nest) text += open;
-    for (std::size_t k = 0; k < strings.size(); ++k) {
-        if (k > 0) text += ',';
-        text += strings[k];
-    }
-    if (nest) text += close;
-    return text;
 }
 
 }  // namespace
@@ -159,58 +148,60 @@ std::optional<double> Parser::readFloat(std::string_view field) {
     return value[0].f;
 }
 
-std::string Parser::outputString(const std::vector<std::string>& strings) { return join(true, '[', ']', strings); }
+std::string Parser::outputString(const std::vector<std::string>& strings) { return outputString(true, strings); }
 
 std::string Parser::outputString(bool nest, const std::vector<std::string>& strings) {
-    return join(nest, '[', ']', strings);
+    SaveWriter writer;
+    if (nest) writer.openGroup();
+    for (const auto& s : strings) writer.text(s);
+    if (nest) writer.closeGroup();
+    return writer.take();
 }
 
-std::string Parser::outputList(const std::vector<std::string>& strings) { return join(true, '{', '}', strings); }
+std::string Parser::outputList(const std::vector<std::string>& strings) {
+    SaveWriter writer;
+    writer.openList();
+    for (const auto& s : strings) writer.text(s);
+    writer.closeList();
+    return writer.take();
+}
 
 std::string Parser::formatFloat(double value) {
-    std::string text;
-    appendFloat(text, value);
-    return text;
+    std::array<char, FLOAT_CHARS> buffer;
+    return std::string(buffer.data(), writeFloat(buffer.data(), value));
 }
 
-void Parser::appendFloat(std::string& out, double value) {
-    if (!std::isfinite(value)) {
-        out += "0.000";
-        return;
-    }
+char* Parser::writeFloat(char* out, double value) {
+    if (!std::isfinite(value)) value = 0;
     // Most saved numbers are modest amounts: print them as whole thousandths, unless the scaled value
     // lies so near a half that the product's own rounding could decide the last digit. Below 1e9 the
     // product is off by less than 0.0001 of a thousandth, so outside that band both round alike.
     if (std::fabs(value) < 1e9) {
         const double scaled = value * 1000.0;
-        const double rounded = std::nearbyint(scaled);
+        // std::nearbyint in the default rounding mode, without a library call: below 2^52, adding 2^52
+        // leaves no bits below the point, so the sum itself rounds to the nearest integer, ties to even.
+        const double rounded = std::copysign((std::fabs(scaled) + 0x1p52) - 0x1p52, scaled);
         if (std::fabs(std::fabs(scaled - rounded) - 0.5) > 0.01) {
             auto units = static_cast<std::int64_t>(rounded);
             if (units < 0) {
-                out += '-';
+                *out++ = '-';
                 units = -units;
             }
-            appendInt(out, units / 1000);
+            out = writeInt(out, units / 1000);
             const auto thousandths = static_cast<int>(units % 1000);
-            const char digits[4] = {'.', static_cast<char>('0' + thousandths / 100),
-                                    static_cast<char>('0' + thousandths / 10 % 10), static_cast<char>('0' + thousandths % 10)};
-            out.append(digits, 4);
-            return;
+            out[0] = '.';
+            out[1] = static_cast<char>('0' + thousandths / 100);
+            out[2] = static_cast<char>('0' + thousandths / 10 % 10);
+            out[3] = static_cast<char>('0' + thousandths % 10);
+            return out + 4;
         }
     }
-    // Fixed notation of the largest double needs 309 digits before the point.
-    std::array<char, 330> buffer;
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::fixed, 3);
-    std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
-    if (text == "-0.000") text.remove_prefix(1);  // tiny negatives round to a plain zero
-    out += text;
-}
-
-void Parser::appendInt(std::string& out, std::int64_t value) {
-    std::array<char, 24> buffer;
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    out.append(buffer.data(), result.ptr);
+    const char* end = std::to_chars(out, out + FLOAT_CHARS, value, std::chars_format::fixed, 3).ptr;
+    if (std::string_view(out, static_cast<std::size_t>(end - out)) == "-0.000") {
+        std::memmove(out, out + 1, 5);  // tiny negatives round to a plain zero
+        return out + 5;
+    }
+    return const_cast<char*>(end);
 }
 
 std::optional<std::int32_t> Parser::parseInt(std::string_view text) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -59,6 +61,7 @@ struct Parser {
     static std::optional<double> readFloat(std::string_view field);
 
     // The writer's builders: fields joined with commas, wrapped in [ ] (a group) or { } (a list).
+    // Records write their lines field by field through SaveWriter, which these builders use too.
     static std::string outputString(const std::vector<std::string>& strings);
     static std::string outputString(bool nest, const std::vector<std::string>& strings);
     static std::string outputList(const std::vector<std::string>& strings);
@@ -66,9 +69,13 @@ struct Parser {
     // Decimals as "0.000": at least one digit before the point and exactly three after it. A
     // non-finite value has no saved form and is written as 0.000 so that the save stays readable.
     static std::string formatFloat(double value);
-    // formatFloat's text, and a plain decimal integer, appended to `out`.
-    static void appendFloat(std::string& out, double value);
-    static void appendInt(std::string& out, std::int64_t value);
+    // The most characters writeFloat and writeInt write.
+    static constexpr std::size_t FLOAT_CHARS = 330;  // fixed notation of the largest double: 309 digits
+    static constexpr std::size_t INT_CHARS = 20;
+    // formatFloat's text, and a plain decimal integer, written at `out` (which has room for them);
+    // both return the end of what they wrote.
+    static char* writeFloat(char* out, double value);
+    static char* writeInt(char* out, std::int64_t value) { return std::to_chars(out, out + INT_CHARS, value).ptr; }
     // A whole field as a 32-bit decimal integer with an optional sign.
     static std::optional<std::int32_t> parseInt(std::string_view text);
     // A whole field as a finite decimal number with an optional sign and exponent.

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <iterator>
 
 #include "core/GameManager.h"
 #include "persistence/FileManager.h"
 #include "persistence/FileSize.h"
 #include "persistence/Parser.h"
+#include "persistence/SaveWriter.h"
 
 namespace backlot {
 
@@ -74,13 +74,13 @@ bool SaveManager::isValidSaveName(std::string_view saveName) {
     return FileManager::isValidName(saveName) && FileManager::isValidName(folderName(saveName));
 }
 
-bool SaveManager::writeSave(const std::string& filename, const std::vector<std::string>& gameInfoLines,
-                            const std::vector<std::string>& saveLines) const {
+bool SaveManager::writeSave(const std::string& filename, std::string_view gameInfoText,
+                            std::string_view saveText) const {
     if (!isValidSaveName(filename)) return false;
     const std::string folder = folderName(filename);
     if (!gm.fileManager.createDirectory(folder)) return false;
-    return gm.fileManager.saveFiles({{folder + "/" + std::string(SAVE_FILE), saveLines},
-                                     {folder + "/" + std::string(GAME_INFO_FILE), gameInfoLines}},
+    return gm.fileManager.saveFiles({{folder + "/" + std::string(SAVE_FILE), saveText},
+                                     {folder + "/" + std::string(GAME_INFO_FILE), gameInfoText}},
                                     useCompression);
 }
 
@@ -211,7 +211,11 @@ bool SaveManager::saveFile() { return saveFile(gm.gameInfo.saveName); }
 
 bool SaveManager::saveFile(const std::string& filename) {
     setSaving(true);
-    const bool written = writeSave(filename, gm.gameInfo.output(), getSaveLines());
+    // The block is built once, so both files carry the same time stamp.
+    const std::string info = SaveWriter::textOf(gm.gameInfo);
+    SaveWriter body;
+    outputSave(body, info);
+    const bool written = writeSave(filename, info, body.view());
     if (written) {
         gm.gameInfo.updateTouched(false);
         refreshSummary();
@@ -241,19 +245,29 @@ bool SaveManager::autoSave() { return saveFile(autoSaveName(gm.gameInfo.saveName
 
 bool SaveManager::quickSave() { return saveFile(quickSaveName(gm.gameInfo.saveName)); }
 
-std::vector<std::string> SaveManager::getSaveLines() const {
-    std::vector<std::string> lines;
-    const auto section = [&lines](std::string_view marker, std::vector<std::string> records) {
-        lines.emplace_back(marker);
-        lines.insert(lines.end(), std::make_move_iterator(records.begin()), std::make_move_iterator(records.end()));
-    };
-    section(":GAMEINFO", gm.gameInfo.output());
-    section(":MOVIES", gm.movieManager.output());
-    section(":STUDIOS", gm.studioManager.output());
-    section(":PEOPLE", gm.personManager.output());
-    section(":AWARDS", gm.awardManager.output());
-    section(":FRANCHISES", gm.franchiseManager.output());
-    return lines;
+std::string SaveManager::getSaveText() const {
+    SaveWriter body;
+    outputSave(body, SaveWriter::textOf(gm.gameInfo));
+    return body.take();
+}
+
+std::vector<std::string> SaveManager::getSaveLines() const { return SaveWriter::splitLines(getSaveText()); }
+
+void SaveManager::outputSave(SaveWriter& out, std::string_view gameInfoText) const {
+    // A save grows little from one week to the next: room for the last one and some more.
+    const std::size_t last = lastSaveBytes.load();
+    out.reserve(out.view().size() + last + last / 16);
+    out.line(":GAMEINFO").lines(gameInfoText).line(":MOVIES");
+    gm.movieManager.output(out);
+    out.line(":STUDIOS");
+    gm.studioManager.output(out);
+    out.line(":PEOPLE");
+    gm.personManager.output(out);
+    out.line(":AWARDS");
+    gm.awardManager.output(out);
+    out.line(":FRANCHISES");
+    gm.franchiseManager.output(out);
+    lastSaveBytes.store(out.view().size());
 }
 
 void SaveManager::updateMovies() {

@@ -14,6 +14,7 @@
 namespace backlot {
 
 class GameManager;
+class SaveWriter;
 
 // Lists, writes, reads and deletes the save folders in the data directory. A save named N is the
 // folder SAVE_N holding gameInfo.vrel (the game-state block) and save.vrel (every registry in
@@ -98,11 +99,11 @@ public:
     // Whether `saveName` makes one folder name directly in the data directory.
     static bool isValidSaveName(std::string_view saveName);
 
-    // Writes the files of the save `filename` in the current layout: the folder is created, both
-    // files are written in full to temporary files, then save.vrel and last gameInfo.vrel replace the
-    // old ones, so a listed summary never describes a body that is not on disk yet.
-    bool writeSave(const std::string& filename, const std::vector<std::string>& gameInfoLines,
-                   const std::vector<std::string>& saveLines) const;
+    // Writes the files of the save `filename` in the current layout from their whole texts: the folder
+    // is created, both files are written in full to temporary files, then save.vrel and last
+    // gameInfo.vrel replace the old ones, so a listed summary never describes a body that is not on
+    // disk yet.
+    bool writeSave(const std::string& filename, std::string_view gameInfoText, std::string_view saveText) const;
     // Reads the lines of the save `filename` laid out as `version` says (0: one file per registry,
     // else gameInfo.vrel and the sections of save.vrel) into `out`; false when a file is missing.
     bool readSaveLines(const std::string& filename, std::int32_t version, SaveLines& out) const;
@@ -129,7 +130,9 @@ public:
     bool saveFile(const std::string& filename);
     bool autoSave();
     bool quickSave();
-    // The sections of save.vrel: the game-state block and every registry, each after its marker.
+    // The text of save.vrel: the game-state block and every registry, each after its marker.
+    std::string getSaveText() const;
+    // The same as lines.
     std::vector<std::string> getSaveLines() const;
     // The only rebuild of the derived lists after the registries were filled: every movie joins the
     // lists of its studio, writer, director, cast and franchise, and every award result those of its
@@ -150,12 +153,16 @@ private:
     bool fail(std::string_view reason);
     // Replaces the listed summary of the game's plain save with the current game state.
     void refreshSummary();
+    // Appends the text of save.vrel, with `gameInfoText` (the game-state block) as its first section.
+    void outputSave(SaveWriter& out, std::string_view gameInfoText) const;
 
     GameManager& gm;
     mutable std::mutex statusMutex;
     std::string statusText;
     std::atomic<bool> savingFlag{false};
     std::atomic<bool> loadingFlag{false};
+    // The size of the last save body built, so that the next one is built in a single allocation.
+    mutable std::atomic<std::size_t> lastSaveBytes{0};
 };
 
 }  // namespace backlot

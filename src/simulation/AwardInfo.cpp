@@ -1,6 +1,10 @@
 #include "simulation/AwardInfo.h"
 
 #include "persistence/RecordReader.h"
+#include <vector>
+
+#include "persistence/Parser.h"
+#include "persistence/SaveWriter.h"
 
 namespace backlot {
 
@@ -32,9 +36,11 @@ std::string AwardInfo::categoryName(std::int32_t category) {
     return std::string(categoryNames[static_cast<std::size_t>(category)]);
 }
 
-std::string AwardInfo::output() const {
-    return awardID + ',' + std::to_string(awardShowID) + ',' + personID + ',' + movieID + ',' + std::to_string(year) +
-           ',' + std::to_string(static_cast<int>(status)) + ',' + std::to_string(static_cast<int>(category));
+std::string AwardInfo::output() const { return SaveWriter::textOf(*this); }
+
+void AwardInfo::output(SaveWriter& out) const {
+    out.text(awardID).integer(awardShowID).text(personID).text(movieID).integer(year);
+    out.integer(static_cast<int>(status)).integer(static_cast<int>(category));
 }
 
 bool AwardInfo::load(std::string_view line) {

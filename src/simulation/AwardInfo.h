@@ -7,6 +7,8 @@
 
 namespace backlot {
 
+class SaveWriter;
+
 // One nomination at one award show; it becomes a win when the show picks it.
 class AwardInfo {
 public:
@@ -41,6 +43,8 @@ public:
 
     // Saved form: id, show, person id (empty for a movie's award), movie id, year, status, category.
     std::string output() const;
+    // Appends the saved form to `out`.
+    void output(SaveWriter& out) const;
     bool load(std::string_view line);
 
     std::string awardID;

@@ -8,6 +8,7 @@
 #include "core/Resources.h"
 #include "movies/Movie.h"
 #include "persistence/FileManager.h"
+#include "persistence/SaveWriter.h"
 #include "people/Person.h"
 #include "simulation/MainSimulation.h"
 #include "studios/Franchise.h"
@@ -50,11 +51,13 @@ bool AwardManager::addAward(std::unique_ptr<AwardInfo> award) {
     return true;
 }
 
-std::vector<std::string> AwardManager::output() const {
-    std::vector<std::string> lines;
-    lines.reserve(awardWinners.size());
-    for (const auto& [id, award] : awardWinners) lines.push_back(award->output());
-    return lines;
+std::vector<std::string> AwardManager::output() const { return SaveWriter::splitLines(SaveWriter::textOf(*this)); }
+
+void AwardManager::output(SaveWriter& out) const {
+    for (const auto& [id, award] : awardWinners) {
+        award->output(out);
+        out.endLine();
+    }
 }
 
 bool AwardManager::loadAwards(const std::vector<std::string_view>& lines) {

@@ -14,6 +14,7 @@
 namespace backlot {
 
 class GameManager;
+class SaveWriter;
 
 // Keeps every nomination and win of the game, and the descriptions of the five award shows.
 class AwardManager {
@@ -31,6 +32,8 @@ public:
     bool addAward(std::unique_ptr<AwardInfo> award);
     // One saved line per record of `awardWinners`, in map order.
     std::vector<std::string> output() const;
+    // The same lines, each with its line feed, appended to `out`.
+    void output(SaveWriter& out) const;
     // One record per line, added in order; stops with false at the first line that fails to read or
     // whose identifier is taken (records added before stay).
     bool loadAwards(const std::vector<std::string_view>& lines);

@@ -1,6 +1,8 @@
 #include "studios/Franchise.h"
 
 #include "persistence/RecordReader.h"
+#include "persistence/Parser.h"
+#include "persistence/SaveWriter.h"
 #include "studios/MovieFigures.h"
 
 namespace backlot {
@@ -24,9 +26,9 @@ double Franchise::getTotalBoxOffice(GameManager& gameManager) const {
     return MovieFigures::getTotalBoxOffice(gameManager, movies);
 }
 
-std::string Franchise::output() const {
-    return franchiseID + ',' + studioID + ',' + name + ',' + std::to_string(popularity);
-}
+std::string Franchise::output() const { return SaveWriter::textOf(*this); }
+
+void Franchise::output(SaveWriter& out) const { out.text(franchiseID).text(studioID).text(name).integer(popularity); }
 
 bool Franchise::load(std::string_view line) {
     movies.clear();

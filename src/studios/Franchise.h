@@ -6,6 +6,7 @@
 
 namespace backlot {
 
+class SaveWriter;
 class GameManager;
 
 // A named series of movies owned by one studio. Every movie belongs to exactly one franchise; the first
@@ -33,6 +34,8 @@ public:
 
     // Saved form: id, studio id, name, popularity.
     std::string output() const;
+    // Appends the saved form to `out`.
+    void output(SaveWriter& out) const;
     // Reads the saved fields and clears the movies and awards.
     bool load(std::string_view line);
 

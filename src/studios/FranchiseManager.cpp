@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "core/Rand.h"
 #include "persistence/FileManager.h"
+#include "persistence/SaveWriter.h"
 
 namespace backlot {
 
@@ -38,11 +39,13 @@ Franchise* FranchiseManager::getFranchiseByName(const std::string& name) {
     return nullptr;
 }
 
-std::vector<std::string> FranchiseManager::output() const {
-    std::vector<std::string> lines;
-    lines.reserve(franchises.size());
-    for (const auto& [id, franchise] : franchises) lines.push_back(franchise->output());
-    return lines;
+std::vector<std::string> FranchiseManager::output() const { return SaveWriter::splitLines(SaveWriter::textOf(*this)); }
+
+void FranchiseManager::output(SaveWriter& out) const {
+    for (const auto& [id, franchise] : franchises) {
+        franchise->output(out);
+        out.endLine();
+    }
 }
 
 bool FranchiseManager::loadFranchises(const std::vector<std::string_view>& lines) {

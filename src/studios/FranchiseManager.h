@@ -11,6 +11,7 @@
 namespace backlot {
 
 class GameManager;
+class SaveWriter;
 
 // The registry of every franchise, walked in the order the franchises were added.
 class FranchiseManager {
@@ -33,6 +34,8 @@ public:
 
     // One saved line per franchise, in registry order.
     std::vector<std::string> output() const;
+    // The same lines, each with its line feed, appended to `out`.
+    void output(SaveWriter& out) const;
     // One fresh franchise per line, added in order; stops with false at the first line that fails to
     // read or whose id is taken (franchises added before stay).
     bool loadFranchises(const std::vector<std::string_view>& lines);

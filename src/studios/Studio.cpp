@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "persistence/Parser.h"
 #include "persistence/RecordReader.h"
+#include "persistence/SaveWriter.h"
 #include "studios/MovieFigures.h"
 
 namespace backlot {
@@ -86,8 +87,12 @@ void Studio::removeFirst(std::vector<std::string>& list, const std::string& id) 
     if (it != list.end()) list.erase(it);
 }
 
-std::string Studio::output() const {
-    return studioID + ',' + logo.output() + ',' + Parser::formatFloat(cash) + ',' + std::to_string(prestige);
+std::string Studio::output() const { return SaveWriter::textOf(*this); }
+
+void Studio::output(SaveWriter& out) const {
+    out.text(studioID);
+    logo.output(out);
+    out.decimal(cash).integer(prestige);
 }
 
 bool Studio::load(std::string_view line) {

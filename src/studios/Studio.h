@@ -8,6 +8,7 @@
 
 namespace backlot {
 
+class SaveWriter;
 class GameManager;
 class Movie;
 
@@ -52,6 +53,8 @@ public:
 
     // Saved form: id, logo group, cash, prestige.
     std::string output() const;
+    // Appends the saved form to `out`.
+    void output(SaveWriter& out) const;
     // Reads the saved fields and clears the movies, franchises and awards.
     bool load(std::string_view line);
 

@@ -1,6 +1,10 @@
 #include "studios/StudioLogo.h"
 
 #include "persistence/RecordReader.h"
+#include <vector>
+
+#include "persistence/Parser.h"
+#include "persistence/SaveWriter.h"
 
 namespace backlot {
 namespace {
@@ -11,11 +15,12 @@ constexpr int StudioLogo::* LOGO_FIELDS[] = {
     &StudioLogo::surnameOutline, &StudioLogo::nameFont,     &StudioLogo::surnameFont};
 }  // namespace
 
-std::string StudioLogo::output() const {
-    std::string out = "[" + name;
-    for (auto field : LOGO_FIELDS) out += ',' + std::to_string(this->*field);
-    out += ']';
-    return out;
+std::string StudioLogo::output() const { return SaveWriter::textOf(*this); }
+
+void StudioLogo::output(SaveWriter& out) const {
+    out.openGroup().text(name);
+    for (auto field : LOGO_FIELDS) out.integer(this->*field);
+    out.closeGroup();
 }
 
 bool StudioLogo::load(std::string_view line) {

@@ -6,6 +6,7 @@
 namespace backlot {
 
 class RecordReader;
+class SaveWriter;
 
 // A studio's logo as the numbers of its choices: template, surname word, palette colours, outlines
 // and fonts, all indices into StudioLogoManager's tables.
@@ -23,6 +24,8 @@ public:
     // Saved form: [name,surname,template,primary,secondary,background,name outline,surname outline,
     // name font,surname font].
     std::string output() const;
+    // Appends the saved form to `out`.
+    void output(SaveWriter& out) const;
     bool load(std::string_view line);
     // The same from the fields of a group being read.
     bool read(RecordReader& fields);

@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/Rand.h"
 #include "persistence/FileManager.h"
+#include "persistence/SaveWriter.h"
 
 namespace backlot {
 
@@ -23,11 +24,13 @@ Studio* StudioManager::getStudio(const std::string& studioID) {
     return it == studios.end() ? nullptr : it->second.get();
 }
 
-std::vector<std::string> StudioManager::output() const {
-    std::vector<std::string> lines;
-    lines.reserve(studios.size());
-    for (const auto& [id, studio] : studios) lines.push_back(studio->output());
-    return lines;
+std::vector<std::string> StudioManager::output() const { return SaveWriter::splitLines(SaveWriter::textOf(*this)); }
+
+void StudioManager::output(SaveWriter& out) const {
+    for (const auto& [id, studio] : studios) {
+        studio->output(out);
+        out.endLine();
+    }
 }
 
 bool StudioManager::loadStudios(const std::vector<std::string_view>& lines) {

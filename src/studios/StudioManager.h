@@ -11,6 +11,7 @@
 namespace backlot {
 
 class GameManager;
+class SaveWriter;
 
 // The registry of every studio: the player's, the rivals and the two pools. Walked in the order the
 // studios were added (the rival logic and the festival sale depend on it).
@@ -35,6 +36,8 @@ public:
 
     // One saved line per studio, in registry order.
     std::vector<std::string> output() const;
+    // The same lines, each with its line feed, appended to `out`.
+    void output(SaveWriter& out) const;
     // One fresh studio per line, added in order; stops with false at the first line that fails to read
     // or whose id is taken (studios added before stay).
     bool loadStudios(const std::vector<std::string_view>& lines);

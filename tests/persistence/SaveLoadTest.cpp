@@ -123,6 +123,11 @@ TEST_F(SaveLoadTest, AGameSavedLoadedAndSavedAgainGivesTheSameFiles) {
     const std::string info = readBytes(data / "SAVE_World/gameInfo.vrel");
     const std::string body = readBytes(data / "SAVE_World/save.vrel");
     EXPECT_TRUE(body.starts_with(":GAMEINFO\n1\nWorld,")) << body.substr(0, 40);
+    // save.vrel opens with the very block of gameInfo.vrel, time stamp included.
+    EXPECT_TRUE(body.starts_with(":GAMEINFO\n" + info + ":MOVIES\n"));
+    std::string lines;
+    for (const auto& line : sm().getSaveLines()) lines += line + "\n";
+    EXPECT_EQ(withoutTimestamp(lines, "World"), withoutTimestamp(body, "World"));
 
     gm->gameInfo.setWeek(0);  // the load must bring the game state back, not keep it
     gm->gameInfo.genrePopularity.setTrend(0, 0);

@@ -26,6 +26,13 @@ Lines infoBlock(const std::string& name, int timestamp) {
             "", GenrePopularity().output()};
 }
 
+// Lines as the text of a file, each with its line feed.
+std::string text(const Lines& lines) {
+    std::string out;
+    for (const auto& line : lines) out += line + "\n";
+    return out;
+}
+
 class SaveManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -52,10 +59,10 @@ TEST_F(SaveManagerTest, ListsReadableSavesNewestFirst) {
     sm().getSaves();
     EXPECT_TRUE(sm().saves.empty());
 
-    ASSERT_TRUE(sm().writeSave("Old", infoBlock("Old", 100), {":MOVIES"}));
-    ASSERT_TRUE(sm().writeSave("New", infoBlock("New", 200), {":MOVIES"}));
-    ASSERT_TRUE(sm().writeSave("New_AutoSave", infoBlock("New", 150), {":MOVIES"}));
-    ASSERT_TRUE(sm().writeSave("New_QuickSave", infoBlock("New", 50), {":MOVIES"}));
+    ASSERT_TRUE(sm().writeSave("Old", text(infoBlock("Old", 100)), ":MOVIES\n"));
+    ASSERT_TRUE(sm().writeSave("New", text(infoBlock("New", 200)), ":MOVIES\n"));
+    ASSERT_TRUE(sm().writeSave("New_AutoSave", text(infoBlock("New", 150)), ":MOVIES\n"));
+    ASSERT_TRUE(sm().writeSave("New_QuickSave", text(infoBlock("New", 50)), ":MOVIES\n"));
     fs::create_directories(data / "SAVE_NoInfo");          // no gameInfo.vrel: not listed
     write("SAVE_Broken/gameInfo.vrel", "1\nnot,a,summary\n");  // unreadable: not listed
     write("Other/gameInfo.vrel", "1\nOther,300,1,1,1.000\n");  // not a save folder
@@ -81,8 +88,8 @@ TEST_F(SaveManagerTest, ListsReadableSavesNewestFirst) {
 }
 
 TEST_F(SaveManagerTest, DeletingAnAutoSaveKeepsThePlainSave) {
-    ASSERT_TRUE(sm().writeSave("Foo", infoBlock("Foo", 100), {}));
-    ASSERT_TRUE(sm().writeSave("Foo_AutoSave", infoBlock("Foo", 200), {}));
+    ASSERT_TRUE(sm().writeSave("Foo", text(infoBlock("Foo", 100)), ""));
+    ASSERT_TRUE(sm().writeSave("Foo_AutoSave", text(infoBlock("Foo", 200)), ""));
     sm().getSaves();
     ASSERT_EQ(sm().saves.size(), 2u);
 
@@ -130,7 +137,7 @@ TEST_F(SaveManagerTest, SaveFilesAreWrittenAndSplitIntoSections) {
                         ":PEOPLE", ":AWARDS", "a1", ":EXTRA", "dropped", ":FRANCHISES", "f1", "f2"};
     for (bool compression : {false, true}) {
         sm().useCompression = compression;
-        ASSERT_TRUE(sm().writeSave("Foo", infoBlock("Foo", 5), body));
+        ASSERT_TRUE(sm().writeSave("Foo", text(infoBlock("Foo", 5)), text(body)));
         SaveManager::SaveLines lines;
         ASSERT_TRUE(sm().readSaveLines("Foo", 1, lines));
         EXPECT_EQ(lines.gameInfo, infoBlock("Foo", 5));
@@ -144,8 +151,8 @@ TEST_F(SaveManagerTest, SaveFilesAreWrittenAndSplitIntoSections) {
     SaveManager::splitSections({"orphan", ":movies", "lower-case marker is no section"}, before);
     EXPECT_TRUE(before.movies.empty());
 
-    EXPECT_FALSE(sm().writeSave("a/b", infoBlock("x", 1), body));
-    EXPECT_FALSE(sm().writeSave("..", infoBlock("x", 1), body));
+    EXPECT_FALSE(sm().writeSave("a/b", text(infoBlock("x", 1)), text(body)));
+    EXPECT_FALSE(sm().writeSave("..", text(infoBlock("x", 1)), text(body)));
     EXPECT_FALSE(fs::exists(data / "SAVE_a"));
 }
 
