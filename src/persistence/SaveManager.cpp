@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/CustomThread.h"
 #include "core/GameManager.h"
 #include "persistence/FileManager.h"
 #include "persistence/FileSize.h"
@@ -209,19 +210,29 @@ bool SaveManager::loadSave(const std::string& filename) {
 
 bool SaveManager::saveFile() { return saveFile(gm.gameInfo.saveName); }
 
-bool SaveManager::saveFile(const std::string& filename) {
+bool SaveManager::saveFile(const std::string& filename) { return finishSave(writeFiles(filename)); }
+
+bool SaveManager::writeFiles(const std::string& filename) {
     setSaving(true);
     // The block is built once, so both files carry the same time stamp.
     const std::string info = SaveWriter::textOf(gm.gameInfo);
     SaveWriter body;
     outputSave(body, info);
-    const bool written = writeSave(filename, info, body.view());
+    return writeSave(filename, info, body.view());
+}
+
+bool SaveManager::finishSave(bool written) {
     if (written) {
         gm.gameInfo.updateTouched(false);
         refreshSummary();
     }
     setSaving(false);
     return written;
+}
+
+std::unique_ptr<CustomThread> SaveManager::saveJob(std::string filename, std::function<void(bool)> done) {
+    return std::make_unique<CustomThread>([this, filename = std::move(filename)] { return writeFiles(filename); },
+                                          [this, done = std::move(done)](bool written) { done(finishSave(written)); });
 }
 
 void SaveManager::refreshSummary() {

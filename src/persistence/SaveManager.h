@@ -3,6 +3,8 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -12,6 +14,8 @@
 #include "persistence/Save.h"
 
 namespace backlot {
+
+class CustomThread;
 
 class GameManager;
 class SaveWriter;
@@ -130,6 +134,10 @@ public:
     bool saveFile(const std::string& filename);
     bool autoSave();
     bool quickSave();
+    // The same save as a background job for the main loop: the worker only reads the game while it
+    // builds and writes the files, and the summary refresh, which changes the game state, runs with
+    // `done` when the main loop delivers the result.
+    std::unique_ptr<CustomThread> saveJob(std::string filename, std::function<void(bool)> done);
     // The text of save.vrel: the game-state block and every registry, each after its marker.
     std::string getSaveText() const;
     // The same as lines.
@@ -151,6 +159,12 @@ public:
 private:
     // Records the reason of a failed load and ends it.
     bool fail(std::string_view reason);
+    // The first half of a save: builds both files and writes them; reads the game and changes nothing
+    // in it but the busy flag.
+    bool writeFiles(const std::string& filename);
+    // The second half, on the thread that owns the game: after a written save marks the game saved and
+    // refreshes its listed summary; clears the busy flag either way. Gives back `written`.
+    bool finishSave(bool written);
     // Replaces the listed summary of the game's plain save with the current game state.
     void refreshSummary();
     // Appends the text of save.vrel, with `gameInfoText` (the game-state block) as its first section.

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
+#include <thread>
 
 #include "../ScratchDir.h"
 #include "../../bench/SeededWorld.h"
@@ -271,6 +273,45 @@ TEST_F(SaveLoadTest, AutoAndQuickSavesKeepTheGameNameAndDeletingOneLeavesTheOthe
     }
     EXPECT_FALSE(sm().saveFile("../outside"));
     EXPECT_FALSE(sm().saving());
+}
+
+// A save on a worker only writes the files; the game state and the save list change when the main loop
+// takes the result, so nothing the main loop reads is written behind its back.
+TEST_F(SaveLoadTest, ASaveJobChangesTheGameOnlyWhenItsResultIsDelivered) {
+    ASSERT_TRUE(gm->studioManager.loadStudios({PLAYER_LINE}));
+    gm->gameInfo.setStudio(gm->studioManager.getStudio("PLAYER"));
+    gm->gameInfo.setSaveName("Foo");
+    std::optional<bool> delivered;
+    gm->threadManager.addThread(sm().saveJob("Foo", [&](bool written) {
+        EXPECT_FALSE(sm().saving());
+        delivered = written;
+    }));
+    while (gm->threadManager.update() == 0) std::this_thread::yield();
+    ASSERT_EQ(delivered, std::optional<bool>(true));
+    EXPECT_TRUE(fs::exists(data / "SAVE_Foo/gameInfo.vrel"));
+    EXPECT_FALSE(gm->gameInfo.touched);
+    ASSERT_EQ(sm().saves.size(), 1u);
+    EXPECT_EQ(sm().saves[0].saveName, "Foo");
+
+    // Before delivery the files may be on disk, but the game is still unsaved and the list untouched.
+    gm->gameInfo.updateTouched(true);
+    delivered.reset();
+    auto job = sm().saveJob("Foo_AutoSave", [&](bool written) { delivered = written; });
+    while (!job->isDone()) std::this_thread::yield();
+    EXPECT_TRUE(gm->gameInfo.touched);
+    EXPECT_TRUE(sm().saving());
+    job->callback();
+    EXPECT_EQ(delivered, std::optional<bool>(true));
+    EXPECT_FALSE(gm->gameInfo.touched);
+    EXPECT_FALSE(sm().saving());
+
+    // A refused folder name is delivered as a failure and leaves the busy flag clear.
+    delivered.reset();
+    gm->threadManager.addThread(sm().saveJob("../outside", [&](bool written) { delivered = written; }));
+    while (gm->threadManager.update() == 0) std::this_thread::yield();
+    EXPECT_EQ(delivered, std::optional<bool>(false));
+    EXPECT_FALSE(sm().saving());
+    EXPECT_EQ(sm().saves.size(), 1u);
 }
 
 TEST_F(SaveLoadTest, RegistryReadersAndDefaultDataStopAtTheFirstBadOrDuplicateLine) {

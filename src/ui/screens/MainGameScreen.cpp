@@ -227,9 +227,9 @@ void MainGameScreen::autoSave() {
     popups.ClearPopupQueue();
     popups.ShowPopup("Loading", "Saving Game", "Please wait while your game is auto-saved");
     saving = true;
-    SaveManager& saves = engine.gameManager.saveManager;
-    engine.gameManager.threadManager.addThread(std::make_unique<CustomThread>(
-        [&saves] { return saves.autoSave(); }, [this](bool result) { autoSaved(result); }));
+    GameManager& gm = engine.gameManager;
+    gm.threadManager.addThread(gm.saveManager.saveJob(SaveManager::autoSaveName(gm.gameInfo.saveName),
+                                                      [this](bool result) { autoSaved(result); }));
 }
 
 void MainGameScreen::autoSaved(bool result) {
@@ -284,9 +284,9 @@ void MainGameScreen::quickSaveConfirmed() {
     PopupManager& popups = engine.popupManager;
     popups.ClearPopupQueue();
     popups.ShowPopup("Loading", "Saving Game", "Please wait while your game is saved");
-    SaveManager& saves = engine.gameManager.saveManager;
-    engine.gameManager.threadManager.addThread(std::make_unique<CustomThread>(
-        [&saves] { return saves.quickSave(); }, [this](bool result) { quickSaved(result); }));
+    GameManager& gm = engine.gameManager;
+    gm.threadManager.addThread(gm.saveManager.saveJob(SaveManager::quickSaveName(gm.gameInfo.saveName),
+                                                      [this](bool result) { quickSaved(result); }));
 }
 
 void MainGameScreen::quickSaved(bool result) {

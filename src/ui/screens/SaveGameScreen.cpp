@@ -65,8 +65,7 @@ void SaveGameScreen::saveFile() {
     saving = true;
     GameManager& gm = engine.gameManager;
     gm.gameInfo.setSaveName(selectedFile);
-    gm.threadManager.addThread(std::make_unique<CustomThread>(
-        [&gm] { return gm.saveManager.saveFile(); }, [this](bool result) { gameSaved(result); }));
+    gm.threadManager.addThread(gm.saveManager.saveJob(selectedFile, [this](bool result) { gameSaved(result); }));
 }
 
 void SaveGameScreen::gameSaved(bool result) {
