@@ -8,6 +8,7 @@
 #include "persistence/FileManager.h"
 #include "persistence/FileSize.h"
 #include "persistence/Parser.h"
+#include "persistence/RegistryIndex.h"
 
 namespace backlot {
 
@@ -256,45 +257,91 @@ std::vector<std::string> SaveManager::getSaveLines() const {
     return lines;
 }
 
+namespace {
+
+// Every record of a registry, in its order.
+template <class T, class Map>
+void indexAll(RegistryIndex<T>& index, const Map& registry) {
+    for (const auto& [id, record] : registry) index.add(id, record.get());
+}
+
+// The entries of one kind of derived list, gathered in the order of the walk and counted per list
+// (by the owner's slot), so that each list is sized once and then filled in that same order.
+class ListGather {
+public:
+    ListGather(std::size_t lists, std::size_t expected) : counts(lists) { entries.reserve(expected); }
+    void add(std::vector<std::string>& list, std::uint32_t slot, const std::string& id) {
+        ++counts[slot];
+        entries.push_back({&list, &id, slot});
+    }
+    void fill() {
+        for (const Entry& entry : entries) {
+            if (std::uint32_t& count = counts[entry.slot]; count > 0) {
+                entry.list->reserve(entry.list->size() + count);
+                count = 0;
+            }
+            entry.list->push_back(*entry.id);
+        }
+    }
+
+private:
+    struct Entry {
+        std::vector<std::string>* list;
+        const std::string* id;
+        std::uint32_t slot;
+    };
+    std::vector<Entry> entries;
+    std::vector<std::uint32_t> counts;
+};
+
+}  // namespace
+
 void SaveManager::updateMovies() {
-    // The people's credits are looked up once and kept, and counted per person (by the person's place
-    // in the actors, then directors, then writers), so that each person's list is sized once before it
-    // is filled instead of doubling its way up.
+    // Tens of thousands of identifiers are looked up here: each registry is put once into a flat index.
+    // People are indexed actors, then directors, then writers (identifiers are unique across the three),
+    // so a person's slot also tells their profession.
     PersonManager& people = gm.personManager;
     const std::array<const PersonManager::PersonMap*, 3> maps = {&people.actors, &people.directors, &people.writers};
-    struct Credit {
-        Person* person;
-        const std::string* movieID;
-    };
-    std::vector<Credit> credits;
-    credits.reserve(gm.movieManager.allMovies.size() * (2 + MovieManager::MAX_CHARACTERS));
-    std::vector<std::uint32_t> counts(people.actors.size() + people.directors.size() + people.writers.size());
+    RegistryIndex<Person> personIndex(people.actors.size() + people.directors.size() + people.writers.size());
+    std::array<std::uint32_t, 4> bounds{};
+    for (std::size_t type = 0; type < maps.size(); ++type) {
+        indexAll(personIndex, *maps[type]);
+        bounds[type + 1] = personIndex.size();
+    }
+    RegistryIndex<Studio> studioIndex(gm.studioManager.studios.size());
+    indexAll(studioIndex, gm.studioManager.studios);
+    RegistryIndex<Franchise> franchiseIndex(gm.franchiseManager.franchises.size());
+    indexAll(franchiseIndex, gm.franchiseManager.franchises);
+
+    const std::size_t movieCount = gm.movieManager.allMovies.size();
+    ListGather credits(personIndex.size(), movieCount * (2 + MovieManager::MAX_CHARACTERS));
+    ListGather franchiseMovies(franchiseIndex.size(), movieCount);
     const auto credit = [&](std::size_t type, const std::string& personID, const std::string& movieID) {
-        const PersonManager::PersonMap& map = *maps[type];
-        const auto it = map.find(personID);
-        if (it == map.end()) return;
-        std::size_t slot = static_cast<std::size_t>(it - map.begin());
-        for (std::size_t before = 0; before < type; ++before) slot += maps[before]->size();
-        ++counts[slot];
-        credits.push_back({it->second.get(), &movieID});
+        const auto* entry = personIndex.find(personID);
+        if (entry != nullptr && entry->slot >= bounds[type] && entry->slot < bounds[type + 1])
+            credits.add(entry->record->movies, entry->slot, movieID);
     };
     for (const auto& [id, movie] : gm.movieManager.allMovies) {
-        if (Studio* studio = gm.studioManager.getStudio(movie->studioID))
-            studio->addMovie(id, Studio::isOpen(gm, *movie));
+        if (Studio* studio = studioIndex.record(movie->studioID)) studio->addMovie(id, Studio::isOpen(gm, *movie));
         if (movie->director) credit(1, movie->director->personID, id);
         if (movie->writer) credit(2, movie->writer->personID, id);
-        if (Franchise* franchise = gm.franchiseManager.getFranchise(movie->franchiseID)) franchise->addMovie(id);
+        if (const auto* franchise = franchiseIndex.find(movie->franchiseID))
+            franchiseMovies.add(franchise->record->movies, franchise->slot, id);
         for (const Cast& cast : movie->cast)
             if (cast.contract) credit(0, cast.contract->personID, id);
     }
-    std::size_t slot = 0;
-    for (const PersonManager::PersonMap* map : maps)
-        for (const auto& [id, person] : *map) {
-            if (counts[slot] > 0) person->movies.reserve(person->movies.size() + counts[slot]);
-            ++slot;
-        }
-    for (const Credit& c : credits) c.person->addMovie(*c.movieID);
-    for (const auto& [id, award] : gm.awardManager.awardWinners) gm.awardManager.updateAwardLists(*award);
+    credits.fill();
+    franchiseMovies.fill();
+
+    RegistryIndex<Movie> movieIndex(movieCount);
+    indexAll(movieIndex, gm.movieManager.allMovies);
+    for (const auto& [id, award] : gm.awardManager.awardWinners) {
+        Movie* movie = movieIndex.record(award->movieID);
+        if (movie == nullptr) continue;
+        AwardManager::addToAwardLists(*award, *movie,
+                                      award->personID.empty() ? nullptr : personIndex.record(award->personID),
+                                      studioIndex.record(movie->studioID), franchiseIndex.record(movie->franchiseID));
+    }
 }
 
 void SaveManager::updateFranchises() {
