@@ -17,13 +17,14 @@ template <class T>
 class RegistryIndex {
 public:
     struct Entry {
-        T* record = nullptr;
+        T* record;
         // The record's place in the order it was added.
-        std::uint32_t slot = 0;
+        std::uint32_t slot;
     };
 
+    // Room for `count` records, the table at most three quarters full.
     explicit RegistryIndex(std::size_t count) {
-        cells.resize(std::bit_ceil(count * 2 + 2));
+        cells.resize(std::bit_ceil(count + count / 3 + 2));
         mask = cells.size() - 1;
     }
 
@@ -32,8 +33,8 @@ public:
         const std::uint64_t hash = hashOf(key);
         for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
             Cell& cell = cells[at];
-            if (cell.entry.record == nullptr) {
-                cell = {hash, key.data(), static_cast<std::uint32_t>(key.size()), {record, added}};
+            if (cell.record == nullptr) {
+                cell = {hash, record, key.data(), static_cast<std::uint32_t>(key.size()), added};
                 break;
             }
             if (matches(cell, hash, key)) break;
@@ -41,19 +42,15 @@ public:
         ++added;
     }
 
-    // The entry of `key`, or nullptr.
-    const Entry* find(std::string_view key) const {
+    // The entry of `key`; its record is nullptr when the key is unknown.
+    Entry find(std::string_view key) const {
         const std::uint64_t hash = hashOf(key);
         for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
             const Cell& cell = cells[at];
-            if (cell.entry.record == nullptr) return nullptr;
-            if (matches(cell, hash, key)) return &cell.entry;
+            if (cell.record == nullptr || matches(cell, hash, key)) return {cell.record, cell.slot};
         }
     }
-    T* record(std::string_view key) const {
-        const Entry* entry = find(key);
-        return entry == nullptr ? nullptr : entry->record;
-    }
+    T* record(std::string_view key) const { return find(key).record; }
 
     // Slots handed out so far.
     std::uint32_t size() const { return added; }
@@ -61,11 +58,13 @@ public:
 private:
     static constexpr std::size_t SHORT_KEY = 8;
 
+    // 32 bytes: two cells to a cache line.
     struct Cell {
         std::uint64_t hash = 0;
+        T* record = nullptr;
         const char* data = nullptr;
         std::uint32_t size = 0;
-        Entry entry;
+        std::uint32_t slot = 0;
     };
 
     // A short key's bytes taken as one number and scrambled by steps that each lose nothing, so that

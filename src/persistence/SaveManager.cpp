@@ -317,30 +317,58 @@ void SaveManager::updateMovies() {
     ListGather credits(personIndex.size(), movieCount * (2 + MovieManager::MAX_CHARACTERS));
     ListGather franchiseMovies(franchiseIndex.size(), movieCount);
     const auto credit = [&](std::size_t type, const std::string& personID, const std::string& movieID) {
-        const auto* entry = personIndex.find(personID);
-        if (entry != nullptr && entry->slot >= bounds[type] && entry->slot < bounds[type + 1])
-            credits.add(entry->record->movies, entry->slot, movieID);
+        const auto entry = personIndex.find(personID);
+        if (entry.record != nullptr && entry.slot >= bounds[type] && entry.slot < bounds[type + 1])
+            credits.add(entry.record->movies, entry.slot, movieID);
     };
     for (const auto& [id, movie] : gm.movieManager.allMovies) {
         if (Studio* studio = studioIndex.record(movie->studioID)) studio->addMovie(id, Studio::isOpen(gm, *movie));
         if (movie->director) credit(1, movie->director->personID, id);
         if (movie->writer) credit(2, movie->writer->personID, id);
-        if (const auto* franchise = franchiseIndex.find(movie->franchiseID))
-            franchiseMovies.add(franchise->record->movies, franchise->slot, id);
+        if (const auto franchise = franchiseIndex.find(movie->franchiseID); franchise.record != nullptr)
+            franchiseMovies.add(franchise.record->movies, franchise.slot, id);
         for (const Cast& cast : movie->cast)
             if (cast.contract) credit(0, cast.contract->personID, id);
     }
     credits.fill();
     franchiseMovies.fill();
 
+    // The awards' records are found first and counted, so that the award lists of movies, people and
+    // franchises are each sized once before they are filled in the registry's order.
     RegistryIndex<Movie> movieIndex(movieCount);
     indexAll(movieIndex, gm.movieManager.allMovies);
+    struct Honoured {
+        const AwardInfo* award;
+        RegistryIndex<Movie>::Entry movie;
+        RegistryIndex<Person>::Entry person;
+        Studio* studio;
+        RegistryIndex<Franchise>::Entry franchise;
+    };
+    std::vector<Honoured> honoured;
+    honoured.reserve(gm.awardManager.awardWinners.size());
+    std::vector<std::uint32_t> movieAwards(movieIndex.size()), personAwards(personIndex.size()),
+        franchiseAwards(franchiseIndex.size());
     for (const auto& [id, award] : gm.awardManager.awardWinners) {
-        Movie* movie = movieIndex.record(award->movieID);
-        if (movie == nullptr) continue;
-        AwardManager::addToAwardLists(*award, *movie,
-                                      award->personID.empty() ? nullptr : personIndex.record(award->personID),
-                                      studioIndex.record(movie->studioID), franchiseIndex.record(movie->franchiseID));
+        const auto movie = movieIndex.find(award->movieID);
+        if (movie.record == nullptr) continue;
+        const auto person = award->personID.empty() ? RegistryIndex<Person>::Entry{nullptr, 0}
+                                                    : personIndex.find(award->personID);
+        const auto franchise = franchiseIndex.find(movie.record->franchiseID);
+        ++movieAwards[movie.slot];
+        if (person.record != nullptr) ++personAwards[person.slot];
+        if (franchise.record != nullptr) ++franchiseAwards[franchise.slot];
+        honoured.push_back({award.get(), movie, person, studioIndex.record(movie.record->studioID), franchise});
+    }
+    const auto size = [](std::vector<std::string>& list, std::uint32_t& count) {
+        if (count == 0) return;
+        list.reserve(list.size() + count);
+        count = 0;
+    };
+    for (const Honoured& h : honoured) {
+        size(h.movie.record->awards, movieAwards[h.movie.slot]);
+        if (h.person.record != nullptr) size(h.person.record->awards, personAwards[h.person.slot]);
+        if (h.franchise.record != nullptr) size(h.franchise.record->awards, franchiseAwards[h.franchise.slot]);
+        AwardManager::addToAwardLists(*h.award, *h.movie.record, h.person.record, h.studio, h.franchise.record);
     }
 }
 

@@ -19,10 +19,9 @@ TEST(RegistryIndex, FindsEachKeyAndOnlyItsOwn) {
     for (std::size_t i = 0; i < keys.size(); ++i) index.add(keys[i], &records[i]);
     ASSERT_EQ(index.size(), keys.size());
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        const auto* entry = index.find(keys[i]);
-        ASSERT_NE(entry, nullptr) << i;
-        EXPECT_EQ(entry->record, &records[i]) << i;
-        EXPECT_EQ(entry->slot, i);
+        const auto entry = index.find(keys[i]);
+        EXPECT_EQ(entry.record, &records[i]) << i;
+        EXPECT_EQ(entry.slot, i);
     }
     for (const std::string& missing : {"b"s, "ab\0\0\0"s, "Ab12Cf"s, "1234567"s, "1234567890"s, "a much longer identifieR"s})
         EXPECT_EQ(index.record(missing), nullptr) << missing;
@@ -37,7 +36,7 @@ TEST(RegistryIndex, KeepsTheFirstRecordOfAKey) {
     index.add("Ab12Cd", &second);
     index.add("Xy34Zw", &other);
     EXPECT_EQ(index.record("Ab12Cd"), &first);
-    EXPECT_EQ(index.find("Xy34Zw")->slot, 2u);
+    EXPECT_EQ(index.find("Xy34Zw").slot, 2u);
 }
 
 // Filled to its sizing, probing wraps past the table's end and still finds every key.
