@@ -67,13 +67,24 @@ private:
         std::uint32_t slot = 0;
     };
 
-    // A short key's bytes taken as one number and scrambled by steps that each lose nothing, so that
+    // A short key's bytes taken as one number (from two overlapping reads that cover it, so that no
+    // call to copy a variable length is needed) and scrambled by steps that each lose nothing, so that
     // two short keys of one length share a hash only when they are equal.
     static std::uint64_t hashOf(std::string_view key) {
-        if (key.size() > SHORT_KEY) return std::hash<std::string_view>{}(key);
+        const std::size_t size = key.size();
+        if (size > SHORT_KEY) return std::hash<std::string_view>{}(key);
+        const char* data = key.data();
         std::uint64_t packed = 0;
-        if (!key.empty()) std::memcpy(&packed, key.data(), key.size());
-        std::uint64_t hash = packed * 0x9E3779B97F4A7C15ULL;
+        if (size >= 4) {
+            std::uint32_t low = 0, high = 0;
+            std::memcpy(&low, data, 4);
+            std::memcpy(&high, data + size - 4, 4);
+            packed = low | (std::uint64_t{high} << 32);
+        } else if (size > 0) {
+            const auto byte = [data](std::size_t at) { return std::uint64_t{static_cast<unsigned char>(data[at])}; };
+            packed = byte(0) | (byte(size / 2) << 8) | (byte(size - 1) << 16);
+        }
+        const std::uint64_t hash = packed * 0x9E3779B97F4A7C15ULL;
         return hash ^ (hash >> 32);
     }
     static bool matches(const Cell& cell, std::uint64_t hash, std::string_view key) {

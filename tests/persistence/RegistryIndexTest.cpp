@@ -11,9 +11,10 @@ using namespace backlot;
 // length, keys one character apart, the empty key and long keys must each find their own record.
 TEST(RegistryIndex, FindsEachKeyAndOnlyItsOwn) {
     using namespace std::string_literals;
-    const std::vector<std::string> keys = {""s,       "a"s,        "ab"s,        "ab\0"s,    "ab\0\0"s,
-                                           "SPEC"s,   "Ab12Cd"s,   "Ab12Ce"s,    "bA12Cd"s,  "12345678"s,
-                                           "123456789"s, "123456780"s, "a much longer identifier"s};
+    const std::vector<std::string> keys = {
+        ""s,         "a"s,         "ab"s,       "ba"s,       "ab\0"s,     "ab\0\0"s,  "abc"s,      "aXc"s,
+        "abd"s,      "SPEC"s,      "abcde"s,    "abXde"s,    "Ab12Cd"s,   "Ab92Cd"s,  "Ab1XCd"s,   "Ab12Ce"s,
+        "bA12Cd"s,   "12345678"s,  "1234X678"s, "123X5678"s, "123456789"s, "123456780"s, "a much longer identifier"s};
     std::vector<int> records(keys.size());
     RegistryIndex<int> index(keys.size());
     for (std::size_t i = 0; i < keys.size(); ++i) index.add(keys[i], &records[i]);
@@ -23,7 +24,8 @@ TEST(RegistryIndex, FindsEachKeyAndOnlyItsOwn) {
         EXPECT_EQ(entry.record, &records[i]) << i;
         EXPECT_EQ(entry.slot, i);
     }
-    for (const std::string& missing : {"b"s, "ab\0\0\0"s, "Ab12Cf"s, "1234567"s, "1234567890"s, "a much longer identifieR"s})
+    for (const std::string& missing : {"b"s, "aX"s, "abX"s, "ab\0\0\0"s, "abcdX"s, "Ab12Cf"s, "AX12Cd"s, "1234567"s, "1234567X"s, "1234567890"s,
+                                       "a much longer identifieR"s})
         EXPECT_EQ(index.record(missing), nullptr) << missing;
 }
 
