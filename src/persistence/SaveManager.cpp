@@ -266,7 +266,8 @@ void indexAll(RegistryIndex<T>& index, const Map& registry) {
 }
 
 // The entries of one kind of derived list, gathered in the order of the walk and counted per list
-// (by the owner's slot), so that each list is sized once and then filled in that same order.
+// (by the owner's slot). They are then put in order of slot, keeping the walk's order within a list, so
+// that the lists are filled one after the other, each sized once, rather than all at once.
 class ListGather {
 public:
     ListGather(std::size_t lists, std::size_t expected) : counts(lists) { entries.reserve(expected); }
@@ -275,12 +276,20 @@ public:
         entries.push_back({&list, &id, slot});
     }
     void fill() {
-        for (const Entry& entry : entries) {
-            if (std::uint32_t& count = counts[entry.slot]; count > 0) {
-                entry.list->reserve(entry.list->size() + count);
-                count = 0;
-            }
-            entry.list->push_back(*entry.id);
+        std::vector<std::uint32_t> next(counts.size());
+        std::uint32_t start = 0;
+        for (std::size_t slot = 0; slot < counts.size(); ++slot) {
+            next[slot] = start;
+            start += counts[slot];
+        }
+        std::vector<const Entry*> bySlot(entries.size());
+        for (const Entry& entry : entries) bySlot[next[entry.slot]++] = &entry;
+        for (std::size_t first = 0; first < bySlot.size();) {
+            std::vector<std::string>& list = *bySlot[first]->list;
+            const std::size_t count = counts[bySlot[first]->slot];
+            list.reserve(list.size() + count);
+            for (std::size_t k = first; k < first + count; ++k) list.push_back(*bySlot[k]->id);
+            first += count;
         }
     }
 
