@@ -382,8 +382,10 @@ void SaveManager::updateMovies() {
 }
 
 void SaveManager::updateFranchises() {
+    RegistryIndex<Studio> studioIndex(gm.studioManager.studios.size());
+    indexAll(studioIndex, gm.studioManager.studios);
     for (const auto& [id, franchise] : gm.franchiseManager.franchises)
-        if (Studio* studio = gm.studioManager.getStudio(franchise->studioID)) studio->addFranchise(id);
+        if (Studio* studio = studioIndex.record(franchise->studioID)) studio->addFranchise(id);
 }
 
 void SaveManager::clear() {
