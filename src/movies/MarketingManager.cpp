@@ -40,7 +40,7 @@ double MarketingManager::getCost(const MarketingInfo* info) { return info ? info
 
 double MarketingManager::getReach(const Movie& movie, int age) const { return getReach(movie.marketing, age); }
 
-double MarketingManager::getReach(const std::set<std::int32_t>& campaigns, int age) const {
+double MarketingManager::getReach(const FlatSet<std::int32_t>& campaigns, int age) const {
     std::array<double, MarketingInfo::GROUP_COUNT> totals = BASE_REACH;
     for (std::int32_t index : campaigns) {
         if (index < 0 || static_cast<std::size_t>(index) >= options.size()) continue;

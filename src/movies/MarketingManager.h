@@ -2,9 +2,9 @@
 
 #include <array>
 #include <cstdint>
-#include <set>
 #include <vector>
 
+#include "core/FlatSet.h"
 #include "movies/MarketingInfo.h"
 
 namespace backlot {
@@ -29,7 +29,7 @@ public:
     static double getCost(const MarketingInfo* info);
     // Reach of a movie's campaigns for an age group: 0 young, 1 middle, 2 old, anything else the total.
     double getReach(const Movie& movie, int age) const;
-    double getReach(const std::set<std::int32_t>& campaigns, int age) const;
+    double getReach(const FlatSet<std::int32_t>& campaigns, int age) const;
     // The most expensive campaign not yet bought for the movie that costs at most `budget`; -1 if none.
     std::int32_t getCampaign(const Movie& movie, double budget) const;
 

@@ -2,11 +2,11 @@
 
 #include <cstdint>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/FlatSet.h"
 #include "movies/BoxOffice.h"
 #include "movies/MovieArc.h"
 #include "movies/MovieGenre.h"
@@ -131,7 +131,7 @@ public:
     // Derived, not saved: the award records (wins and nominations), rebuilt from them after a load.
     std::vector<std::string> awards;
     // Indices of the marketing campaigns bought.
-    std::set<std::int32_t> marketing;
+    FlatSet<std::int32_t> marketing;
     // 0 to 100; -1 until scored.
     std::int32_t review = -1;
     // A computer-run studio's spending plan in millions; 0 for the player's movies and once spent.

@@ -8,6 +8,7 @@
 #include "persistence/FileManager.h"
 #include "persistence/FileSize.h"
 #include "persistence/Parser.h"
+#include "persistence/RegistryIndex.h"
 #include "persistence/SaveWriter.h"
 
 namespace backlot {
@@ -281,50 +282,135 @@ void SaveManager::outputSave(SaveWriter& out, std::string_view gameInfoText) con
     lastSaveBytes.store(out.view().size());
 }
 
+namespace {
+
+// Every record of a registry, in its order.
+template <class T, class Map>
+void indexAll(RegistryIndex<T>& index, const Map& registry) {
+    for (const auto& [id, record] : registry) index.add(id, record.get());
+}
+
+// The entries of one kind of derived list, gathered in the order of the walk and counted per list
+// (by the owner's slot). They are then put in order of slot, keeping the walk's order within a list, so
+// that the lists are filled one after the other, each sized once, rather than all at once.
+class ListGather {
+public:
+    ListGather(std::size_t lists, std::size_t expected) : counts(lists) { entries.reserve(expected); }
+    void add(std::vector<std::string>& list, std::uint32_t slot, const std::string& id) {
+        ++counts[slot];
+        entries.push_back({&list, &id, slot});
+    }
+    void fill() {
+        std::vector<std::uint32_t> next(counts.size());
+        std::uint32_t start = 0;
+        for (std::size_t slot = 0; slot < counts.size(); ++slot) {
+            next[slot] = start;
+            start += counts[slot];
+        }
+        std::vector<const Entry*> bySlot(entries.size());
+        for (const Entry& entry : entries) bySlot[next[entry.slot]++] = &entry;
+        for (std::size_t first = 0; first < bySlot.size();) {
+            std::vector<std::string>& list = *bySlot[first]->list;
+            const std::size_t count = counts[bySlot[first]->slot];
+            list.reserve(list.size() + count);
+            for (std::size_t k = first; k < first + count; ++k) list.push_back(*bySlot[k]->id);
+            first += count;
+        }
+    }
+
+private:
+    struct Entry {
+        std::vector<std::string>* list;
+        const std::string* id;
+        std::uint32_t slot;
+    };
+    std::vector<Entry> entries;
+    std::vector<std::uint32_t> counts;
+};
+
+}  // namespace
+
 void SaveManager::updateMovies() {
-    // The people's credits are looked up once and kept, and counted per person (by the person's place
-    // in the actors, then directors, then writers), so that each person's list is sized once before it
-    // is filled instead of doubling its way up.
+    // Tens of thousands of identifiers are looked up here: each registry is put once into a flat index.
+    // People are indexed actors, then directors, then writers (identifiers are unique across the three),
+    // so a person's slot also tells their profession.
     PersonManager& people = gm.personManager;
     const std::array<const PersonManager::PersonMap*, 3> maps = {&people.actors, &people.directors, &people.writers};
-    struct Credit {
-        Person* person;
-        const std::string* movieID;
-    };
-    std::vector<Credit> credits;
-    credits.reserve(gm.movieManager.allMovies.size() * (2 + MovieManager::MAX_CHARACTERS));
-    std::vector<std::uint32_t> counts(people.actors.size() + people.directors.size() + people.writers.size());
+    RegistryIndex<Person> personIndex(people.actors.size() + people.directors.size() + people.writers.size());
+    std::array<std::uint32_t, 4> bounds{};
+    for (std::size_t type = 0; type < maps.size(); ++type) {
+        indexAll(personIndex, *maps[type]);
+        bounds[type + 1] = personIndex.size();
+    }
+    RegistryIndex<Studio> studioIndex(gm.studioManager.studios.size());
+    indexAll(studioIndex, gm.studioManager.studios);
+    RegistryIndex<Franchise> franchiseIndex(gm.franchiseManager.franchises.size());
+    indexAll(franchiseIndex, gm.franchiseManager.franchises);
+
+    const std::size_t movieCount = gm.movieManager.allMovies.size();
+    ListGather credits(personIndex.size(), movieCount * (2 + MovieManager::MAX_CHARACTERS));
+    ListGather franchiseMovies(franchiseIndex.size(), movieCount);
     const auto credit = [&](std::size_t type, const std::string& personID, const std::string& movieID) {
-        const PersonManager::PersonMap& map = *maps[type];
-        const auto it = map.find(personID);
-        if (it == map.end()) return;
-        std::size_t slot = static_cast<std::size_t>(it - map.begin());
-        for (std::size_t before = 0; before < type; ++before) slot += maps[before]->size();
-        ++counts[slot];
-        credits.push_back({it->second.get(), &movieID});
+        const auto entry = personIndex.find(personID);
+        if (entry.record != nullptr && entry.slot >= bounds[type] && entry.slot < bounds[type + 1])
+            credits.add(entry.record->movies, entry.slot, movieID);
     };
     for (const auto& [id, movie] : gm.movieManager.allMovies) {
-        if (Studio* studio = gm.studioManager.getStudio(movie->studioID))
-            studio->addMovie(id, Studio::isOpen(gm, *movie));
+        if (Studio* studio = studioIndex.record(movie->studioID)) studio->addMovie(id, Studio::isOpen(gm, *movie));
         if (movie->director) credit(1, movie->director->personID, id);
         if (movie->writer) credit(2, movie->writer->personID, id);
-        if (Franchise* franchise = gm.franchiseManager.getFranchise(movie->franchiseID)) franchise->addMovie(id);
+        if (const auto franchise = franchiseIndex.find(movie->franchiseID); franchise.record != nullptr)
+            franchiseMovies.add(franchise.record->movies, franchise.slot, id);
         for (const Cast& cast : movie->cast)
             if (cast.contract) credit(0, cast.contract->personID, id);
     }
-    std::size_t slot = 0;
-    for (const PersonManager::PersonMap* map : maps)
-        for (const auto& [id, person] : *map) {
-            if (counts[slot] > 0) person->movies.reserve(person->movies.size() + counts[slot]);
-            ++slot;
-        }
-    for (const Credit& c : credits) c.person->addMovie(*c.movieID);
-    for (const auto& [id, award] : gm.awardManager.awardWinners) gm.awardManager.updateAwardLists(*award);
+    credits.fill();
+    franchiseMovies.fill();
+
+    // The awards' records are found first and counted, so that the award lists of movies, people and
+    // franchises are each sized once before they are filled in the registry's order.
+    RegistryIndex<Movie> movieIndex(movieCount);
+    indexAll(movieIndex, gm.movieManager.allMovies);
+    struct Honoured {
+        const AwardInfo* award;
+        RegistryIndex<Movie>::Entry movie;
+        RegistryIndex<Person>::Entry person;
+        Studio* studio;
+        RegistryIndex<Franchise>::Entry franchise;
+    };
+    std::vector<Honoured> honoured;
+    honoured.reserve(gm.awardManager.awardWinners.size());
+    std::vector<std::uint32_t> movieAwards(movieIndex.size()), personAwards(personIndex.size()),
+        franchiseAwards(franchiseIndex.size());
+    for (const auto& [id, award] : gm.awardManager.awardWinners) {
+        const auto movie = movieIndex.find(award->movieID);
+        if (movie.record == nullptr) continue;
+        const auto person = award->personID.empty() ? RegistryIndex<Person>::Entry{nullptr, 0}
+                                                    : personIndex.find(award->personID);
+        const auto franchise = franchiseIndex.find(movie.record->franchiseID);
+        ++movieAwards[movie.slot];
+        if (person.record != nullptr) ++personAwards[person.slot];
+        if (franchise.record != nullptr) ++franchiseAwards[franchise.slot];
+        honoured.push_back({award.get(), movie, person, studioIndex.record(movie.record->studioID), franchise});
+    }
+    const auto size = [](std::vector<std::string>& list, std::uint32_t& count) {
+        if (count == 0) return;
+        list.reserve(list.size() + count);
+        count = 0;
+    };
+    for (const Honoured& h : honoured) {
+        size(h.movie.record->awards, movieAwards[h.movie.slot]);
+        if (h.person.record != nullptr) size(h.person.record->awards, personAwards[h.person.slot]);
+        if (h.franchise.record != nullptr) size(h.franchise.record->awards, franchiseAwards[h.franchise.slot]);
+        AwardManager::addToAwardLists(*h.award, *h.movie.record, h.person.record, h.studio, h.franchise.record);
+    }
 }
 
 void SaveManager::updateFranchises() {
+    RegistryIndex<Studio> studioIndex(gm.studioManager.studios.size());
+    indexAll(studioIndex, gm.studioManager.studios);
     for (const auto& [id, franchise] : gm.franchiseManager.franchises)
-        if (Studio* studio = gm.studioManager.getStudio(franchise->studioID)) studio->addFranchise(id);
+        if (Studio* studio = studioIndex.record(franchise->studioID)) studio->addFranchise(id);
 }
 
 void SaveManager::clear() {

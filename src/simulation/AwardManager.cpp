@@ -77,13 +77,17 @@ bool AwardManager::loadDefault() {
 void AwardManager::updateAwardLists(const AwardInfo& award) {
     Movie* movie = gameManager.movieManager.getMovie(award.movieID);
     if (movie == nullptr) return;
-    if (!award.personID.empty()) {
-        if (Person* person = gameManager.personManager.getPerson(award.personID)) person->addAward(award.awardID);
-    }
-    movie->addAward(award.awardID);
-    if (Studio* studio = gameManager.studioManager.getStudio(movie->studioID)) studio->addAward(award.awardID);
-    if (Franchise* franchise = gameManager.franchiseManager.getFranchise(movie->franchiseID))
-        franchise->addAward(award.awardID);
+    Person* person = award.personID.empty() ? nullptr : gameManager.personManager.getPerson(award.personID);
+    addToAwardLists(award, *movie, person, gameManager.studioManager.getStudio(movie->studioID),
+                    gameManager.franchiseManager.getFranchise(movie->franchiseID));
+}
+
+void AwardManager::addToAwardLists(const AwardInfo& award, Movie& movie, Person* person, Studio* studio,
+                                   Franchise* franchise) {
+    if (person != nullptr) person->addAward(award.awardID);
+    movie.addAward(award.awardID);
+    if (studio != nullptr) studio->addAward(award.awardID);
+    if (franchise != nullptr) franchise->addAward(award.awardID);
 }
 
 AwardInfo* AwardManager::getAwardInfo(const std::string& awardID) {

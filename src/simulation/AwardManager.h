@@ -13,8 +13,12 @@
 
 namespace backlot {
 
+class Franchise;
 class GameManager;
+class Movie;
+class Person;
 class SaveWriter;
+class Studio;
 
 // Keeps every nomination and win of the game, and the descriptions of the five award shows.
 class AwardManager {
@@ -41,6 +45,10 @@ public:
     bool loadDefault();
     // Appends the record's identifier to the award lists of its person, movie, studio and franchise.
     void updateAwardLists(const AwardInfo& award);
+    // The same with the records already found: `movie` is the award's, `person` its person's (nullptr
+    // when it names none or is unknown), `studio` and `franchise` the movie's (nullptr when unknown).
+    static void addToAwardLists(const AwardInfo& award, Movie& movie, Person* person, Studio* studio,
+                                Franchise* franchise);
 
     AwardInfo* getAwardInfo(const std::string& awardID);
     void clearAwards();

@@ -17,14 +17,17 @@ Franchise* FranchiseManager::createFranchise(const std::string& name) {
 }
 
 Franchise* FranchiseManager::addFranchise(Franchise franchise) {
-    if (franchise.franchiseID.empty()) {
-        do franchise.franchiseID = Rand::getID(6);
-        while (franchise.franchiseID.empty() || franchises.contains(franchise.franchiseID));
+    return addFranchise(std::make_unique<Franchise>(std::move(franchise)));
+}
+
+Franchise* FranchiseManager::addFranchise(std::unique_ptr<Franchise> franchise) {
+    if (franchise->franchiseID.empty()) {
+        do franchise->franchiseID = Rand::getID(6);
+        while (franchise->franchiseID.empty() || franchises.contains(franchise->franchiseID));
     }
-    std::string id = franchise.franchiseID;
-    auto [it, added] = franchises.try_emplace(std::move(id), nullptr);
+    auto [it, added] = franchises.try_emplace(franchise->franchiseID);
     if (!added) return nullptr;
-    it.value() = std::make_unique<Franchise>(std::move(franchise));
+    it.value() = std::move(franchise);
     return it->second.get();
 }
 
@@ -51,8 +54,8 @@ void FranchiseManager::output(SaveWriter& out) const {
 bool FranchiseManager::loadFranchises(const std::vector<std::string_view>& lines) {
     franchises.reserve(franchises.size() + lines.size());
     for (const std::string_view line : lines) {
-        Franchise franchise;
-        if (!franchise.load(line) || addFranchise(std::move(franchise)) == nullptr) return false;
+        auto franchise = std::make_unique<Franchise>();
+        if (!franchise->load(line) || addFranchise(std::move(franchise)) == nullptr) return false;
     }
     return true;
 }

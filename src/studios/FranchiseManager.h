@@ -28,6 +28,7 @@ public:
     // An empty id is replaced by a fresh unused six-character one. Returns the stored record, or none
     // (adding nothing) when the id is already taken.
     Franchise* addFranchise(Franchise franchise);
+    Franchise* addFranchise(std::unique_ptr<Franchise> franchise);
     Franchise* getFranchise(const std::string& franchiseID);
     // The first franchise in registry order whose name matches exactly (case-sensitive).
     Franchise* getFranchiseByName(const std::string& name);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <set>
 
 #include "WeeklyFixture.h"
 #include "core/Helper.h"
@@ -432,7 +431,7 @@ TEST_F(StudioSimulatorTest, MarketingSpendsThirtyPercentOfTheTargetOnce) {
     struct Case {
         double target;
         double cash;
-        std::set<std::int32_t> bought;
+        FlatSet<std::int32_t> bought;
         double cashAfter;
     };
     const std::vector<Case> cases{
