@@ -149,11 +149,7 @@ Person* PersonManager::getPerson(const std::string& personID) const {
 std::vector<std::string> PersonManager::output() const { return SaveWriter::splitLines(SaveWriter::textOf(*this)); }
 
 void PersonManager::output(SaveWriter& out) const {
-    for (const PersonMap* map : {&actors, &directors, &writers})
-        for (const auto& [id, person] : *map) {
-            person->output(out);
-            out.endLine();
-        }
+    for (const PersonMap* map : {&actors, &directors, &writers}) out.records(*map);
 }
 
 bool PersonManager::loadPeople(const std::vector<std::string_view>& lines) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <optional>
 #include <string_view>
 
 #include "persistence/Parser.h"
@@ -84,6 +85,9 @@ private:
 
     // The next field as the matcher sees it: trimmed, and in the direct walk a plain one only.
     bool scalar(std::string_view& out);
+    // A numeric field: `readDirect` takes the writer's own form in place, `parse` any other spelling.
+    template <class T>
+    bool number(T& out, std::size_t (*readDirect)(std::string_view, T&), std::optional<T> (*parse)(std::string_view));
     // The direct walk: the rest of the line, and whether a plain field would end at `at`.
     std::string_view rest() const { return {pos, static_cast<std::size_t>(lineEnd - pos)}; }
     bool atFieldEnd(const char* at) const {
@@ -188,32 +192,25 @@ inline bool RecordReader::text(std::string& out) {
     return true;
 }
 
-inline bool RecordReader::integer(std::int32_t& out) {
+template <class T>
+bool RecordReader::number(T& out, std::size_t (*readDirect)(std::string_view, T&),
+                          std::optional<T> (*parse)(std::string_view)) {
     // A number in the writer's form is read where it stands, without finding the field's end first.
     if (mode == Mode::Direct && more) {
-        const std::size_t taken = Parser::readShortInt(rest(), out);
+        const std::size_t taken = readDirect(rest(), out);
         if (taken > 0 && atFieldEnd(pos + taken)) return finishField(pos + taken);
     }
     std::string_view field;
     if (!scalar(field)) return false;
-    const auto value = Parser::parseInt(field);
+    const auto value = parse(field);
     if (!value) return false;
     out = *value;
     return true;
 }
 
-inline bool RecordReader::decimal(double& out) {
-    if (mode == Mode::Direct && more) {
-        const std::size_t taken = Parser::readThousandths(rest(), out);
-        if (taken > 0 && atFieldEnd(pos + taken)) return finishField(pos + taken);
-    }
-    std::string_view field;
-    if (!scalar(field)) return false;
-    const auto value = Parser::parseFloat(field);
-    if (!value) return false;
-    out = *value;
-    return true;
-}
+inline bool RecordReader::integer(std::int32_t& out) { return number(out, Parser::readShortInt, Parser::parseInt); }
+
+inline bool RecordReader::decimal(double& out) { return number(out, Parser::readThousandths, Parser::parseFloat); }
 
 inline bool RecordReader::enter(RecordReader& sub) {
     if (mode == Mode::Matched) {

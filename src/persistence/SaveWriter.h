@@ -65,6 +65,16 @@ public:
     // Text already made of whole lines, each with its line feed, as it stands.
     SaveWriter& lines(std::string_view text);
 
+    // Every record of a registry map (identifier to owned record), a line each, in the map's order.
+    template <class Map>
+    SaveWriter& records(const Map& map) {
+        for (const auto& [id, record] : map) {
+            record->output(*this);
+            endLine();
+        }
+        return *this;
+    }
+
     // The text a record's output(SaveWriter&) writes.
     template <class Record>
     static std::string textOf(const Record& record) {

@@ -54,10 +54,7 @@ bool AwardManager::addAward(std::unique_ptr<AwardInfo> award) {
 std::vector<std::string> AwardManager::output() const { return SaveWriter::splitLines(SaveWriter::textOf(*this)); }
 
 void AwardManager::output(SaveWriter& out) const {
-    for (const auto& [id, award] : awardWinners) {
-        award->output(out);
-        out.endLine();
-    }
+    out.records(awardWinners);
 }
 
 bool AwardManager::loadAwards(const std::vector<std::string_view>& lines) {

@@ -45,10 +45,7 @@ Franchise* FranchiseManager::getFranchiseByName(const std::string& name) {
 std::vector<std::string> FranchiseManager::output() const { return SaveWriter::splitLines(SaveWriter::textOf(*this)); }
 
 void FranchiseManager::output(SaveWriter& out) const {
-    for (const auto& [id, franchise] : franchises) {
-        franchise->output(out);
-        out.endLine();
-    }
+    out.records(franchises);
 }
 
 bool FranchiseManager::loadFranchises(const std::vector<std::string_view>& lines) {

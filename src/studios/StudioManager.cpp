@@ -27,10 +27,7 @@ Studio* StudioManager::getStudio(const std::string& studioID) {
 std::vector<std::string> StudioManager::output() const { return SaveWriter::splitLines(SaveWriter::textOf(*this)); }
 
 void StudioManager::output(SaveWriter& out) const {
-    for (const auto& [id, studio] : studios) {
-        studio->output(out);
-        out.endLine();
-    }
+    out.records(studios);
 }
 
 bool StudioManager::loadStudios(const std::vector<std::string_view>& lines) {

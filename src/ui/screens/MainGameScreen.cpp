@@ -237,7 +237,6 @@ void MainGameScreen::autoSaved(bool result) {
     popups.ClearPopupQueue();
     saving = false;
     if (result) {
-        engine.gameManager.gameInfo.updateTouched(false);
         MessagePopups::success(popups, "Save Successful", "Your game was successfully auto-saved", [this] { showResults(); });
     } else {
         MessagePopups::error(popups, "There was an error auto-saving your game", [this] { showResults(); });
@@ -294,7 +293,6 @@ void MainGameScreen::quickSaved(bool result) {
     popups.ClearPopupQueue();
     saving = false;
     if (result) {
-        engine.gameManager.gameInfo.updateTouched(false);
         MessagePopups::success(popups, "Save Successful", "Your game was successfully saved");
     } else {
         MessagePopups::error(popups, "There was an error saving your game");

@@ -78,7 +78,6 @@ void SaveGameScreen::gameSaved(bool result) {
     }
     deleteRow(selectedFile);
     if (const std::optional<Save> save = engine.gameManager.saveManager.getInfo(selectedFile)) createRow(*save, true);
-    engine.gameManager.gameInfo.updateTouched(false);
     MessagePopups::success(popups, "Save Successful", "Your game was successfully saved");
     checkSaves();
 }
