@@ -34,10 +34,11 @@ FocusScope {
         }
         Text {
             objectName: "Title"
-            anchors.centerIn: parent
-            // Centred on the header, so it may use the width between the wider of the two button groups.
-            width: Math.max(0, parent.width - 2 * Math.max(backButton.x + backButton.width,
-                                                           parent.width - headerButtons.x) - base.margin)
+            // Centred between the back button and the right-hand buttons, so long titles keep their room.
+            anchors.left: backButton.right
+            anchors.right: headerButtons.left
+            anchors.margins: base.margin / 2
+            anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignHCenter
             text: base.title
             color: theme.headerText
