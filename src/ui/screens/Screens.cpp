@@ -4,11 +4,14 @@
 
 #include "ui/LogoView.h"
 #include "ui/ScreenManager.h"
+#include "ui/screens/CreateScriptScene.h"
 #include "ui/screens/CreditsScreen.h"
+#include "ui/screens/GenreTrendsScreen.h"
 #include "ui/screens/InitialScreen.h"
 #include "ui/screens/LoadGameScreen.h"
 #include "ui/screens/MainGameScreen.h"
 #include "ui/screens/MainMenuScreen.h"
+#include "ui/screens/MarketingScreen.h"
 #include "ui/screens/NewGameScreen.h"
 #include "ui/screens/SaveGameScreen.h"
 
@@ -23,6 +26,9 @@ void registerScreens(ScreenManager& screens) {
     screens.registerScreen<MainGameScreen>("Main Game", QStringLiteral("MainGameScreen.qml"));
     screens.registerScreen<SaveGameScreen>("Save Game", QStringLiteral("SaveGameScreen.qml"));
     screens.registerScreen<LoadGameScreen>("Load Game", QStringLiteral("LoadGameScreen.qml"));
+    screens.registerScreen<CreateScriptScene>("Create Script", QStringLiteral("CreateScriptScreen.qml"));
+    screens.registerScreen<GenreTrendsScreen>("Genre Trends", QStringLiteral("GenreTrendsScreen.qml"));
+    screens.registerScreen<MarketingScreen>("Marketing", QStringLiteral("MarketingScreen.qml"));
     // The painted studio logo used by these views.
     qmlRegisterType<LogoView>("Backlot", 1, 0, "LogoView");
 }

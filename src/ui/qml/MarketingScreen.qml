@@ -1,0 +1,82 @@
+import QtQuick
+
+// "Marketing": the movie's audience reach per age group, and the campaigns to buy for it.
+ScreenBase {
+    id: marketing
+    title: "Marketing"
+    readonly property QtObject c: controller
+
+    RecordCard {
+        id: info
+        objectName: "InfoPanel"
+        visible: marketing.c !== null && marketing.c.hasMovie
+        width: parent.width
+        card: marketing.c ? marketing.c.infoPanel : null
+        implicitHeight: infoBody.implicitHeight + 2 * pad
+
+        Column {
+            id: infoBody
+            x: info.pad
+            y: info.pad
+            width: info.width - 2 * info.pad
+            spacing: Math.round(10 * info.s)
+            Text {
+                objectName: "Name"
+                width: parent.width
+                elide: Text.ElideRight
+                text: info.text("Name")
+                color: theme.text
+                font.pixelSize: Math.round(19 * info.ts)
+                font.bold: true
+            }
+            Text {
+                text: "AUDIENCE REACH"
+                color: theme.subtext
+                font.pixelSize: Math.round(12 * info.ts)
+                font.letterSpacing: 1.5
+            }
+            Row {
+                objectName: "Stats"
+                width: parent.width
+                Repeater {
+                    model: [{ name: "Young", caption: "YOUNG" }, { name: "Middle", caption: "MIDDLE" },
+                            { name: "Old", caption: "OLD" }, { name: "Total", caption: "TOTAL" }]
+                    delegate: CardValue {
+                        required property var modelData
+                        objectName: modelData.name
+                        width: infoBody.width / 4
+                        caption: modelData.caption
+                        value: info.text("Stats/" + modelData.name)
+                    }
+                }
+            }
+            CardValue {
+                objectName: "Cash"
+                visible: info.shown("Cash")
+                caption: "STUDIO CASH"
+                value: info.money("Cash")
+            }
+        }
+    }
+
+    Text {
+        visible: info.visible
+        text: "Targeted Marketing"
+        color: theme.text
+        font.pixelSize: Math.round(18 * marketing.ts)
+        font.bold: true
+    }
+    Column {
+        objectName: "BuyPanel"
+        width: parent.width
+        spacing: Math.round(10 * marketing.s)
+        Repeater {
+            model: marketing.c ? marketing.c.campaigns : []
+            delegate: CampaignCard {
+                required property var modelData
+                width: marketing.width - 2 * marketing.margin
+                card: modelData
+            }
+        }
+    }
+}

@@ -1,0 +1,55 @@
+import QtQuick
+
+// A captioned group of choice buttons, one per label, each named label + " Button"; the selected one
+// is filled and shows its "Active" mark.
+Column {
+    id: group
+    property string caption
+    property var labels: []
+    // Optional second lines under the labels (the runtime lengths).
+    property var details: []
+    property int selected: -1
+    signal chosen(int index)
+    readonly property real s: game.uiScale
+    readonly property real ts: game.uiScale * game.textScale
+    spacing: Math.round(8 * s)
+
+    Text {
+        text: group.caption
+        color: theme.subtext
+        font.pixelSize: Math.round(12 * group.ts)
+        font.letterSpacing: 1.5
+    }
+    Flow {
+        width: parent.width
+        spacing: Math.round(8 * group.s)
+        Repeater {
+            model: group.labels
+            delegate: GameButton {
+                required property string modelData
+                required property int index
+                readonly property bool active: index === group.selected
+                objectName: modelData + " Button"
+                kind: active ? "primary" : "secondary"
+                height: Math.round((group.details.length > 0 ? 56 : 44) * group.s)
+                leftPadding: Math.round(14 * group.s)
+                rightPadding: Math.round(14 * group.s)
+                implicitWidth: Math.max(Math.round(64 * group.s), contentItem.implicitWidth + leftPadding + rightPadding)
+                text: group.details.length > index ? modelData + "\n" + group.details[index] : modelData
+                font.pixelSize: Math.round(14 * group.ts)
+                onClicked: group.chosen(index)
+                Rectangle {
+                    objectName: "Active"
+                    visible: parent.active
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.margins: Math.round(4 * group.s)
+                    width: Math.round(8 * group.s)
+                    height: width
+                    radius: width / 2
+                    color: theme.accentText
+                }
+            }
+        }
+    }
+}

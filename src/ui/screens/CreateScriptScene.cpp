@@ -1,0 +1,283 @@
+#include "ui/screens/CreateScriptScene.h"
+
+#include <algorithm>
+
+#include "core/GameManager.h"
+#include "movies/MovieManager.h"
+#include "ui/Engine.h"
+#include "ui/FranchiseCards.h"
+#include "ui/MessagePopups.h"
+
+namespace backlot {
+namespace {
+
+// The six characters of the saved line form, and line breaks, which would split a saved line in two.
+bool breaksSavedLine(const std::string& text) {
+    return text.find_first_of(",.[]{}\n\r") != std::string::npos;
+}
+
+template <std::size_t N>
+QStringList toList(const std::array<std::string_view, N>& labels) {
+    QStringList list;
+    for (std::string_view label : labels) list.push_back(QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size())));
+    return list;
+}
+
+}  // namespace
+
+CreateScriptScene::CreateScriptScene(Engine& engine) : CustomBehaviour(engine) {
+    for (auto& card : cards) card = std::make_unique<CardView>();
+    pager.addPreviousCallback([this] { turnPage(-1); });
+    pager.addNextCallback([this] { turnPage(1); });
+}
+
+void CreateScriptScene::opened() {
+    setHelp(HELP);
+    openHelpOnce("CreateScript");
+    CustomBehaviour::opened();
+    initialize();
+    resetScroll();
+}
+
+Studio* CreateScriptScene::playerStudio() const { return engine.gameManager.gameInfo.studio; }
+
+void CreateScriptScene::initialize() {
+    rating = MovieRating::Rating::PG;
+    runtime = MovieRuntime::Runtime::Short;
+    type = MovieType::Type::Drama;
+    genre = MovieGenre::Genre::Action;
+    arc = MovieArc::Arc::RagsToRiches;
+    name.clear();
+    franchiseName.clear();
+    franchiseID.clear();
+    roles = {Cast::Role::Lead, Cast::Role::Supporting};
+    franchises.clear();
+    if (const Studio* studio = playerStudio()) franchises = studio->franchises;
+    engine.gameManager.franchiseManager.sort(franchises);
+    emit inputChanged();
+    emit choicesChanged();
+    emit rolesChanged();
+    emit franchiseChanged();
+    updateFranchiseList();
+}
+
+void CreateScriptScene::setName(const QString& text) {
+    const std::string value = text.toStdString();
+    if (value == name) return;
+    name = value;
+    emit inputChanged();
+}
+
+void CreateScriptScene::setFranchiseName(const QString& text) {
+    const std::string value = text.toStdString();
+    if (value == franchiseName) return;
+    franchiseName = value;
+    emit inputChanged();
+}
+
+void CreateScriptScene::randomTitle() {
+    name = engine.gameManager.titleGenerator.getRandomTitle();
+    emit inputChanged();
+}
+
+void CreateScriptScene::setRating(int index) {
+    if (!MovieRating::isValid(index)) return;
+    rating = static_cast<MovieRating::Rating>(index);
+    emit choicesChanged();
+}
+
+void CreateScriptScene::setRuntime(int index) {
+    if (!MovieRuntime::isValid(index)) return;
+    runtime = static_cast<MovieRuntime::Runtime>(index);
+    emit choicesChanged();
+}
+
+void CreateScriptScene::setType(int index) {
+    if (!MovieType::isValid(index)) return;
+    type = static_cast<MovieType::Type>(index);
+    emit choicesChanged();
+}
+
+void CreateScriptScene::setGenre(int index) {
+    if (!MovieGenre::isValid(index)) return;
+    genre = static_cast<MovieGenre::Genre>(index);
+    emit choicesChanged();
+}
+
+void CreateScriptScene::setArc(int index) {
+    if (!MovieArc::isValid(index)) return;
+    arc = static_cast<MovieArc::Arc>(index);
+    emit choicesChanged();
+}
+
+void CreateScriptScene::setRole(int row, int role) {
+    if (row < 0 || static_cast<std::size_t>(row) >= roles.size()) return;
+    if (role != static_cast<int>(Cast::Role::Lead) && role != static_cast<int>(Cast::Role::Supporting)) return;
+    roles[static_cast<std::size_t>(row)] = static_cast<Cast::Role>(role);
+    emit rolesChanged();
+}
+
+void CreateScriptScene::removeRole(int row) {
+    if (row < 0 || static_cast<std::size_t>(row) >= roles.size()) return;
+    roles.erase(roles.begin() + row);
+    emit rolesChanged();
+}
+
+void CreateScriptScene::addRole() {
+    if (roles.size() >= static_cast<std::size_t>(MovieManager::MAX_CHARACTERS)) {
+        PopupManager& popups = engine.popupManager;
+        popups.ClearPopupQueue();
+        MessagePopups::error(popups, CHARACTER_LIMIT + std::to_string(MovieManager::MAX_CHARACTERS));
+        return;
+    }
+    roles.push_back(Cast::Role::Lead);
+    emit rolesChanged();
+}
+
+void CreateScriptScene::turnPage(int step) {
+    updateTab(PAGE_TAB, getTab(PAGE_TAB) + step);
+    updateFranchiseList();
+}
+
+void CreateScriptScene::updateFranchiseList() {
+    const std::size_t count = franchises.size();
+    const std::size_t pages = std::max<std::size_t>(1, (count + PAGE_SIZE - 1) / PAGE_SIZE);
+    const double remembered = getTab(PAGE_TAB);
+    const std::size_t page =
+        remembered <= 0 ? 0 : std::min(pages - 1, static_cast<std::size_t>(remembered));
+    updateTab(PAGE_TAB, static_cast<double>(page));
+    firstShown = page * PAGE_SIZE;
+    shownCards = std::min(PAGE_SIZE, count - std::min(count, firstShown));
+    pager.togglePrevious(page > 0);
+    pager.toggleNext(firstShown + shownCards < count);
+    updateFranchiseCards();
+    emit franchisesChanged();
+}
+
+void CreateScriptScene::updateFranchiseCards() {
+    FranchiseManager& registry = engine.gameManager.franchiseManager;
+    for (std::size_t i = 0; i < shownCards; ++i) {
+        const std::string& id = franchises[firstShown + i];
+        CardData& card = cards[i]->data;
+        card.clear();
+        FranchiseCards::updateUICard(engine.gameManager, registry.getFranchise(id), card);
+        card.setVisible("SelectButton", id != franchiseID);
+        card.setHandler("SelectButton", [this, id] { selectFranchise(id); });
+        cards[i]->refresh();
+    }
+    chosen.data.clear();
+    if (!franchiseID.empty()) FranchiseCards::updateUICard(engine.gameManager, registry.getFranchise(franchiseID), chosen.data);
+    chosen.refresh();
+}
+
+void CreateScriptScene::selectFranchise(const std::string& id) {
+    franchiseID = id;
+    franchiseName.clear();
+    emit inputChanged();
+    emit franchiseChanged();
+    updateFranchiseCards();
+}
+
+void CreateScriptScene::newFranchise() {
+    franchiseID.clear();
+    emit franchiseChanged();
+    updateFranchiseCards();
+}
+
+std::string CreateScriptScene::validate() const {
+    // Every check runs; a later failure replaces the message of an earlier one.
+    std::string message;
+    const auto maxRoles = static_cast<std::size_t>(MovieManager::MAX_CHARACTERS);
+    if (name.empty())
+        message = EMPTY_TITLE;
+    else if (roles.size() < 2)
+        message = TOO_FEW_CHARACTERS;
+    else if (MovieManager::MAX_CHARACTERS > 0 && roles.size() > maxRoles)
+        message = TOO_MANY_CHARACTERS + std::to_string(MovieManager::MAX_CHARACTERS);
+    if (breaksSavedLine(name)) message = FORBIDDEN_CHARACTERS;
+    if (std::find(roles.begin(), roles.end(), Cast::Role::Supporting) == roles.end()) message = NO_SUPPORTING;
+    if (std::find(roles.begin(), roles.end(), Cast::Role::Lead) == roles.end()) message = NO_LEAD;
+    FranchiseManager& registry = engine.gameManager.franchiseManager;
+    if (franchiseID.empty()) {
+        if (franchiseName.empty())
+            message = NO_FRANCHISE_NAME;
+        else if (registry.getFranchiseByName(franchiseName) != nullptr)
+            message = FRANCHISE_TAKEN;
+        if (breaksSavedLine(franchiseName)) message = FORBIDDEN_CHARACTERS;
+    } else {
+        const Franchise* franchise = registry.getFranchise(franchiseID);
+        const Studio* studio = playerStudio();
+        if (franchise == nullptr || studio == nullptr || franchise->studioID != studio->studioID)
+            message = NOT_YOUR_FRANCHISE;
+    }
+    return message;
+}
+
+void CreateScriptScene::createScript() {
+    PopupManager& popups = engine.popupManager;
+    popups.ClearPopupQueue();
+    if (const std::string message = validate(); !message.empty()) {
+        MessagePopups::error(popups, message);
+        return;
+    }
+    popups.ShowPopup("Warning", "Creating Script", CONFIRM, {"CANCEL", "CREATE"}, [&popups] { popups.ClearPopupQueue(); },
+                     [this] { create(); });
+}
+
+void CreateScriptScene::create() {
+    PopupManager& popups = engine.popupManager;
+    popups.ClearPopupQueue();
+    GameManager& gm = engine.gameManager;
+    Studio* studio = playerStudio();
+    Movie* movie = nullptr;
+    if (studio != nullptr) {
+        Franchise* franchise = franchiseID.empty() ? nullptr : gm.franchiseManager.getFranchise(franchiseID);
+        if (franchise == nullptr) {
+            franchise = gm.franchiseManager.createFranchise(franchiseName);
+            if (franchise != nullptr) {
+                franchise->setStudioID(studio->studioID);
+                studio->addFranchise(franchise->franchiseID);
+            }
+        }
+        if (franchise != nullptr)
+            movie = gm.movieManager.createScript(name, *studio, type, genre, rating, runtime, arc, *franchise, roles);
+    }
+    if (movie == nullptr) {
+        MessagePopups::error(popups, CREATE_ERROR);
+        return;
+    }
+    scriptCreated(name);
+}
+
+void CreateScriptScene::scriptCreated(const std::string& title) {
+    MessagePopups::success(engine.popupManager, "Success",
+                           "The script for " + title +
+                               " was successfully started. You should now hire a writer to complete this script.",
+                           [this] {
+                               engine.popupManager.ClearPopupQueue();
+                               engine.screenManager.back(ScreenManager::MAIN_GAME);
+                               engine.screenManager.openScreen(ScreenManager::MAIN_GAME);
+                           });
+}
+
+QStringList CreateScriptScene::ratingLabels() { return toList(MovieRating::ratings); }
+QStringList CreateScriptScene::runtimeNames() { return toList(MovieRuntime::runTimeNames); }
+QStringList CreateScriptScene::runtimeLengths() { return toList(MovieRuntime::runTimeLengths); }
+QStringList CreateScriptScene::typeLabels() { return toList(MovieType::types); }
+QStringList CreateScriptScene::genreLabels() { return toList(MovieGenre::genres); }
+QStringList CreateScriptScene::arcLabels() { return toList(MovieArc::arcs); }
+int CreateScriptScene::maxCharacters() { return MovieManager::MAX_CHARACTERS; }
+
+QVariantList CreateScriptScene::roleList() const {
+    QVariantList list;
+    for (Cast::Role role : roles) list.push_back(static_cast<int>(role));
+    return list;
+}
+
+QVariantList CreateScriptScene::franchiseCardList() const {
+    QVariantList list;
+    for (std::size_t i = 0; i < shownCards; ++i) list.push_back(QVariant::fromValue(static_cast<QObject*>(cards[i].get())));
+    return list;
+}
+
+}  // namespace backlot

@@ -1,0 +1,89 @@
+#include "ui/screens/MarketingScreen.h"
+
+#include "core/GameManager.h"
+#include "core/Helper.h"
+#include "ui/CampaignCards.h"
+#include "ui/CardView.h"
+#include "ui/Engine.h"
+#include "ui/MessagePopups.h"
+
+namespace backlot {
+
+void MarketingScreen::opened() {
+    setHelp(HELP);
+    openHelpOnce("Marketing");
+    CustomBehaviour::opened();
+    initialize();
+    resetScroll(1);
+}
+
+void MarketingScreen::initialize() {
+    movie = engine.gameManager.movieManager.getMovie(getScreenValue());
+    updateBuyPanel();
+    updateInfoPanel();
+    // The list itself changes only here: a purchase refills the cards in place, so the card whose
+    // button was pressed is not rebuilt under its own click.
+    emit panelsChanged();
+}
+
+void MarketingScreen::updateBuyPanel() {
+    shownCampaigns = 0;
+    if (movie != nullptr) {
+        GameManager& gm = engine.gameManager;
+        const std::size_t count = gm.marketingManager.options.size();
+        while (cards.size() < count) cards.push_back(std::make_unique<CardView>());
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto index = static_cast<std::int32_t>(i);
+            CampaignCards::updateUICard(gm, cards[i]->data, index, movie->checkBought(index), [this, index] { buy(index); });
+            cards[i]->refresh();
+        }
+        shownCampaigns = count;
+    }
+}
+
+void MarketingScreen::updateInfoPanel() {
+    CardData& panel = info.data;
+    panel.clear();
+    if (movie != nullptr) {
+        GameManager& gm = engine.gameManager;
+        const MarketingManager& marketing = gm.marketingManager;
+        panel.set("Name", movie->getName());
+        panel.set("Stats/Young", Helper::formatMoney(marketing.getReach(*movie, 0)));
+        panel.set("Stats/Middle", Helper::formatMoney(marketing.getReach(*movie, 1)));
+        panel.set("Stats/Old", Helper::formatMoney(marketing.getReach(*movie, 2)));
+        panel.set("Stats/Total", Helper::formatMoney(marketing.getReach(*movie, 3)));
+        if (const Studio* studio = gm.gameInfo.studio) panel.set("Cash", Helper::formatMoney(studio->cash));
+    }
+    info.refresh();
+}
+
+std::string MarketingScreen::checkBuy(std::int32_t index) const {
+    const GameManager& gm = engine.gameManager;
+    if (movie == nullptr || index < 0 || static_cast<std::size_t>(index) >= gm.marketingManager.options.size())
+        return INVALID_TARGET;
+    if (movie->checkBought(index)) return ALREADY_BOUGHT;
+    const Studio* studio = gm.gameInfo.studio;
+    if (studio == nullptr || gm.marketingManager.getCost(index) > studio->cash) return NOT_ENOUGH_CASH;
+    return {};
+}
+
+void MarketingScreen::buy(int index) {
+    const std::string message = checkBuy(index);
+    if (!message.empty()) {
+        MessagePopups::error(engine.popupManager, message);
+        return;
+    }
+    Studio& studio = *engine.gameManager.gameInfo.studio;
+    studio.setCash(studio.cash - engine.gameManager.marketingManager.getCost(index));
+    movie->addMarketingID(index);
+    updateBuyPanel();
+    updateInfoPanel();
+}
+
+QVariantList MarketingScreen::campaignList() const {
+    QVariantList list;
+    for (std::size_t i = 0; i < shownCampaigns; ++i) list.push_back(QVariant::fromValue(static_cast<QObject*>(cards[i].get())));
+    return list;
+}
+
+}  // namespace backlot

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QVariantList>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/CardView.h"
+#include "ui/CustomBehaviour.h"
+
+namespace backlot {
+
+class Movie;
+
+// "Marketing": buys campaigns for one of the player's movies (the screen value) and shows the movie's
+// audience reach by age group.
+class MarketingScreen : public CustomBehaviour {
+    Q_OBJECT
+    Q_PROPERTY(bool hasMovie READ hasMovie NOTIFY panelsChanged)
+    Q_PROPERTY(QVariantList campaigns READ campaignList NOTIFY panelsChanged)
+    Q_PROPERTY(QObject* infoPanel READ infoPanelObject CONSTANT)
+
+public:
+    static constexpr const char* HELP =
+        "<b>Reach:</b> Reach is the best way to insure box office success. The higher your reach is, the better "
+        "your movie will perform.\n\n<b>Targeted Marketing:</b> This is how you buy marketing campaigns and "
+        "increase your reach.\n\n<i>Note:</i> The older an age demographic is, the smaller the reach. But those "
+        "demographics are also cheaper to buy.";
+    static constexpr const char* INVALID_TARGET = "Invalid marketing target";
+    static constexpr const char* ALREADY_BOUGHT = "This marketing targeted has already been bought for this movie";
+    static constexpr const char* NOT_ENOUGH_CASH = "You do not have enough cash to spend on this marketing target";
+
+    using CustomBehaviour::CustomBehaviour;
+
+    void opened() override;
+    // Looks the movie up again and draws both panels.
+    void initialize();
+    // The buy panel: one campaign card per menu entry.
+    void updateBuyPanel();
+    // The reach of the movie's campaigns per age group and in total.
+    void updateInfoPanel();
+    // The buy button of campaign `index`: pays for it, or shows why not.
+    Q_INVOKABLE void buy(int index);
+    // The reason campaign `index` cannot be bought; empty when it can.
+    std::string checkBuy(std::int32_t index) const;
+
+    const Movie* getMovie() const { return movie; }
+    bool hasMovie() const { return movie != nullptr; }
+    // Campaign cards in menu order: "Type", "Demographics/...", "Cost", "BuyButton" or "Bought".
+    std::size_t campaignCount() const { return shownCampaigns; }
+    const CardView& getCampaign(std::size_t index) const { return *cards[index]; }
+    QVariantList campaignList() const;
+    // "Stats/Young", "Stats/Middle", "Stats/Old" and "Stats/Total"; "Name" of the movie, "Cash" of the studio.
+    const CardView& getInfoPanel() const { return info; }
+    QObject* infoPanelObject() { return &info; }
+
+signals:
+    void panelsChanged();
+
+private:
+    Movie* movie = nullptr;
+    std::vector<std::unique_ptr<CardView>> cards;
+    std::size_t shownCampaigns = 0;
+    CardView info;
+};
+
+}  // namespace backlot
