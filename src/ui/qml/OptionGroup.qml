@@ -25,30 +25,15 @@ Column {
         spacing: Math.round(8 * group.s)
         Repeater {
             model: group.labels
-            delegate: GameButton {
+            delegate: OptionButton {
                 required property string modelData
                 required property int index
-                readonly property bool active: index === group.selected
                 objectName: modelData + " Button"
-                kind: active ? "primary" : "secondary"
+                active: index === group.selected
                 height: Math.round((group.details.length > 0 ? 56 : 44) * group.s)
-                leftPadding: Math.round(14 * group.s)
-                rightPadding: Math.round(14 * group.s)
                 implicitWidth: Math.max(Math.round(64 * group.s), contentItem.implicitWidth + leftPadding + rightPadding)
                 text: group.details.length > index ? modelData + "\n" + group.details[index] : modelData
-                font.pixelSize: Math.round(14 * group.ts)
                 onClicked: group.chosen(index)
-                Rectangle {
-                    objectName: "Active"
-                    visible: parent.active
-                    anchors.right: parent.right
-                    anchors.top: parent.top
-                    anchors.margins: Math.round(4 * group.s)
-                    width: Math.round(8 * group.s)
-                    height: width
-                    radius: width / 2
-                    color: theme.accentText
-                }
             }
         }
     }

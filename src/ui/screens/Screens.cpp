@@ -26,7 +26,7 @@ void registerScreens(ScreenManager& screens) {
     screens.registerScreen<MainGameScreen>("Main Game", QStringLiteral("MainGameScreen.qml"));
     screens.registerScreen<SaveGameScreen>("Save Game", QStringLiteral("SaveGameScreen.qml"));
     screens.registerScreen<LoadGameScreen>("Load Game", QStringLiteral("LoadGameScreen.qml"));
-    screens.registerScreen<CreateScriptScene>("Create Script", QStringLiteral("CreateScriptScreen.qml"));
+    screens.registerScreen<CreateScriptScene>("Create Script", QStringLiteral("CreateScriptScene.qml"));
     screens.registerScreen<GenreTrendsScreen>("Genre Trends", QStringLiteral("GenreTrendsScreen.qml"));
     screens.registerScreen<MarketingScreen>("Marketing", QStringLiteral("MarketingScreen.qml"));
     // The painted studio logo used by these views.

@@ -118,28 +118,15 @@ ScreenBase {
                 }
                 Repeater {
                     model: [{ name: "Lead", role: 0 }, { name: "Supporting", role: 1 }]
-                    delegate: GameButton {
+                    delegate: OptionButton {
                         required property var modelData
                         objectName: modelData.name + " Button"
-                        kind: row.role === modelData.role ? "primary" : "secondary"
+                        active: row.role === modelData.role
                         width: (row.width - Math.round(28 * script.s) - remove.width - 3 * row.spacing) / 2
-                        height: Math.round(44 * script.s)
                         leftPadding: Math.round(8 * script.s)
                         rightPadding: Math.round(8 * script.s)
                         text: modelData.name
-                        font.pixelSize: Math.round(14 * script.ts)
                         onClicked: script.c.setRole(row.index, modelData.role)
-                        Rectangle {
-                            objectName: "Active"
-                            visible: row.role === modelData.role
-                            anchors.right: parent.right
-                            anchors.top: parent.top
-                            anchors.margins: Math.round(4 * script.s)
-                            width: Math.round(8 * script.s)
-                            height: width
-                            radius: width / 2
-                            color: theme.accentText
-                        }
                     }
                 }
                 GameButton {
