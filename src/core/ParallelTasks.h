@@ -5,8 +5,8 @@
 
 namespace backlot {
 
-// Runs many independent pieces of work at once: the calling thread and as many more as the machine
-// has cores for (up to MAX_THREADS in all) take the tasks one at a time until none is left.
+// Runs many independent pieces of work at once: the calling thread and as many more as the process
+// has cores to run on (up to MAX_THREADS in all) take the tasks one at a time until none is left.
 struct ParallelTasks {
     // More threads than this mostly queue on the memory allocator.
     static constexpr std::size_t MAX_THREADS = 8;

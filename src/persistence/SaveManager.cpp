@@ -18,6 +18,8 @@ namespace backlot {
 
 SaveManager::SaveManager(GameManager& gameManager) : gm(gameManager) {}
 
+SaveManager::~SaveManager() = default;
+
 void SaveManager::initialize() {
     saves.clear();
     setSaving(false);
@@ -229,8 +231,10 @@ bool SaveManager::writeFiles(const std::string& filename) {
     setSaving(true);
     // The block is built once, so both files carry the same time stamp.
     const std::string info = SaveWriter::textOf(gm.gameInfo);
-    SaveWriter body;
-    return outputSave(body, info) && writeSave(filename, info, body.view());
+    std::lock_guard lock(buildMutex);
+    if (!builtBody) builtBody = std::make_unique<SaveWriter>();
+    builtBody->clear();
+    return outputSave(*builtBody, info) && writeSave(filename, info, builtBody->view());
 }
 
 bool SaveManager::finishSave(bool written) {
@@ -269,6 +273,7 @@ bool SaveManager::autoSave() { return saveFile(autoSaveName(gm.gameInfo.saveName
 bool SaveManager::quickSave() { return saveFile(quickSaveName(gm.gameInfo.saveName)); }
 
 std::string SaveManager::getSaveText() const {
+    std::lock_guard lock(buildMutex);
     SaveWriter body;
     // Building the text fails only when memory runs out.
     if (!outputSave(body, SaveWriter::textOf(gm.gameInfo))) throw std::bad_alloc();
@@ -289,22 +294,24 @@ bool SaveManager::outputSave(SaveWriter& out, std::string_view gameInfoText) con
         {":AWARDS", [](const GameManager& g, SaveWriter& w) { g.awardManager.output(w); }},
         {":FRANCHISES", [](const GameManager& g, SaveWriter& w) { g.franchiseManager.output(w); }},
     }};
-    std::vector<SaveWriter> pieces(moviePieces + registries.size());
-    const bool written = ParallelTasks::run(pieces.size(), [&](std::size_t k) {
+    while (pieces.size() < moviePieces + registries.size()) pieces.push_back(std::make_unique<SaveWriter>());
+    const bool written = ParallelTasks::run(moviePieces + registries.size(), [&](std::size_t k) {
+        SaveWriter& piece = *pieces[k];
+        piece.clear();
         if (k < moviePieces)
-            gm.movieManager.output(pieces[k], k * MOVIES_PER_PIECE, (k + 1) * MOVIES_PER_PIECE);
+            gm.movieManager.output(piece, k * MOVIES_PER_PIECE, (k + 1) * MOVIES_PER_PIECE);
         else
-            registries[k - moviePieces].second(gm, pieces[k]);
+            registries[k - moviePieces].second(gm, piece);
     });
     if (!written) return false;
 
     std::size_t bytes = out.view().size() + gameInfoText.size() + 64;
-    for (const SaveWriter& piece : pieces) bytes += piece.view().size();
+    for (std::size_t k = 0; k < moviePieces + registries.size(); ++k) bytes += pieces[k]->view().size();
     out.reserve(bytes);
     out.line(":GAMEINFO").lines(gameInfoText).line(":MOVIES");
-    for (std::size_t k = 0; k < moviePieces; ++k) out.lines(pieces[k].view());
+    for (std::size_t k = 0; k < moviePieces; ++k) out.lines(pieces[k]->view());
     for (std::size_t k = 0; k < registries.size(); ++k)
-        out.line(registries[k].first).lines(pieces[moviePieces + k].view());
+        out.line(registries[k].first).lines(pieces[moviePieces + k]->view());
     return true;
 }
 
