@@ -108,6 +108,19 @@ void loadGame(benchmark::State& state) {
     counters(state, gm);
 }
 
+// The same load with the previous game already let go of, untimed: a load from the menu of a freshly
+// started game, where there is nothing to free first.
+void loadGameIntoEmpty(benchmark::State& state) {
+    GameManager& gm = year50().gm;
+    for (auto _ : state) {
+        state.PauseTiming();
+        gm.saveManager.clear();
+        state.ResumeTiming();
+        if (!gm.saveManager.loadSave("Bench")) state.SkipWithError(gm.saveManager.errorStr.c_str());
+    }
+    counters(state, gm);
+}
+
 // Reading both files and splitting them into lines: only the file system's share of a load.
 void readAndSplit(benchmark::State& state) {
     GameManager& gm = year50().gm;
@@ -123,8 +136,9 @@ void readAndSplit(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(writeSameBytes)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(saveGame)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(saveGame)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
 BENCHMARK(buildSaveText)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(autoSaveJob)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(readAndSplit)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(loadGame)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(loadGame)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
+BENCHMARK(loadGameIntoEmpty)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();

@@ -6,6 +6,7 @@
 #include "core/Helper.h"
 #include "core/Rand.h"
 #include "persistence/FileManager.h"
+#include "persistence/RecordLoader.h"
 #include "persistence/SaveWriter.h"
 #include "studios/Franchise.h"
 #include "studios/Studio.h"
@@ -189,22 +190,27 @@ void prefetchLists(const Movie& movie) {
 }
 }  // namespace
 
-void MovieManager::output(SaveWriter& out) const {
+void MovieManager::output(SaveWriter& out) const { output(out, 0, allMovies.size()); }
+
+void MovieManager::output(SaveWriter& out, std::size_t first, std::size_t last) const {
     const auto begin = allMovies.begin();
-    const auto count = static_cast<std::ptrdiff_t>(allMovies.size());
-    for (std::ptrdiff_t k = 0; k < count; ++k) {
-        if (k + FETCH_MOVIE_AHEAD < count) prefetchMovie(*begin[k + FETCH_MOVIE_AHEAD].second);
-        if (k + FETCH_LISTS_AHEAD < count) prefetchLists(*begin[k + FETCH_LISTS_AHEAD].second);
+    const auto end = static_cast<std::ptrdiff_t>(std::min(last, allMovies.size()));
+    for (auto k = static_cast<std::ptrdiff_t>(first); k < end; ++k) {
+        if (k + FETCH_MOVIE_AHEAD < end) prefetchMovie(*begin[k + FETCH_MOVIE_AHEAD].second);
+        if (k + FETCH_LISTS_AHEAD < end) prefetchLists(*begin[k + FETCH_LISTS_AHEAD].second);
         begin[k].second->output(out);
         out.endLine();
     }
 }
 
 bool MovieManager::loadMovies(const std::vector<std::string_view>& lines) {
-    allMovies.reserve(allMovies.size() + lines.size());
-    for (const std::string_view line : lines) {
-        auto movie = std::make_unique<Movie>();
-        if (!movie->load(line)) return false;
+    return addLoaded(RecordLoader::read<Movie>(lines));
+}
+
+bool MovieManager::addLoaded(std::vector<std::unique_ptr<Movie>> movies) {
+    allMovies.reserve(allMovies.size() + movies.size());
+    for (auto& movie : movies) {
+        if (!movie) return false;
         Movie* loaded = movie.get();
         if (!addMovie(std::move(movie))) return false;
         if (loaded->stage != MovieStage::Stage::Done) addActiveMovie(*loaded);

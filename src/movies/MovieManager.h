@@ -41,11 +41,16 @@ public:
 
     // One saved line per movie, in registry order.
     std::vector<std::string> output() const;
-    // The same lines, each with its line feed, appended to `out`.
+    // The same lines, each with its line feed, appended to `out` ...
     void output(SaveWriter& out) const;
+    // ... and those of the movies from place `first` up to (not including) `last` in registry order.
+    void output(SaveWriter& out, std::size_t first, std::size_t last) const;
     // One movie per line, added in order (those not Done also become active); stops with false at the
     // first line that fails to read or whose id is taken (movies added before stay).
     bool loadMovies(const std::vector<std::string_view>& lines);
+    // The same for movies already read from their lines (RecordLoader); a missing one is a line that
+    // failed to read.
+    bool addLoaded(std::vector<std::unique_ptr<Movie>> movies);
     // Clears the registry and loads the default movies of a new game.
     bool loadDefault();
     void addActiveMovie(const Movie& movie) { activeMovies.insert(movie.movieID); }

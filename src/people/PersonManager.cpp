@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/Rand.h"
 #include "persistence/FileManager.h"
+#include "persistence/RecordLoader.h"
 #include "persistence/SaveWriter.h"
 
 namespace backlot {
@@ -153,13 +154,16 @@ void PersonManager::output(SaveWriter& out) const {
 }
 
 bool PersonManager::loadPeople(const std::vector<std::string_view>& lines) {
-    people.reserve(people.size() + lines.size());
-    for (const std::string_view line : lines) {
-        auto person = std::make_unique<Person>();
-        if (!person->load(line)) return false;
-        Person* loaded = person.get();
+    return addLoaded(RecordLoader::read<Person>(lines));
+}
+
+bool PersonManager::addLoaded(std::vector<std::unique_ptr<Person>> loaded) {
+    people.reserve(people.size() + loaded.size());
+    for (auto& person : loaded) {
+        if (!person) return false;
+        Person* added = person.get();
         if (!addPerson(std::move(person))) return false;
-        if (loaded->retired == 0) addActivePerson(*loaded);
+        if (added->retired == 0) addActivePerson(*added);
     }
     return true;
 }

@@ -71,6 +71,9 @@ public:
     // One person per line, registered in order (those not retired also become active); stops with
     // false at the first line that fails to read or whose id is taken (people added before stay).
     bool loadPeople(const std::vector<std::string_view>& lines);
+    // The same for people already read from their lines (RecordLoader); a missing one is a line that
+    // failed to read.
+    bool addLoaded(std::vector<std::unique_ptr<Person>> loaded);
     // Clears the registry and loads the default people of a new game.
     bool loadDefault();
 

@@ -2,18 +2,23 @@
 
 #include <algorithm>
 #include <array>
+#include <new>
 
 #include "core/CustomThread.h"
 #include "core/GameManager.h"
+#include "core/ParallelTasks.h"
 #include "persistence/FileManager.h"
 #include "persistence/FileSize.h"
 #include "persistence/Parser.h"
+#include "persistence/RecordLoader.h"
 #include "persistence/RegistryIndex.h"
 #include "persistence/SaveWriter.h"
 
 namespace backlot {
 
 SaveManager::SaveManager(GameManager& gameManager) : gm(gameManager) {}
+
+SaveManager::~SaveManager() = default;
 
 void SaveManager::initialize() {
     saves.clear();
@@ -173,26 +178,35 @@ bool SaveManager::loadSave(const std::string& filename) {
     SaveLines lines;
     if (!readSaveLines(filename, summary->version, lines)) return fail(MISSING_FILE);
 
+    // The lines of the big registries are all read into records at once, on as many threads as help;
+    // each step below then registers its records in order, so that what is registered, and the reason
+    // a damaged save gives, are those of reading the registries one after the other.
+    setStatus(std::string(LOADING_STUDIOS));
+    RecordLoader reader;
+    RecordLoader::Records<Movie> movies;
+    RecordLoader::Records<Person> people;
+    RecordLoader::Records<AwardInfo> awards;
+    RecordLoader::Records<Franchise> franchises;
+    reader.add(lines.movies, movies);
+    reader.add(lines.people, people);
+    reader.add(lines.awards, awards);
+    reader.add(lines.franchises, franchises);
+    reader.run();
+
     struct Step {
         std::string_view status, reason;
-        bool (*load)(GameManager&, const std::vector<std::string_view>&);
-        const std::vector<std::string_view>& lines;
+        std::function<bool()> load;
     };
     const std::array<Step, 5> steps = {{
-        {LOADING_STUDIOS, STUDIOS_ERROR, [](GameManager& g, const auto& l) { return g.studioManager.loadStudios(l); },
-         lines.studios},
-        {LOADING_MOVIES, MOVIES_ERROR, [](GameManager& g, const auto& l) { return g.movieManager.loadMovies(l); },
-         lines.movies},
-        {LOADING_PEOPLE, PEOPLE_ERROR, [](GameManager& g, const auto& l) { return g.personManager.loadPeople(l); },
-         lines.people},
-        {LOADING_AWARDS, AWARDS_ERROR, [](GameManager& g, const auto& l) { return g.awardManager.loadAwards(l); },
-         lines.awards},
-        {LOADING_FRANCHISES, FRANCHISES_ERROR,
-         [](GameManager& g, const auto& l) { return g.franchiseManager.loadFranchises(l); }, lines.franchises},
+        {LOADING_STUDIOS, STUDIOS_ERROR, [&] { return gm.studioManager.loadStudios(lines.studios); }},
+        {LOADING_MOVIES, MOVIES_ERROR, [&] { return gm.movieManager.addLoaded(std::move(movies)); }},
+        {LOADING_PEOPLE, PEOPLE_ERROR, [&] { return gm.personManager.addLoaded(std::move(people)); }},
+        {LOADING_AWARDS, AWARDS_ERROR, [&] { return gm.awardManager.addLoaded(std::move(awards)); }},
+        {LOADING_FRANCHISES, FRANCHISES_ERROR, [&] { return gm.franchiseManager.addLoaded(std::move(franchises)); }},
     }};
     for (const Step& step : steps) {
         setStatus(std::string(step.status));
-        if (!step.load(gm, step.lines)) return fail(step.reason);
+        if (!step.load()) return fail(step.reason);
     }
     setStatus(std::string(UPDATING_MOVIES));
     updateMovies();
@@ -217,9 +231,10 @@ bool SaveManager::writeFiles(const std::string& filename) {
     setSaving(true);
     // The block is built once, so both files carry the same time stamp.
     const std::string info = SaveWriter::textOf(gm.gameInfo);
-    SaveWriter body;
-    outputSave(body, info);
-    return writeSave(filename, info, body.view());
+    std::lock_guard lock(buildMutex);
+    if (!builtBody) builtBody = std::make_unique<SaveWriter>();
+    builtBody->clear();
+    return outputSave(*builtBody, info) && writeSave(filename, info, builtBody->view());
 }
 
 bool SaveManager::finishSave(bool written) {
@@ -258,28 +273,46 @@ bool SaveManager::autoSave() { return saveFile(autoSaveName(gm.gameInfo.saveName
 bool SaveManager::quickSave() { return saveFile(quickSaveName(gm.gameInfo.saveName)); }
 
 std::string SaveManager::getSaveText() const {
+    std::lock_guard lock(buildMutex);
     SaveWriter body;
-    outputSave(body, SaveWriter::textOf(gm.gameInfo));
+    // Building the text fails only when memory runs out.
+    if (!outputSave(body, SaveWriter::textOf(gm.gameInfo))) throw std::bad_alloc();
     return body.take();
 }
 
 std::vector<std::string> SaveManager::getSaveLines() const { return SaveWriter::splitLines(getSaveText()); }
 
-void SaveManager::outputSave(SaveWriter& out, std::string_view gameInfoText) const {
-    // A save grows little from one week to the next: room for the last one and some more.
-    const std::size_t last = lastSaveBytes.load();
-    out.reserve(out.view().size() + last + last / 16);
+bool SaveManager::outputSave(SaveWriter& out, std::string_view gameInfoText) const {
+    // The movies are most of a save. Their lines are written in pieces, and each other registry as a
+    // piece of its own, on several threads at once, each piece into a writer of its own; the pieces are
+    // then joined in the save's order, in one buffer of the exact size.
+    const std::size_t moviePieces = std::max<std::size_t>(
+        1, (gm.movieManager.allMovies.size() + MOVIES_PER_PIECE - 1) / MOVIES_PER_PIECE);
+    const std::array<std::pair<std::string_view, void (*)(const GameManager&, SaveWriter&)>, 4> registries = {{
+        {":STUDIOS", [](const GameManager& g, SaveWriter& w) { g.studioManager.output(w); }},
+        {":PEOPLE", [](const GameManager& g, SaveWriter& w) { g.personManager.output(w); }},
+        {":AWARDS", [](const GameManager& g, SaveWriter& w) { g.awardManager.output(w); }},
+        {":FRANCHISES", [](const GameManager& g, SaveWriter& w) { g.franchiseManager.output(w); }},
+    }};
+    while (pieces.size() < moviePieces + registries.size()) pieces.push_back(std::make_unique<SaveWriter>());
+    const bool written = ParallelTasks::run(moviePieces + registries.size(), [&](std::size_t k) {
+        SaveWriter& piece = *pieces[k];
+        piece.clear();
+        if (k < moviePieces)
+            gm.movieManager.output(piece, k * MOVIES_PER_PIECE, (k + 1) * MOVIES_PER_PIECE);
+        else
+            registries[k - moviePieces].second(gm, piece);
+    });
+    if (!written) return false;
+
+    std::size_t bytes = out.view().size() + gameInfoText.size() + 64;
+    for (std::size_t k = 0; k < moviePieces + registries.size(); ++k) bytes += pieces[k]->view().size();
+    out.reserve(bytes);
     out.line(":GAMEINFO").lines(gameInfoText).line(":MOVIES");
-    gm.movieManager.output(out);
-    out.line(":STUDIOS");
-    gm.studioManager.output(out);
-    out.line(":PEOPLE");
-    gm.personManager.output(out);
-    out.line(":AWARDS");
-    gm.awardManager.output(out);
-    out.line(":FRANCHISES");
-    gm.franchiseManager.output(out);
-    lastSaveBytes.store(out.view().size());
+    for (std::size_t k = 0; k < moviePieces; ++k) out.lines(pieces[k]->view());
+    for (std::size_t k = 0; k < registries.size(); ++k)
+        out.line(registries[k].first).lines(pieces[moviePieces + k]->view());
+    return true;
 }
 
 namespace {

@@ -81,6 +81,7 @@ public:
     explicit SaveManager(GameManager& gameManager);
     SaveManager(const SaveManager&) = delete;
     SaveManager& operator=(const SaveManager&) = delete;
+    ~SaveManager();
 
     // Start-up: no saves listed, no job running.
     void initialize();
@@ -167,16 +168,23 @@ private:
     bool finishSave(bool written);
     // Replaces the listed summary of the game's plain save with the current game state.
     void refreshSummary();
-    // Appends the text of save.vrel, with `gameInfoText` (the game-state block) as its first section.
-    void outputSave(SaveWriter& out, std::string_view gameInfoText) const;
+    // Appends the text of save.vrel, with `gameInfoText` (the game-state block) as its first section;
+    // false (and `out` unchanged) when memory ran out for a piece of it. Only with buildMutex held.
+    bool outputSave(SaveWriter& out, std::string_view gameInfoText) const;
+
+    // Movies written as one piece of a save on one thread.
+    static constexpr std::size_t MOVIES_PER_PIECE = 512;
+    // The writers of a save's pieces and of the body of save.vrel, kept from one save to the next so
+    // that their buffers are grown only once; one save is built at a time.
+    mutable std::mutex buildMutex;
+    mutable std::vector<std::unique_ptr<SaveWriter>> pieces;
+    std::unique_ptr<SaveWriter> builtBody;
 
     GameManager& gm;
     mutable std::mutex statusMutex;
     std::string statusText;
     std::atomic<bool> savingFlag{false};
     std::atomic<bool> loadingFlag{false};
-    // The size of the last save body built, so that the next one is built in a single allocation.
-    mutable std::atomic<std::size_t> lastSaveBytes{0};
 };
 
 }  // namespace backlot

@@ -14,8 +14,7 @@ void SaveWriter::reserve(std::size_t bytes) {
 
 std::string SaveWriter::take() {
     std::string text(view());
-    used = 0;
-    first = true;
+    clear();
     return text;
 }
 

@@ -29,6 +29,11 @@ public:
     std::string_view view() const { return {buffer.get(), used}; }
     // The text written so far; the writer starts again empty.
     std::string take();
+    // Starts again empty, keeping the room already made.
+    void clear() {
+        used = 0;
+        first = true;
+    }
 
     // A scalar as it stands (an empty text is an empty field, as for an absent sub-record).
     SaveWriter& text(std::string_view value) {

@@ -8,6 +8,7 @@
 #include "core/Resources.h"
 #include "movies/Movie.h"
 #include "persistence/FileManager.h"
+#include "persistence/RecordLoader.h"
 #include "persistence/SaveWriter.h"
 #include "people/Person.h"
 #include "simulation/MainSimulation.h"
@@ -58,11 +59,13 @@ void AwardManager::output(SaveWriter& out) const {
 }
 
 bool AwardManager::loadAwards(const std::vector<std::string_view>& lines) {
-    awardWinners.reserve(awardWinners.size() + lines.size());
-    for (const std::string_view line : lines) {
-        auto award = std::make_unique<AwardInfo>();
-        if (!award->load(line) || !addAward(std::move(award))) return false;
-    }
+    return addLoaded(RecordLoader::read<AwardInfo>(lines));
+}
+
+bool AwardManager::addLoaded(std::vector<std::unique_ptr<AwardInfo>> awards) {
+    awardWinners.reserve(awardWinners.size() + awards.size());
+    for (auto& award : awards)
+        if (!award || !addAward(std::move(award))) return false;
     return true;
 }
 

@@ -41,6 +41,9 @@ public:
     // One record per line, added in order; stops with false at the first line that fails to read or
     // whose identifier is taken (records added before stay).
     bool loadAwards(const std::vector<std::string_view>& lines);
+    // The same for records already read from their lines (RecordLoader); a missing one is a line that
+    // failed to read.
+    bool addLoaded(std::vector<std::unique_ptr<AwardInfo>> awards);
     // Clears the records and loads the award results of the years before a new game starts.
     bool loadDefault();
     // Appends the record's identifier to the award lists of its person, movie, studio and franchise.

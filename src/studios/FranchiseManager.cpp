@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "core/Rand.h"
 #include "persistence/FileManager.h"
+#include "persistence/RecordLoader.h"
 #include "persistence/SaveWriter.h"
 
 namespace backlot {
@@ -49,11 +50,13 @@ void FranchiseManager::output(SaveWriter& out) const {
 }
 
 bool FranchiseManager::loadFranchises(const std::vector<std::string_view>& lines) {
-    franchises.reserve(franchises.size() + lines.size());
-    for (const std::string_view line : lines) {
-        auto franchise = std::make_unique<Franchise>();
-        if (!franchise->load(line) || addFranchise(std::move(franchise)) == nullptr) return false;
-    }
+    return addLoaded(RecordLoader::read<Franchise>(lines));
+}
+
+bool FranchiseManager::addLoaded(std::vector<std::unique_ptr<Franchise>> loaded) {
+    franchises.reserve(franchises.size() + loaded.size());
+    for (auto& franchise : loaded)
+        if (!franchise || addFranchise(std::move(franchise)) == nullptr) return false;
     return true;
 }
 

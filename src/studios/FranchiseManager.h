@@ -40,6 +40,9 @@ public:
     // One fresh franchise per line, added in order; stops with false at the first line that fails to
     // read or whose id is taken (franchises added before stay).
     bool loadFranchises(const std::vector<std::string_view>& lines);
+    // The same for franchises already read from their lines (RecordLoader); a missing one is a line
+    // that failed to read.
+    bool addLoaded(std::vector<std::unique_ptr<Franchise>> loaded);
     // Clears the registry and loads the franchises of the default movies.
     bool loadDefault();
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -154,6 +155,25 @@ TEST_F(SaveManagerTest, SaveFilesAreWrittenAndSplitIntoSections) {
     EXPECT_FALSE(sm().writeSave("a/b", text(infoBlock("x", 1)), text(body)));
     EXPECT_FALSE(sm().writeSave("..", text(infoBlock("x", 1)), text(body)));
     EXPECT_FALSE(fs::exists(data / "SAVE_a"));
+}
+
+// The movies of a save are written in pieces on several threads: the save must still hold every movie
+// once, in registry order, across the joins.
+TEST_F(SaveManagerTest, AManyMovieSaveKeepsEveryMovieInOrderAcrossItsPieces) {
+    Lines movies;
+    for (int k = 0; k < 1300; ++k) {
+        const std::string id = "M" + std::to_string(100000 + k);
+        movies.push_back(id + ",PLAYER,Fr01Aa,Title " + std::to_string(k) + ",5,0,4,2,1,1,,,{},60,{[1.500]},0," +
+                         std::to_string(k % 101) + ",{},0.000");
+    }
+    ASSERT_TRUE(gm->movieManager.loadMovies(Views(movies.begin(), movies.end())));
+    ASSERT_EQ(gm->movieManager.output(), movies);
+
+    const Lines save = sm().getSaveLines();
+    const auto from = std::find(save.begin(), save.end(), ":MOVIES");
+    const auto to = std::find(save.begin(), save.end(), ":STUDIOS");
+    ASSERT_TRUE(from != save.end() && to != save.end());
+    EXPECT_EQ(Lines(from + 1, to), movies);
 }
 
 TEST_F(SaveManagerTest, MissingFilesOfEitherLayoutAreReported) {
