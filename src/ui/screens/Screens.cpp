@@ -4,6 +4,8 @@
 
 #include "ui/LogoView.h"
 #include "ui/ScreenManager.h"
+#include "ui/screens/ActorScreen.h"
+#include "ui/screens/ContractScreen.h"
 #include "ui/screens/CreditsScreen.h"
 #include "ui/screens/InitialScreen.h"
 #include "ui/screens/LoadGameScreen.h"
@@ -11,6 +13,7 @@
 #include "ui/screens/MainMenuScreen.h"
 #include "ui/screens/NewGameScreen.h"
 #include "ui/screens/SaveGameScreen.h"
+#include "ui/screens/SearchScreen.h"
 
 namespace backlot {
 
@@ -23,6 +26,9 @@ void registerScreens(ScreenManager& screens) {
     screens.registerScreen<MainGameScreen>("Main Game", QStringLiteral("MainGameScreen.qml"));
     screens.registerScreen<SaveGameScreen>("Save Game", QStringLiteral("SaveGameScreen.qml"));
     screens.registerScreen<LoadGameScreen>("Load Game", QStringLiteral("LoadGameScreen.qml"));
+    screens.registerScreen<SearchScreen>("Search", QStringLiteral("SearchScreen.qml"));
+    screens.registerScreen<ContractScreen>("Contract", QStringLiteral("ContractScreen.qml"));
+    screens.registerScreen<ActorScreen>("Actor", QStringLiteral("ActorScreen.qml"));
     // The painted studio logo used by these views.
     qmlRegisterType<LogoView>("Backlot", 1, 0, "LogoView");
 }
