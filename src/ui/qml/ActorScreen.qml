@@ -56,6 +56,7 @@ ScreenBase {
         delegate: MovieCard {
             required property var modelData
             required property int index
+            objectName: "Movie" + index
             width: page.cardWidth
             card: modelData
             visible: page.c.movieList.shown[index] === true
@@ -79,6 +80,7 @@ ScreenBase {
         delegate: AwardCard {
             required property var modelData
             required property int index
+            objectName: "Award" + index
             width: page.cardWidth
             card: modelData
             visible: page.c.awardList.shown[index] === true

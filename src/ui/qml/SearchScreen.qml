@@ -62,6 +62,7 @@ ScreenBase {
         delegate: PersonCard {
             required property var modelData
             required property int index
+            objectName: "Person" + index
             width: search.cardWidth
             card: modelData
             visible: search.c.peopleList.shown[index] === true
@@ -72,6 +73,7 @@ ScreenBase {
         delegate: MovieCard {
             required property var modelData
             required property int index
+            objectName: "Movie" + index
             width: search.cardWidth
             card: modelData
             visible: search.c.movieList.shown[index] === true
