@@ -25,14 +25,15 @@ void CardPages::update(std::size_t entries, const Fill& fill) {
     pagination.toggleNext((current + 1) * size < count);
     emptyList = count == 0;
     visible.assign(size, false);
+    const std::size_t created = views.size();
     for (std::size_t i = 0; i < size; ++i) {
         const std::size_t index = current * size + i;
         if (index >= count) break;
-        if (views.size() <= i) views.resize(i + 1);
-        if (!views[i]) views[i] = std::make_unique<CardView>();
+        if (views.size() <= i) views.push_back(std::make_unique<CardView>());
         visible[i] = fill(index, views[i]->data);
         views[i]->refresh();
     }
+    if (views.size() != created) emit cardsChanged();
     emit changed();
 }
 

@@ -17,12 +17,12 @@ class CardData;
 class CardView;
 class CustomBehaviour;
 
-// One paged list of record cards: a fixed number of card views showing one page of entries, the
+// One paged list of record cards: a fixed number of card slots showing one page of entries, the
 // previous/next pager under it, the empty-list placeholder, and the page index kept in a tab of the
 // owning screen so that it comes back with the screen through the history.
 class CardPages : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QList<QObject*> cards READ cardList NOTIFY changed)
+    Q_PROPERTY(QList<QObject*> cards READ cardList NOTIFY cardsChanged)
     Q_PROPERTY(QVariantList shown READ shownList NOTIFY changed)
     Q_PROPERTY(bool empty READ isEmpty NOTIFY changed)
     Q_PROPERTY(QObject* pagination READ paginationObject CONSTANT)
@@ -55,6 +55,8 @@ public:
 
 signals:
     void changed();
+    // A slot was created: the view makes a card for it.
+    void cardsChanged();
 
 private:
     void move(int step);
@@ -64,7 +66,7 @@ private:
     std::size_t size;
     std::function<void()> redraw;
     Pagination pagination;
-    // Created on first use and kept, like the card objects of a list.
+    // The slots: created on first use and kept, like the card objects of a list.
     std::vector<std::unique_ptr<CardView>> views;
     std::vector<bool> visible;
     std::size_t count = 0;

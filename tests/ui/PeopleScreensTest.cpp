@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <functional>
+#include <utility>
 
 #include <QQuickItem>
 #include <QTest>
@@ -646,9 +647,30 @@ TEST_F(PeopleScreensViewTest, SearchPersonAndContractWithData) {
     shot(QStringLiteral("people_search_actors"));
     tap(QStringLiteral("Search/PeopleButton"));
     shot(QStringLiteral("people_search_filter"));
+    auto* search = dynamic_cast<SearchScreen*>(engine.screenManager.getScreen("Search"));
     tap(QStringLiteral("Popup/female"));
-    EXPECT_EQ(dynamic_cast<SearchScreen*>(engine.screenManager.getScreen("Search"))->personValue("female"), 0);
+    EXPECT_EQ(search->personValue("female"), 0);
+    // Typed fields are read when their editing ends, here as the focus moves on to SEARCH.
+    for (const auto& [field, text] : {std::pair{"Popup/Name", "Nobody Atall"}, std::pair{"Popup/minOverall", "120"}}) {
+        QQuickItem* input = item(QString::fromLatin1(field));
+        ASSERT_NE(input, nullptr) << field;
+        input->forceActiveFocus();
+        input->setProperty("text", QString::fromLatin1(text));
+    }
     press(QStringLiteral("Popup/SEARCH"));
+    EXPECT_EQ(search->getPersonName(), "Nobody Atall");
+    EXPECT_EQ(search->personValue("minOverall"), 100);
+    EXPECT_TRUE(item(QStringLiteral("Search/Empty"))->isVisible());
+    EXPECT_FALSE(item(QStringLiteral("Search/Person0"))->isVisible());
+    shot(QStringLiteral("people_search_empty"));
+    tap(QStringLiteral("Search/PeopleButton"));
+    EXPECT_EQ(item(QStringLiteral("Popup/minOverall"))->property("text").toString(), "100");
+    for (const char* field : {"Popup/Name", "Popup/minOverall"}) {
+        item(QString::fromLatin1(field))->forceActiveFocus();
+        item(QString::fromLatin1(field))->setProperty("text", QString());
+    }
+    press(QStringLiteral("Popup/SEARCH"));
+    EXPECT_FALSE(search->getPeople().empty());
     tap(QStringLiteral("Search/MoviesButton"));
     shot(QStringLiteral("people_search_movie_filter"));
     press(QStringLiteral("Popup/SEARCH"));
@@ -657,7 +679,6 @@ TEST_F(PeopleScreensViewTest, SearchPersonAndContractWithData) {
     press(QStringLiteral("Popup/SEARCH"));
 
     // A tap on a result card opens the person's page.
-    auto* search = dynamic_cast<SearchScreen*>(engine.screenManager.getScreen("Search"));
     const std::string id = search->getPeople().front().person->personID;
     tap(QStringLiteral("Search/Person0"));
     ASSERT_EQ(engine.screenManager.getCurrentScreen(), "Actor");

@@ -1,6 +1,6 @@
 import QtQuick
 
-// A person: portrait, name, job and age line, and career or contract figures.
+// A person: portrait, name, job and age line, and career, contract or search figures.
 RecordCard {
     id: root
     implicitHeight: body.implicitHeight + 2 * pad
