@@ -142,8 +142,8 @@ void SearchScreen::initialize() {
         movieName = value.substr(bar + 1);
     }
     initValues();
-    // The hiring shortcuts of the main screen: only the free people of one profession. Not kept in the
-    // tabs, so the player's own filter comes back if they change the screen value.
+    // The hiring shortcuts of the main screen: only the free people of one profession. Not written to
+    // the tabs, which keep only what the player chose.
     if (value == "Writer" || value == "Director" || value == "Actor") {
         personValues["free"] = 1;
         personValues["actor"] = value == "Actor" ? 1 : 0;
