@@ -1,10 +1,15 @@
 import QtQuick
 
-// A person: portrait, name, job and age line, and career or contract figures.
+// A person: portrait, name, job and age line, and career, contract or search figures.
 RecordCard {
     id: root
     implicitHeight: body.implicitHeight + 2 * pad
 
+    // Cards whose filler gives them a "Card" handler open their record's screen.
+    MouseArea {
+        anchors.fill: parent
+        onClicked: root.card.press("Card")
+    }
     Column {
         id: body
         x: root.pad
@@ -30,7 +35,9 @@ RecordCard {
             Repeater {
                 model: [{ name: "Movies", caption: "MOVIES" }, { name: "BoxOffice", caption: "BOX OFFICE", money: true },
                         { name: "Score", caption: "SCORE" }, { name: "Salary", caption: "SALARY", money: true },
-                        { name: "Points", caption: "POINTS" }]
+                        { name: "Points", caption: "POINTS" }, { name: "StarPower", caption: "STAR POWER" },
+                        { name: "Overall", caption: "OVERALL" }, { name: "Cost", caption: "COST", money: true },
+                        { name: "Earnings", caption: "EARNINGS", money: true }]
                 delegate: CardValue {
                     required property var modelData
                     objectName: modelData.name

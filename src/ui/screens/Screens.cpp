@@ -4,6 +4,8 @@
 
 #include "ui/LogoView.h"
 #include "ui/ScreenManager.h"
+#include "ui/screens/ActorScreen.h"
+#include "ui/screens/ContractScreen.h"
 #include "ui/screens/CreateScriptScene.h"
 #include "ui/screens/CreditsScreen.h"
 #include "ui/screens/GenreTrendsScreen.h"
@@ -14,6 +16,7 @@
 #include "ui/screens/MarketingScreen.h"
 #include "ui/screens/NewGameScreen.h"
 #include "ui/screens/SaveGameScreen.h"
+#include "ui/screens/SearchScreen.h"
 
 namespace backlot {
 
@@ -29,6 +32,9 @@ void registerScreens(ScreenManager& screens) {
     screens.registerScreen<CreateScriptScene>("Create Script", QStringLiteral("CreateScriptScene.qml"));
     screens.registerScreen<GenreTrendsScreen>("Genre Trends", QStringLiteral("GenreTrendsScreen.qml"));
     screens.registerScreen<MarketingScreen>("Marketing", QStringLiteral("MarketingScreen.qml"));
+    screens.registerScreen<SearchScreen>("Search", QStringLiteral("SearchScreen.qml"));
+    screens.registerScreen<ContractScreen>("Contract", QStringLiteral("ContractScreen.qml"));
+    screens.registerScreen<ActorScreen>("Actor", QStringLiteral("ActorScreen.qml"));
     // The painted studio logo used by these views.
     qmlRegisterType<LogoView>("Backlot", 1, 0, "LogoView");
 }
