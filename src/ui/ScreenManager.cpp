@@ -10,6 +10,12 @@ ScreenManager::ScreenManager(Engine& engine) : engine(engine) {}
 
 void ScreenManager::addScreen(const std::string& name, const QString& qmlFile, std::unique_ptr<CustomBehaviour> screen) {
     screen->setObjectName(QString::fromStdString(name));
+    for (Entry& entry : entries) {
+        if (entry.name != name) continue;
+        entry.qml = qmlFile;
+        entry.screen = std::move(screen);
+        return;
+    }
     entries.push_back({name, qmlFile, std::move(screen)});
 }
 

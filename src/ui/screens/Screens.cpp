@@ -9,6 +9,7 @@
 #include "ui/screens/LoadGameScreen.h"
 #include "ui/screens/MainGameScreen.h"
 #include "ui/screens/MainMenuScreen.h"
+#include "ui/screens/MovieScreen.h"
 #include "ui/screens/NewGameScreen.h"
 #include "ui/screens/SaveGameScreen.h"
 
@@ -23,6 +24,7 @@ void registerScreens(ScreenManager& screens) {
     screens.registerScreen<MainGameScreen>("Main Game", QStringLiteral("MainGameScreen.qml"));
     screens.registerScreen<SaveGameScreen>("Save Game", QStringLiteral("SaveGameScreen.qml"));
     screens.registerScreen<LoadGameScreen>("Load Game", QStringLiteral("LoadGameScreen.qml"));
+    screens.registerScreen<MovieScreen>("Movie", QStringLiteral("MovieScreen.qml"));
     // The painted studio logo used by these views.
     qmlRegisterType<LogoView>("Backlot", 1, 0, "LogoView");
 }
