@@ -16,6 +16,7 @@ class MovieScreenTest : public ::testing::Test, public test::ScreensFixture {
 protected:
     void SetUp() override {
         prefs.setString("Movie", "true");  // the help was shown on an earlier run
+        engine.screenManager.registerScreen<CustomBehaviour>("Actor", QStringLiteral("none.qml"));  // a stand-in
         ASSERT_TRUE(NewGame::createGame(engine.gameManager, StudioLogo("Halcyon", 0, 0, 0, 0, 0, 0, 0, 0, 0), 75, "Foo"));
     }
     GameManager& gm() { return engine.gameManager; }
@@ -139,7 +140,12 @@ TEST_F(MovieScreenTest, CastPagesAndOpenRoles) {
     EXPECT_FALSE(open.data.visible("FireButton"));
     EXPECT_FALSE(open.data.visible("Values/Salary"));
     EXPECT_FALSE(open.data.hasHandler("Card"));
-    EXPECT_TRUE(cast.shownCards()[1]->data.hasHandler("Card"));  // a known actor opens the person screen
+    // A known actor's card opens the person screen; the page is kept for the way back.
+    ASSERT_TRUE(cast.shownCards()[1]->data.press("Card"));
+    EXPECT_EQ(engine.screenManager.getCurrentScreen(), "Actor");
+    EXPECT_EQ(engine.screenManager.getCurrentValue(), movie.cast[1].contract->personID);
+    engine.screenManager.back();
+    frames(1);
 
     cast.getPagination().next();
     EXPECT_EQ(screen.getTab("Cast"), 1);

@@ -66,5 +66,12 @@ TEST_F(MovieScreensViewTest, MovieScreen) {
     EXPECT_TRUE(chart->isVisible());
 }
 
+TEST_F(MovieScreensViewTest, CurrentMoviesScreen) {
+    shootScreen("Current Movies", {}, QStringLiteral("view_current_movies"));
+    QQuickItem* release = ScriptPlayer::find(engine.window()->contentItem(), QStringLiteral("Current Movies/Marketing/ReleaseButton"));
+    ASSERT_NE(release, nullptr);
+    EXPECT_TRUE(release->isVisible());
+}
+
 }  // namespace
 }  // namespace backlot

@@ -37,8 +37,9 @@ Column {
             Component.onCompleted: setSource(group.cardFile, { card: modelData })
         }
     }
+    // Only when there is more than one page.
     Pagination {
-        visible: group.list !== null && !group.list.empty
+        visible: group.list !== null && (group.list.pagination.previousEnabled || group.list.pagination.nextEnabled)
         pagination: group.list ? group.list.pagination : null
     }
 }

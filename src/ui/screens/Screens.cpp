@@ -5,6 +5,7 @@
 #include "ui/LogoView.h"
 #include "ui/ScreenManager.h"
 #include "ui/screens/CreditsScreen.h"
+#include "ui/screens/CurrentMoviesScreen.h"
 #include "ui/screens/InitialScreen.h"
 #include "ui/screens/LoadGameScreen.h"
 #include "ui/screens/MainGameScreen.h"
@@ -25,6 +26,7 @@ void registerScreens(ScreenManager& screens) {
     screens.registerScreen<SaveGameScreen>("Save Game", QStringLiteral("SaveGameScreen.qml"));
     screens.registerScreen<LoadGameScreen>("Load Game", QStringLiteral("LoadGameScreen.qml"));
     screens.registerScreen<MovieScreen>("Movie", QStringLiteral("MovieScreen.qml"));
+    screens.registerScreen<CurrentMoviesScreen>("Current Movies", QStringLiteral("CurrentMoviesScreen.qml"));
     // The painted studio logo used by these views.
     qmlRegisterType<LogoView>("Backlot", 1, 0, "LogoView");
 }
