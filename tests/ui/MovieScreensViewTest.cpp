@@ -73,5 +73,12 @@ TEST_F(MovieScreensViewTest, CurrentMoviesScreen) {
     EXPECT_TRUE(release->isVisible());
 }
 
+TEST_F(MovieScreensViewTest, ScheduleScreen) {
+    shootScreen("Movie Schedule", {}, QStringLiteral("view_schedule"));
+    QQuickItem* week = ScriptPlayer::find(engine.window()->contentItem(), QStringLiteral("Movie Schedule/Weeks/Week2"));
+    ASSERT_NE(week, nullptr);
+    EXPECT_TRUE(week->isVisible());
+}
+
 }  // namespace
 }  // namespace backlot

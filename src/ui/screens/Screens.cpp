@@ -13,6 +13,7 @@
 #include "ui/screens/MovieScreen.h"
 #include "ui/screens/NewGameScreen.h"
 #include "ui/screens/SaveGameScreen.h"
+#include "ui/screens/ScheduleScreen.h"
 
 namespace backlot {
 
@@ -27,6 +28,7 @@ void registerScreens(ScreenManager& screens) {
     screens.registerScreen<LoadGameScreen>("Load Game", QStringLiteral("LoadGameScreen.qml"));
     screens.registerScreen<MovieScreen>("Movie", QStringLiteral("MovieScreen.qml"));
     screens.registerScreen<CurrentMoviesScreen>("Current Movies", QStringLiteral("CurrentMoviesScreen.qml"));
+    screens.registerScreen<ScheduleScreen>("Movie Schedule", QStringLiteral("ScheduleScreen.qml"));
     // The painted studio logo used by these views.
     qmlRegisterType<LogoView>("Backlot", 1, 0, "LogoView");
 }
