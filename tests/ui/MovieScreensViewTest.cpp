@@ -80,5 +80,10 @@ TEST_F(MovieScreensViewTest, ScheduleScreen) {
     EXPECT_TRUE(week->isVisible());
 }
 
+TEST_F(MovieScreensViewTest, CalendarScreen) {
+    shootScreen("Calendar", {}, QStringLiteral("view_calendar"));
+    EXPECT_NE(ScriptPlayer::find(engine.window()->contentItem(), QStringLiteral("Calendar/Festivals")), nullptr);
+}
+
 }  // namespace
 }  // namespace backlot

@@ -14,6 +14,7 @@
 #include "ui/screens/NewGameScreen.h"
 #include "ui/screens/SaveGameScreen.h"
 #include "ui/screens/ScheduleScreen.h"
+#include "ui/screens/YearlyCalendarScreen.h"
 
 namespace backlot {
 
@@ -29,6 +30,7 @@ void registerScreens(ScreenManager& screens) {
     screens.registerScreen<MovieScreen>("Movie", QStringLiteral("MovieScreen.qml"));
     screens.registerScreen<CurrentMoviesScreen>("Current Movies", QStringLiteral("CurrentMoviesScreen.qml"));
     screens.registerScreen<ScheduleScreen>("Movie Schedule", QStringLiteral("ScheduleScreen.qml"));
+    screens.registerScreen<YearlyCalendarScreen>("Calendar", QStringLiteral("YearlyCalendarScreen.qml"));
     // The painted studio logo used by these views.
     qmlRegisterType<LogoView>("Backlot", 1, 0, "LogoView");
 }
