@@ -6,6 +6,10 @@
 
 #include "UiTestSupport.h"
 #include "core/NewGame.h"
+#include "ui/CardData.h"
+#include "ui/PersonCards.h"
+#include "ui/screens/CurrentMoviesScreen.h"
+#include "ui/screens/MainGameScreen.h"
 #include "ui/ScriptPlayer.h"
 
 namespace backlot {
@@ -83,6 +87,37 @@ TEST_F(MovieScreensViewTest, ScheduleScreen) {
 TEST_F(MovieScreensViewTest, CalendarScreen) {
     shootScreen("Calendar", {}, QStringLiteral("view_calendar"));
     EXPECT_NE(ScriptPlayer::find(engine.window()->contentItem(), QStringLiteral("Calendar/Festivals")), nullptr);
+}
+
+TEST_F(MovieScreensViewTest, TheMainGameAndThePersonPanelLeadHere) {
+    engine.screenManager.openScreen("Main Game");
+    frames(2);
+    auto* hub = dynamic_cast<MainGameScreen*>(engine.screenManager.getScreen("Main Game"));
+    ASSERT_NE(hub, nullptr);
+    const std::pair<const char*, const char*> buttons[] = {
+        {"CurrentMovies", "Current Movies"}, {"Schedule", "Movie Schedule"}, {"YearlyCalendar", "Calendar"}};
+    for (const auto& [button, screen] : buttons) {
+        hub->press(QString::fromLatin1(button));
+        frames(2);
+        EXPECT_EQ(engine.screenManager.getCurrentScreen(), screen);
+        QQuickItem* view = ScriptPlayer::find(engine.window()->contentItem(), QString::fromLatin1(screen));
+        ASSERT_NE(view, nullptr) << screen;
+        EXPECT_TRUE(view->isVisible()) << screen;
+        engine.screenManager.back();
+        frames(2);
+    }
+    // A free writer's hire button lists the scripts they could write.
+    Person* writer = engine.gameManager.personManager.createRandom(Person::Type::Writer, 35);
+    CardData panel;
+    PersonCards::updateRatingPanel(engine, *writer, panel);
+    ASSERT_TRUE(panel.press("HireButton"));
+    frames(2);
+    EXPECT_EQ(engine.screenManager.getCurrentScreen(), "Current Movies");
+    auto* movies = dynamic_cast<CurrentMoviesScreen*>(engine.screenManager.getScreen("Current Movies"));
+    ASSERT_NE(movies, nullptr);
+    EXPECT_EQ(movies->getPerson(), writer);
+    EXPECT_EQ(movies->getGroup(CurrentMoviesScreen::Group::Script).shownCards().size(), 1u);
+    shot(QStringLiteral("view_current_movies_writer"), 20);
 }
 
 }  // namespace
