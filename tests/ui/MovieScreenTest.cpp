@@ -140,18 +140,20 @@ TEST_F(MovieScreenTest, CastPagesAndOpenRoles) {
     EXPECT_FALSE(open.data.visible("FireButton"));
     EXPECT_FALSE(open.data.visible("Values/Salary"));
     EXPECT_FALSE(open.data.hasHandler("Card"));
-    // A known actor's card opens the person screen; the page is kept for the way back.
-    ASSERT_TRUE(cast.shownCards()[1]->data.press("Card"));
-    EXPECT_EQ(engine.screenManager.getCurrentScreen(), "Actor");
-    EXPECT_EQ(engine.screenManager.getCurrentValue(), movie.cast[1].contract->personID);
-    engine.screenManager.back();
-    frames(1);
-
     cast.getPagination().next();
     EXPECT_EQ(screen.getTab("Cast"), 1);
     EXPECT_EQ(castNames(screen), (std::vector<std::string>{names[4], names[5]}));
     EXPECT_FALSE(cast.getPagination().nextEnabled());
     EXPECT_TRUE(cast.getPagination().previousEnabled());
+
+    // An actor's card opens the person screen; the page is kept for the way back.
+    ASSERT_TRUE(cast.shownCards()[0]->data.press("Card"));
+    EXPECT_EQ(engine.screenManager.getCurrentScreen(), "Actor");
+    EXPECT_EQ(engine.screenManager.getCurrentValue(), movie.cast[5].contract->personID);
+    engine.screenManager.back();
+    frames(1);
+    EXPECT_EQ(engine.screenManager.getCurrentScreen(), "Movie");
+    EXPECT_EQ(cast.getPage(), 1);
 
     // Exactly five entries make one page; a stored page beyond it shows the last.
     movie.cast.resize(5);
