@@ -19,13 +19,13 @@ RecordCard {
         Row {
             width: parent.width
             spacing: Math.round(12 * root.s)
-            PortraitImage { source: root.image("Portrait") }
+            PortraitImage { visible: root.shown("Portrait"); source: root.image("Portrait") }
             Column {
                 width: parent.width - Math.round(84 * root.s)
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 2
                 Text { objectName: "Name"; width: parent.width; elide: Text.ElideRight; text: root.text("Name"); color: theme.text; font.pixelSize: Math.round(17 * root.ts); font.bold: true }
-                Text { objectName: "Info"; width: parent.width; elide: Text.ElideRight; text: root.text("Info"); color: theme.subtext; font.pixelSize: Math.round(13 * root.ts) }
+                Text { objectName: "Info"; visible: root.shown("Info"); width: parent.width; elide: Text.ElideRight; text: root.text("Info"); color: theme.subtext; font.pixelSize: Math.round(13 * root.ts) }
             }
         }
         Flow {

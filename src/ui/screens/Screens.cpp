@@ -8,15 +8,19 @@
 #include "ui/screens/ContractScreen.h"
 #include "ui/screens/CreateScriptScene.h"
 #include "ui/screens/CreditsScreen.h"
+#include "ui/screens/CurrentMoviesScreen.h"
 #include "ui/screens/GenreTrendsScreen.h"
 #include "ui/screens/InitialScreen.h"
 #include "ui/screens/LoadGameScreen.h"
 #include "ui/screens/MainGameScreen.h"
 #include "ui/screens/MainMenuScreen.h"
 #include "ui/screens/MarketingScreen.h"
+#include "ui/screens/MovieScreen.h"
 #include "ui/screens/NewGameScreen.h"
 #include "ui/screens/SaveGameScreen.h"
+#include "ui/screens/ScheduleScreen.h"
 #include "ui/screens/SearchScreen.h"
+#include "ui/screens/YearlyCalendarScreen.h"
 
 namespace backlot {
 
@@ -35,6 +39,10 @@ void registerScreens(ScreenManager& screens) {
     screens.registerScreen<SearchScreen>("Search", QStringLiteral("SearchScreen.qml"));
     screens.registerScreen<ContractScreen>("Contract", QStringLiteral("ContractScreen.qml"));
     screens.registerScreen<ActorScreen>("Actor", QStringLiteral("ActorScreen.qml"));
+    screens.registerScreen<MovieScreen>("Movie", QStringLiteral("MovieScreen.qml"));
+    screens.registerScreen<CurrentMoviesScreen>("Current Movies", QStringLiteral("CurrentMoviesScreen.qml"));
+    screens.registerScreen<ScheduleScreen>("Movie Schedule", QStringLiteral("ScheduleScreen.qml"));
+    screens.registerScreen<YearlyCalendarScreen>("Calendar", QStringLiteral("YearlyCalendarScreen.qml"));
     // The painted studio logo used by these views.
     qmlRegisterType<LogoView>("Backlot", 1, 0, "LogoView");
 }
