@@ -5,12 +5,17 @@
 #include "ui/LogoView.h"
 #include "ui/ScreenManager.h"
 #include "ui/screens/CreditsScreen.h"
+#include "ui/screens/FranchiseScreen.h"
 #include "ui/screens/InitialScreen.h"
 #include "ui/screens/LoadGameScreen.h"
 #include "ui/screens/MainGameScreen.h"
 #include "ui/screens/MainMenuScreen.h"
 #include "ui/screens/NewGameScreen.h"
 #include "ui/screens/SaveGameScreen.h"
+#include "ui/screens/SpecScriptScreen.h"
+#include "ui/screens/StudioListScreen.h"
+#include "ui/screens/StudioScreen.h"
+#include "ui/screens/StudioStatsScreen.h"
 
 namespace backlot {
 
@@ -23,6 +28,11 @@ void registerScreens(ScreenManager& screens) {
     screens.registerScreen<MainGameScreen>("Main Game", QStringLiteral("MainGameScreen.qml"));
     screens.registerScreen<SaveGameScreen>("Save Game", QStringLiteral("SaveGameScreen.qml"));
     screens.registerScreen<LoadGameScreen>("Load Game", QStringLiteral("LoadGameScreen.qml"));
+    screens.registerScreen<SpecScriptScreen>("Buy Scripts", QStringLiteral("SpecScriptScreen.qml"));
+    screens.registerScreen<StudioListScreen>("Studios", QStringLiteral("StudioListScreen.qml"));
+    screens.registerScreen<StudioScreen>("Studio", QStringLiteral("StudioScreen.qml"));
+    screens.registerScreen<StudioStatsScreen>("Studio Stats", QStringLiteral("StudioStatsScreen.qml"));
+    screens.registerScreen<FranchiseScreen>("Franchise", QStringLiteral("FranchiseScreen.qml"));
     // The painted studio logo used by these views.
     qmlRegisterType<LogoView>("Backlot", 1, 0, "LogoView");
 }

@@ -1,0 +1,69 @@
+// The studio, award and market screens drawn offscreen over a running game: no QML warning allowed,
+// one screenshot each under build/screenshots/.
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+
+#include "UiTestSupport.h"
+#include "core/NewGame.h"
+#include "studios/Studio.h"
+#include "ui/ScriptPlayer.h"
+
+namespace backlot {
+namespace {
+
+class StudioScreensViewTest : public ::testing::Test, public test::WindowFixture {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(showWindow());
+        GameManager& gm = engine.gameManager;
+        ASSERT_TRUE(NewGame::createGame(gm, StudioLogo("Halcyon", 1, 2, 3, 4, 5, 0, 0, 1, 2), 75, "Views"));
+        // Finished scripts on the market.
+        Studio* spec = gm.studioManager.getStudio(StudioManager::SPEC_ID);
+        ASSERT_NE(spec, nullptr);
+        for (const char* name : {"The Glass Orchard", "Nine Lives of June", "Harbor Lights"}) {
+            Movie* script = gm.movieManager.createMovie(name);
+            script->setStudioID(spec->studioID);
+            script->updateStage(MovieStage::Stage::Casting);
+            script->writer = Contract("W", 3, 0);
+            script->writer->setReview(77);
+            spec->addMovie(script->movieID);
+        }
+        for (const char* key : {"MainGame", "SpecScript", "Studio", "Awards", "Franchise", "Festival"})
+            gm.gameInfo.checkHelpScreen(key);
+        engine.screenManager.openScreen("Main Game");
+    }
+    void TearDown() override { EXPECT_EQ(test::takeWarnings(), QStringList()); }
+
+    QQuickItem* item(const QString& path) { return ScriptPlayer::find(engine.window()->contentItem(), path); }
+    void openAndShoot(const std::string& screen, const std::string& value, const QString& file) {
+        engine.screenManager.openScreen(screen, value);
+        shot(file, 10);
+        EXPECT_EQ(engine.screenManager.getCurrentScreen(), screen);
+    }
+};
+
+TEST_F(StudioScreensViewTest, MarketStudioAndFranchiseScreens) {
+    GameManager& gm = engine.gameManager;
+    openAndShoot("Buy Scripts", {}, QStringLiteral("game_buy_scripts"));
+    QQuickItem* firstRow = item(QStringLiteral("Buy Scripts/Movies/Cards/Card0"));
+    ASSERT_NE(firstRow, nullptr);
+    EXPECT_TRUE(firstRow->isVisible());
+    EXPECT_GT(firstRow->height(), 0);
+
+    openAndShoot("Studios", {}, QStringLiteral("game_studios"));
+    openAndShoot("Studio", gm.gameInfo.studio->studioID, QStringLiteral("game_studio_player"));
+    // The richest rival: movies, franchises and award records of the default history.
+    const std::string rival = gm.studioManager.studios.begin()->first;
+    openAndShoot("Studio", rival, QStringLiteral("game_studio_rival"));
+    openAndShoot("Studio Stats", {}, QStringLiteral("game_studio_stats"));
+    // The franchise with the most movies of the default history.
+    const Franchise* biggest = nullptr;
+    for (const auto& [id, franchise] : gm.franchiseManager.franchises)
+        if (biggest == nullptr || franchise->movies.size() > biggest->movies.size()) biggest = franchise.get();
+    ASSERT_NE(biggest, nullptr);
+    openAndShoot("Franchise", biggest->franchiseID, QStringLiteral("game_franchise"));
+}
+
+}  // namespace
+}  // namespace backlot
