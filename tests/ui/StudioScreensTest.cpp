@@ -116,6 +116,12 @@ TEST_F(StudioScreensTest, TheStudioScreenPagesItsListsApart) {
     EXPECT_EQ(screen->getFranchises().getPage(), 0);
     EXPECT_EQ(screen->getTab("Movies"), 1);
 
+    // An award card opens the awards screen on its show, category and year.
+    ASSERT_TRUE(screen->getAwards().card(0).data.press("Card"));
+    EXPECT_EQ(engine.screenManager.getCurrentScreen(), "Awards");
+    EXPECT_EQ(engine.screenManager.getCurrentValue(), "3|0|2");
+    engine.screenManager.back();
+    frames(1);
     // A franchise card opens the franchise; back returns to the studio on the same page.
     ASSERT_TRUE(screen->getFranchises().card(0).data.press("Card"));
     EXPECT_EQ(engine.screenManager.getCurrentScreen(), "Franchise");

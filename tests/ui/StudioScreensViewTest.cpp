@@ -65,5 +65,17 @@ TEST_F(StudioScreensViewTest, MarketStudioAndFranchiseScreens) {
     openAndShoot("Franchise", biggest->franchiseID, QStringLiteral("game_franchise"));
 }
 
+TEST_F(StudioScreensViewTest, AwardsOfTheDefaultHistory) {
+    GameManager& gm = engine.gameManager;
+    ASSERT_FALSE(gm.awardManager.awardWinners.empty());
+    const AwardInfo& award = *gm.awardManager.awardWinners.begin()->second;
+    const std::string value = std::to_string(award.awardShowID) + "|" +
+                              std::to_string(static_cast<int>(award.category)) + "|" + std::to_string(award.year);
+    openAndShoot("Awards", value, QStringLiteral("game_awards"));
+    QQuickItem* row = item(QStringLiteral("Awards/Nominees/Row0"));
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->isVisible());
+}
+
 }  // namespace
 }  // namespace backlot

@@ -4,6 +4,7 @@
 
 #include "ui/LogoView.h"
 #include "ui/ScreenManager.h"
+#include "ui/screens/AwardsScreen.h"
 #include "ui/screens/CreditsScreen.h"
 #include "ui/screens/FranchiseScreen.h"
 #include "ui/screens/InitialScreen.h"
@@ -33,6 +34,7 @@ void registerScreens(ScreenManager& screens) {
     screens.registerScreen<StudioScreen>("Studio", QStringLiteral("StudioScreen.qml"));
     screens.registerScreen<StudioStatsScreen>("Studio Stats", QStringLiteral("StudioStatsScreen.qml"));
     screens.registerScreen<FranchiseScreen>("Franchise", QStringLiteral("FranchiseScreen.qml"));
+    screens.registerScreen<AwardsScreen>("Awards", QStringLiteral("AwardsScreen.qml"));
     // The painted studio logo used by these views.
     qmlRegisterType<LogoView>("Backlot", 1, 0, "LogoView");
 }
