@@ -77,5 +77,29 @@ TEST_F(StudioScreensViewTest, AwardsOfTheDefaultHistory) {
     EXPECT_TRUE(row->isVisible());
 }
 
+TEST_F(StudioScreensViewTest, FestivalAndItsAuction) {
+    GameManager& gm = engine.gameManager;
+    Studio* fest = gm.studioManager.getStudio(StudioManager::FEST_ID);
+    ASSERT_NE(fest, nullptr);
+    for (const char* name : {"Salt and Silver", "The Quiet Field"}) {
+        Movie* film = gm.movieManager.createMovie(name);
+        film->setStudioID(fest->studioID);
+        film->updateStage(MovieStage::Stage::Marketing);
+        film->setGenre(MovieGenre::Genre::Drama);
+        film->setReview(81);
+        film->writer = Contract("W", 12, 0);
+        film->writer->setReview(70);
+        fest->addMovie(film->movieID);
+    }
+    openAndShoot("Festival", {}, QStringLiteral("game_festival"));
+    QQuickItem* auction = item(QStringLiteral("Festival/Movies/Cards/Card0/Auction"));
+    ASSERT_NE(auction, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(auction, "clicked"));
+    shot(QStringLiteral("game_festival_auction"), 20);
+    QQuickItem* bid = item(QStringLiteral("Popup/Bid"));
+    ASSERT_NE(bid, nullptr);
+    EXPECT_TRUE(bid->isVisible());
+}
+
 }  // namespace
 }  // namespace backlot

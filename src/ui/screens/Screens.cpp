@@ -6,6 +6,7 @@
 #include "ui/ScreenManager.h"
 #include "ui/screens/AwardsScreen.h"
 #include "ui/screens/CreditsScreen.h"
+#include "ui/screens/FestivalScreen.h"
 #include "ui/screens/FranchiseScreen.h"
 #include "ui/screens/InitialScreen.h"
 #include "ui/screens/LoadGameScreen.h"
@@ -35,6 +36,7 @@ void registerScreens(ScreenManager& screens) {
     screens.registerScreen<StudioStatsScreen>("Studio Stats", QStringLiteral("StudioStatsScreen.qml"));
     screens.registerScreen<FranchiseScreen>("Franchise", QStringLiteral("FranchiseScreen.qml"));
     screens.registerScreen<AwardsScreen>("Awards", QStringLiteral("AwardsScreen.qml"));
+    screens.registerScreen<FestivalScreen>("Festival", QStringLiteral("FestivalScreen.qml"));
     // The painted studio logo used by these views.
     qmlRegisterType<LogoView>("Backlot", 1, 0, "LogoView");
 }
