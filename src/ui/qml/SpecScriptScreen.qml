@@ -3,7 +3,7 @@ import QtQuick
 // "Buy Scripts": the finished scripts on the market, newest first.
 ScreenBase {
     id: market
-    title: "Buy Scripts"
+    title: "Scripts"
     readonly property QtObject c: controller
 
     PagedCardList {

@@ -1,7 +1,8 @@
 #include "ui/screens/FestivalScreen.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
 #include <tuple>
 
 #include "core/GameManager.h"
