@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
+#include <QTest>
 
 #include "UiTestSupport.h"
 #include "core/NewGame.h"
 #include "studios/Studio.h"
 #include "ui/ScriptPlayer.h"
+#include "ui/screens/StudioListScreen.h"
 
 namespace backlot {
 namespace {
@@ -52,6 +54,14 @@ TEST_F(StudioScreensViewTest, MarketStudioAndFranchiseScreens) {
     EXPECT_GT(firstRow->height(), 0);
 
     openAndShoot("Studios", {}, QStringLiteral("game_studios"));
+    // A card with the keyboard focus opens its record on Enter.
+    QQuickItem* card = item(QStringLiteral("Studios/Studios/Cards/Card0"));
+    ASSERT_NE(card, nullptr);
+    card->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(engine.window(), Qt::Key_Return);
+    frames(2);
+    EXPECT_EQ(engine.screenManager.getCurrentScreen(), "Studio");
+    EXPECT_EQ(engine.screenManager.getCurrentValue(), StudioListScreen::rankedStudios(gm).front());
     openAndShoot("Studio", gm.gameInfo.studio->studioID, QStringLiteral("game_studio_player"));
     // The richest rival: movies, franchises and award records of the default history.
     const std::string rival = gm.studioManager.studios.begin()->first;

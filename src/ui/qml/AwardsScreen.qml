@@ -77,16 +77,18 @@ ScreenBase {
         spacing: Math.round(10 * awards.s)
         Repeater {
             model: awards.c ? awards.c.rows : []
-            delegate: NomineeRow {
+            delegate: TappableCard {
                 required property var modelData
                 required property int index
                 objectName: "Row" + index
+                card: modelData
                 visible: index < awards.c.shownRows
                 width: parent.width
-                card: modelData
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: modelData.press("Card")
+                height: visible ? row.implicitHeight : 0
+                NomineeRow {
+                    id: row
+                    width: parent.width
+                    card: modelData
                 }
             }
         }

@@ -1,7 +1,7 @@
 import QtQuick
 
 // A paged list of record cards (a PagedCards controller): up to five cards drawn by `cardFile`, the
-// placeholder "None" when the list is empty, and the pager. Tapping a card presses its "Card" button.
+// placeholder "None" when the list is empty, and the pager. Each card opens its record (TappableCard).
 Column {
     id: paged
     property QtObject list
@@ -27,18 +27,14 @@ Column {
         spacing: paged.spacing
         Repeater {
             model: paged.list ? paged.list.cards : []
-            delegate: Item {
+            delegate: TappableCard {
                 required property var modelData
                 required property int index
                 objectName: "Card" + index
+                card: modelData
                 visible: paged.list.shown[index]
                 width: paged.width
                 height: visible && loader.item ? loader.item.implicitHeight : 0
-                // Below the card: its own buttons and taps come first.
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: modelData.press("Card")
-                }
                 Loader {
                     id: loader
                     width: parent.width
