@@ -1,52 +1,72 @@
 #include "ui/PagedCards.h"
 
+#include <algorithm>
+
 #include "ui/CardView.h"
 #include "ui/CustomBehaviour.h"
 
 namespace backlot {
 
-PagedCards::PagedCards(QObject* parent) : QObject(parent) {}
+PagedCards::PagedCards(CustomBehaviour& screen, std::string tab, std::function<void()> redraw, std::size_t pageSize)
+    : screen(screen), tab(std::move(tab)), redraw(std::move(redraw)), visible(std::max<std::size_t>(pageSize, 1)) {
+    // The cardSlots are made once, so the view keeps its card items from page to page.
+    for (std::size_t i = 0; i < visible.size(); ++i) cardSlots.push_back(std::make_unique<CardView>());
+    pagination.addPreviousCallback([this] { move(-1); });
+    pagination.addNextCallback([this] { move(1); });
+}
 
 PagedCards::~PagedCards() = default;
 
-void PagedCards::draw(CustomBehaviour& screen, const std::string& tab, std::size_t count,
-                      std::function<void()> redraw, const Filler& fill) {
-    shownState = true;
-    page = Pagination::clampPage(screen.getTab(tab), count, PER_PAGE);
-    pagination.showPage(page, count, PER_PAGE);
-    const int shown = page;
-    pagination.addNextCallback([&screen, tab, shown, redraw] {
-        screen.updateTab(tab, shown + 1);
-        redraw();
-    });
-    pagination.addPreviousCallback([&screen, tab, shown, redraw] {
-        screen.updateTab(tab, shown - 1);
-        redraw();
-    });
-    emptyState = count == 0;
-    while (cards.size() < static_cast<std::size_t>(PER_PAGE)) cards.push_back(std::make_unique<CardView>());
-    visible.clear();
-    for (std::size_t place = 0; place < static_cast<std::size_t>(PER_PAGE); ++place) {
-        const std::size_t index = static_cast<std::size_t>(page) * PER_PAGE + place;
-        if (index >= count) break;
-        CardView& card = *cards[place];
+void PagedCards::update(std::size_t entries, const Filler& fill) {
+    active = true;
+    count = entries;
+    page = Pagination::clampPage(screen.getTab(tab), count, static_cast<int>(cardSlots.size()));
+    pagination.showPage(page, count, static_cast<int>(cardSlots.size()));
+    const std::size_t first = static_cast<std::size_t>(page) * cardSlots.size();
+    for (std::size_t slot = 0; slot < cardSlots.size(); ++slot) {
+        const std::size_t index = first + slot;
+        CardView& card = *cardSlots[slot];
         card.data.clear();
-        if (fill(card, index)) visible.push_back(&card);
+        visible[slot] = index < count && fill(index, card);
         card.refresh();
     }
     emit changed();
 }
 
+void PagedCards::update(const std::vector<std::string>& ids, const IdFiller& fill) {
+    update(ids.size(), [&ids, &fill](std::size_t index, CardView& card) { return fill(ids[index], card); });
+}
+
 void PagedCards::hide() {
-    shownState = false;
-    visible.clear();
+    active = false;
+    std::fill(visible.begin(), visible.end(), false);
+    pagination.togglePrevious(false);
+    pagination.toggleNext(false);
     emit changed();
+}
+
+std::vector<CardView*> PagedCards::shownCards() const {
+    std::vector<CardView*> cards;
+    for (std::size_t slot = 0; slot < cardSlots.size(); ++slot)
+        if (visible[slot]) cards.push_back(cardSlots[slot].get());
+    return cards;
 }
 
 QList<QObject*> PagedCards::cardList() const {
     QList<QObject*> list;
-    for (CardView* card : visible) list.push_back(card);
+    for (const auto& card : cardSlots) list.push_back(card.get());
     return list;
+}
+
+QVariantList PagedCards::shownList() const {
+    QVariantList list;
+    for (const bool on : visible) list.push_back(on);
+    return list;
+}
+
+void PagedCards::move(int step) {
+    screen.updateTab(tab, page + step);
+    if (redraw) redraw();
 }
 
 }  // namespace backlot

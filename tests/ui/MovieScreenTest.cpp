@@ -7,6 +7,7 @@
 #include "core/NewGame.h"
 #include "simulation/AwardInfo.h"
 #include "ui/AwardCards.h"
+#include "ui/CardView.h"
 #include "ui/screens/MovieScreen.h"
 
 namespace backlot {

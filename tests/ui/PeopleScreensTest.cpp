@@ -18,6 +18,7 @@
 #include "people/Person.h"
 #include "simulation/AwardInfo.h"
 #include "studios/Studio.h"
+#include "ui/CardView.h"
 #include "ui/ScriptPlayer.h"
 #include "ui/screens/ActorScreen.h"
 #include "ui/screens/ContractScreen.h"
@@ -82,12 +83,12 @@ TEST_F(SearchScreenTest, FromTheHubEveryActivePersonByOverallHighestFirst) {
     EXPECT_EQ(search.getTab("maxCost"), 200);
     EXPECT_EQ(search.getTab("movie_sort"), 1);
 
-    CardPages& pages = search.getPeoplePages();
+    PagedCards& pages = search.getPeoplePages();
     EXPECT_EQ(pages.pageCount(), (expected.size() + 6) / 7);
     EXPECT_FALSE(pages.getPagination().previousEnabled());
     EXPECT_TRUE(pages.getPagination().nextEnabled());
     const Search::SearchPerson& first = expected.front();
-    const CardData& card = *pages.card(0);
+    const CardData& card = pages.card(0).data;
     EXPECT_EQ(card.text("Name"), first.person->getName());
     EXPECT_EQ(card.text("Values/Overall/Value"), std::to_string(first.overall));
     EXPECT_EQ(card.text("Values/StarPower/Value"), std::to_string(first.starPower));
@@ -133,7 +134,7 @@ TEST_F(SearchScreenTest, FilterPopupTogglesSortsAndStartsOnTheFirstPage) {
     auto& search = open<SearchScreen>("Search");
     search.getPeoplePages().getPagination().next();
     search.getPeoplePages().getPagination().next();
-    EXPECT_EQ(search.getPeoplePages().page(), 2u);
+    EXPECT_EQ(search.getPeoplePages().getPage(), 2);
 
     search.press(QStringLiteral("PeopleButton"));
     EXPECT_EQ(popupTemplate(), "Person Search");
@@ -147,7 +148,7 @@ TEST_F(SearchScreenTest, FilterPopupTogglesSortsAndStartsOnTheFirstPage) {
     EXPECT_EQ(search.getTab("writer"), 0);
     ASSERT_TRUE(pressPopup("SEARCH"));
     EXPECT_EQ(popup(), nullptr);
-    EXPECT_EQ(search.getPeoplePages().page(), 0u);
+    EXPECT_EQ(search.getPeoplePages().getPage(), 0);
     EXPECT_EQ(search.personValue("person_sort"), 0);
     const auto expected = Search::searchPeople(gm(), "", true, true, true, true, false, true, false, false, true, true,
                                                true, true, true, true, true, true, true, 0, 100, 0, 200, 0, true);
@@ -217,12 +218,12 @@ TEST_F(SearchScreenTest, HistoryRestoresFilterNameAndPageLimitedToTheLastPage) {
     ASSERT_EQ(search.getPeople().size(), 20u);
     search.getPeoplePages().getPagination().next();
     search.getPeoplePages().getPagination().next();
-    ASSERT_EQ(search.getPeoplePages().page(), 2u);
+    ASSERT_EQ(search.getPeoplePages().getPage(), 2);
     EXPECT_TRUE(search.getPeoplePages().isShown(5));
     EXPECT_FALSE(search.getPeoplePages().isShown(6));
 
     // Away to a person's page; meanwhile six of them retire.
-    ASSERT_TRUE(search.getPeoplePages().card(0)->press("Card"));
+    ASSERT_TRUE(search.getPeoplePages().card(0).data.press("Card"));
     frames(1);
     for (int i = 0; i < 6; ++i) crowd[static_cast<std::size_t>(i)]->retired = 1;
     engine.screenManager.back();
@@ -231,7 +232,7 @@ TEST_F(SearchScreenTest, HistoryRestoresFilterNameAndPageLimitedToTheLastPage) {
     EXPECT_EQ(search.getPersonName(), "zyxq");
     EXPECT_EQ(search.personValue("person_pg"), 0);
     ASSERT_EQ(search.getPeople().size(), 14u);
-    EXPECT_EQ(search.getPeoplePages().page(), 1u);
+    EXPECT_EQ(search.getPeoplePages().getPage(), 1);
     EXPECT_FALSE(search.getPeoplePages().getPagination().nextEnabled());
     EXPECT_TRUE(search.getPeoplePages().getPagination().previousEnabled());
 }
@@ -263,7 +264,7 @@ TEST_F(SearchScreenTest, MovieListWithItsFilterAndSeparatePage) {
     search.getMoviePages().getPagination().next();
     EXPECT_EQ(search.getTab("Movies"), 1);
     EXPECT_EQ(search.getTab("People"), 0);
-    EXPECT_EQ(search.getMoviePages().card(0)->text("Name"), expected[7].movie->getName());
+    EXPECT_EQ(search.getMoviePages().card(0).data.text("Name"), expected[7].movie->getName());
 
     // Reopened through the history, the movie list comes back.
     open<ActorScreen>("Actor", gm().personManager.inRegistrationOrder().front()->personID);
@@ -271,7 +272,7 @@ TEST_F(SearchScreenTest, MovieListWithItsFilterAndSeparatePage) {
     frames(1);
     EXPECT_TRUE(search.moviesShown());
     EXPECT_EQ(search.getMovieName(), "movie");
-    EXPECT_EQ(search.getMoviePages().page(), 1u);
+    EXPECT_EQ(search.getMoviePages().getPage(), 1);
 }
 
 // ---- Contract -------------------------------------------------------------------------------------
@@ -469,7 +470,7 @@ TEST_F(ActorScreenTest, NoMoviesNoAwardsAndAnUnknownPerson) {
     EXPECT_TRUE(page.isKnown());
     EXPECT_TRUE(page.getMoviePages().isEmpty());
     EXPECT_TRUE(page.getAwardPages().isEmpty());
-    for (CardPages* pages : {&page.getMoviePages(), &page.getAwardPages()}) {
+    for (PagedCards* pages : {&page.getMoviePages(), &page.getAwardPages()}) {
         EXPECT_FALSE(pages->getPagination().previousEnabled());
         EXPECT_FALSE(pages->getPagination().nextEnabled());
     }
@@ -479,7 +480,9 @@ TEST_F(ActorScreenTest, NoMoviesNoAwardsAndAnUnknownPerson) {
 
     open<ActorScreen>("Actor", "nobody");
     EXPECT_FALSE(page.isKnown());
-    EXPECT_FALSE(page.getMoviePages().isEmpty());  // no placeholders either: nothing to show
+    // The lists are off show, placeholders and all: nothing to show.
+    EXPECT_FALSE(page.getMoviePages().isShown());
+    EXPECT_FALSE(page.getAwardPages().isShown());
     EXPECT_FALSE(page.getMoviePages().isShown(0));
 }
 
@@ -494,17 +497,17 @@ TEST_F(ActorScreenTest, ElevenMoviesInThreePagesInScheduleOrder) {
     gm().movieManager.sort(sorted);
     auto& page = open<ActorScreen>("Actor", writer.personID);
     EXPECT_EQ(page.getMovieIDs(), sorted);
-    CardPages& pages = page.getMoviePages();
+    PagedCards& pages = page.getMoviePages();
     EXPECT_EQ(pages.pageCount(), 3u);
     pages.getPagination().next();
     pages.getPagination().next();
-    EXPECT_EQ(pages.page(), 2u);
+    EXPECT_EQ(pages.getPage(), 2);
     EXPECT_EQ(page.getTab("Movies"), 2);
     EXPECT_FALSE(pages.getPagination().nextEnabled());
     EXPECT_TRUE(pages.isShown(0));
     EXPECT_FALSE(pages.isShown(1));
-    EXPECT_EQ(pages.card(0)->text("Name"), gm().movieManager.getMovie(sorted[10])->getName());
-    EXPECT_FALSE(pages.card(0)->visible("FireButton"));
+    EXPECT_EQ(pages.card(0).data.text("Name"), gm().movieManager.getMovie(sorted[10])->getName());
+    EXPECT_FALSE(pages.card(0).data.visible("FireButton"));
 }
 
 TEST_F(ActorScreenTest, FireButtonOnlyOnThePlayersMoviesBeforeShooting) {
@@ -533,7 +536,7 @@ TEST_F(ActorScreenTest, FireButtonOnlyOnThePlayersMoviesBeforeShooting) {
         if (c.type == Person::Type::Actor) movie.cast.emplace_back(person.personID, 4, 2.5, Cast::Role::Lead);
         person.addMovie(movie.movieID);
         auto& page = open<ActorScreen>("Actor", person.personID);
-        const CardData& card = *page.getMoviePages().card(0);
+        const CardData& card = page.getMoviePages().card(0).data;
         EXPECT_EQ(card.visible("FireButton"), c.fire);
         EXPECT_EQ(card.text("Values/Salary/Value"), Helper::formatMoney(4));
         if (c.fire) {
@@ -553,7 +556,7 @@ TEST_F(ActorScreenTest, FiringAWriterRefundsAndTheHireButtonComesBack) {
     ASSERT_TRUE(movie.addWriter(gm(), writer.personID, 2, 0));
     auto& page = open<ActorScreen>("Actor", writer.personID);
     EXPECT_FALSE(page.getRatingPanel().visible("HireButton"));
-    ASSERT_TRUE(page.getMoviePages().card(0)->press("FireButton"));
+    ASSERT_TRUE(page.getMoviePages().card(0).data.press("FireButton"));
     EXPECT_EQ(popupTemplate(), "Warning");
     EXPECT_EQ(popupTitle(), "Warn");
     EXPECT_EQ(popupMessage(), "Are you sure you want to fire " + writer.getName() +
@@ -561,7 +564,7 @@ TEST_F(ActorScreenTest, FiringAWriterRefundsAndTheHireButtonComesBack) {
     ASSERT_TRUE(pressPopup("CANCEL"));
     EXPECT_TRUE(movie.writer.has_value());
 
-    ASSERT_TRUE(page.getMoviePages().card(0)->press("FireButton"));
+    ASSERT_TRUE(page.getMoviePages().card(0).data.press("FireButton"));
     ASSERT_TRUE(pressPopup("FIRE"));
     EXPECT_EQ(popupTemplate(), "Success");
     EXPECT_EQ(popupTitle(), "Success");
@@ -579,7 +582,7 @@ TEST_F(ActorScreenTest, FiringAWriterRefundsAndTheHireButtonComesBack) {
     casting.addRole(Cast::Role::Lead);  // so that signing the director does not start the shoot
     ASSERT_TRUE(casting.addDirector(gm(), director.personID, 2, 0));
     auto& directorPage = open<ActorScreen>("Actor", director.personID);
-    ASSERT_TRUE(directorPage.getMoviePages().card(0)->press("FireButton"));
+    ASSERT_TRUE(directorPage.getMoviePages().card(0).data.press("FireButton"));
     casting.updateStage(MovieStage::Stage::Filming);
     ASSERT_TRUE(pressPopup("FIRE"));
     EXPECT_EQ(popupTemplate(), "Error");
@@ -598,7 +601,7 @@ TEST_F(ActorScreenTest, AwardsNewestFirst) {
     ASSERT_TRUE(first && second);
     auto& page = open<ActorScreen>("Actor", actor.personID);
     EXPECT_EQ(page.getAwardIDs(), (std::vector<std::string>{second->awardID, first->awardID}));
-    EXPECT_EQ(page.getAwardPages().card(0)->text("Title"),
+    EXPECT_EQ(page.getAwardPages().card(0).data.text("Title"),
               gm().awardManager.getAward(2)->formalName + " - Nominated");
     EXPECT_TRUE(page.getAwardPages().isShown(1));
 }
@@ -661,7 +664,7 @@ TEST_F(PeopleScreensViewTest, SearchPersonAndContractWithData) {
     EXPECT_EQ(search->getPersonName(), "Nobody Atall");
     EXPECT_EQ(search->personValue("minOverall"), 100);
     EXPECT_TRUE(item(QStringLiteral("Search/Empty"))->isVisible());
-    EXPECT_FALSE(item(QStringLiteral("Search/Person0"))->isVisible());
+    EXPECT_FALSE(item(QStringLiteral("Search/People/Card0"))->isVisible());
     shot(QStringLiteral("people_search_empty"));
     tap(QStringLiteral("Search/PeopleButton"));
     EXPECT_EQ(item(QStringLiteral("Popup/minOverall"))->property("text").toString(), "100");
@@ -680,7 +683,7 @@ TEST_F(PeopleScreensViewTest, SearchPersonAndContractWithData) {
 
     // A tap on a result card opens the person's page.
     const std::string id = search->getPeople().front().person->personID;
-    tap(QStringLiteral("Search/Person0"));
+    tap(QStringLiteral("Search/People/Card0"));
     ASSERT_EQ(engine.screenManager.getCurrentScreen(), "Actor");
     EXPECT_EQ(engine.screenManager.getCurrentValue(), id);
     shot(QStringLiteral("people_person"));

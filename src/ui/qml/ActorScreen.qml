@@ -7,12 +7,6 @@ ScreenBase {
     readonly property QtObject c: controller
     readonly property real cardWidth: page.width - 2 * page.margin
 
-    component Heading: Text {
-        color: theme.text
-        font.pixelSize: Math.round(18 * page.ts)
-        font.bold: true
-        topPadding: Math.round(6 * page.s)
-    }
     component Placeholder: Card {
         id: placeholder
         property string text
@@ -45,51 +39,20 @@ ScreenBase {
         card: page.c ? page.c.ratingPanel : null
     }
 
-    Heading { text: "Filmography"; visible: page.c !== null && page.c.known }
-    Placeholder {
-        objectName: "NoMovies"
-        visible: page.c !== null && page.c.movieList.empty
-        text: "No movies yet."
+    PagedCardList {
+        objectName: "Movies"
+        width: page.cardWidth
+        list: page.c ? page.c.movieList : null
+        heading: "Filmography"
+        emptyText: "No movies yet."
+        cardFile: "MovieCard.qml"
     }
-    Repeater {
-        model: page.c ? page.c.movieList.cards : []
-        delegate: MovieCard {
-            required property var modelData
-            required property int index
-            objectName: "Movie" + index
-            width: page.cardWidth
-            card: modelData
-            visible: page.c.movieList.shown[index] === true
-        }
-    }
-    Pagination {
-        objectName: "MoviesPagination"
-        anchors.horizontalCenter: parent.horizontalCenter
-        visible: page.c !== null && page.c.known && !page.c.movieList.empty
-        pagination: page.c ? page.c.movieList.pagination : null
-    }
-
-    Heading { text: "Awards"; visible: page.c !== null && page.c.known }
-    Placeholder {
-        objectName: "NoAwards"
-        visible: page.c !== null && page.c.awardList.empty
-        text: "No nominations or wins yet."
-    }
-    Repeater {
-        model: page.c ? page.c.awardList.cards : []
-        delegate: AwardCard {
-            required property var modelData
-            required property int index
-            objectName: "Award" + index
-            width: page.cardWidth
-            card: modelData
-            visible: page.c.awardList.shown[index] === true
-        }
-    }
-    Pagination {
-        objectName: "AwardsPagination"
-        anchors.horizontalCenter: parent.horizontalCenter
-        visible: page.c !== null && page.c.known && !page.c.awardList.empty
-        pagination: page.c ? page.c.awardList.pagination : null
+    PagedCardList {
+        objectName: "Awards"
+        width: page.cardWidth
+        list: page.c ? page.c.awardList : null
+        heading: "Awards"
+        emptyText: "No nominations or wins yet."
+        cardFile: "AwardCard.qml"
     }
 }

@@ -1,45 +1,65 @@
 import QtQuick
 
-// A titled, paged list of record cards (a PagedCards controller): the page's cards drawn with
-// `cardFile`, the empty state, and the pager.
+// A paged list of record cards (a PagedCards controller): an optional heading, the empty state, the
+// page's cards drawn by `cardFile`, and the pager when there is more than one page. Each card opens
+// its record on a tap or on Enter (TappableCard).
 Column {
-    id: group
+    id: paged
     property QtObject list
     property string heading
-    property string emptyText: "Nothing here yet"
+    // The empty state; an empty text leaves it to the screen.
+    property string emptyText: "None"
     property string cardFile: "MovieCard.qml"
+    // Extra properties handed to every card (captions, button texts...).
+    property var cardProperties: ({})
     readonly property real s: game.uiScale
     readonly property real ts: game.uiScale * game.textScale
-    visible: list !== null && list.shown
+    visible: list !== null && list.active
     spacing: Math.round(10 * s)
 
     Text {
-        visible: group.heading !== ""
-        text: group.heading
+        visible: paged.heading !== ""
+        text: paged.heading
         color: theme.text
-        font.pixelSize: Math.round(18 * group.ts)
+        font.pixelSize: Math.round(18 * paged.ts)
         font.bold: true
     }
     Text {
         objectName: "Empty"
+        visible: paged.list !== null && paged.list.empty && paged.emptyText !== ""
         width: parent.width
-        visible: group.list !== null && group.list.empty
-        text: group.emptyText
+        text: paged.emptyText
         color: theme.subtext
-        font.pixelSize: Math.round(14 * group.ts)
+        font.pixelSize: Math.round(15 * paged.ts)
         wrapMode: Text.Wrap
     }
-    Repeater {
-        model: group.list ? group.list.cards : []
-        delegate: Loader {
-            required property QtObject modelData
-            width: group.width
-            Component.onCompleted: setSource(group.cardFile, { card: modelData })
+    Column {
+        objectName: "Cards"
+        visible: paged.list !== null && !paged.list.empty
+        width: parent.width
+        spacing: paged.spacing
+        Repeater {
+            model: paged.list ? paged.list.cards : []
+            delegate: TappableCard {
+                required property var modelData
+                required property int index
+                objectName: "Card" + index
+                card: modelData
+                visible: paged.list.shown[index] === true
+                width: paged.width
+                height: visible && loader.item ? loader.item.implicitHeight : 0
+                Loader {
+                    id: loader
+                    width: parent.width
+                    Component.onCompleted: setSource(paged.cardFile, Object.assign({ card: modelData }, paged.cardProperties))
+                }
+            }
         }
     }
-    // Only when there is more than one page.
     Pagination {
-        visible: group.list !== null && (group.list.pagination.previousEnabled || group.list.pagination.nextEnabled)
-        pagination: group.list ? group.list.pagination : null
+        objectName: "Pagination"
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: paged.list !== null && (paged.list.pagination.previousEnabled || paged.list.pagination.nextEnabled)
+        pagination: paged.list ? paged.list.pagination : null
     }
 }

@@ -57,33 +57,19 @@ ScreenBase {
         }
     }
 
-    Repeater {
-        model: search.c ? search.c.peopleList.cards : []
-        delegate: PersonCard {
-            required property var modelData
-            required property int index
-            objectName: "Person" + index
-            width: search.cardWidth
-            card: modelData
-            visible: search.c.peopleList.shown[index] === true
-        }
+    // Both lists draw no empty state of their own: the card above stands for either.
+    PagedCardList {
+        objectName: "People"
+        width: search.cardWidth
+        list: search.c ? search.c.peopleList : null
+        cardFile: "PersonCard.qml"
+        emptyText: ""
     }
-    Repeater {
-        model: search.c ? search.c.movieList.cards : []
-        delegate: MovieCard {
-            required property var modelData
-            required property int index
-            objectName: "Movie" + index
-            width: search.cardWidth
-            card: modelData
-            visible: search.c.movieList.shown[index] === true
-        }
-    }
-
-    Pagination {
-        objectName: "Pagination"
-        anchors.horizontalCenter: parent.horizontalCenter
-        visible: search.list !== null && !search.list.empty
-        pagination: search.list ? search.list.pagination : null
+    PagedCardList {
+        objectName: "Movies"
+        width: search.cardWidth
+        list: search.c ? search.c.movieList : null
+        cardFile: "MovieCard.qml"
+        emptyText: ""
     }
 }

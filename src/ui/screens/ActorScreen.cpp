@@ -3,9 +3,8 @@
 #include "core/GameManager.h"
 #include "movies/Movie.h"
 #include "people/Person.h"
-#include "simulation/AwardInfo.h"
-#include "ui/AwardCards.h"
 #include "ui/Engine.h"
+#include "ui/ListCards.h"
 #include "ui/MessagePopups.h"
 #include "ui/MovieCards.h"
 #include "ui/PersonCards.h"
@@ -53,7 +52,7 @@ void ActorScreen::updateMovies() {
         moviePages.hide();
         return;
     }
-    moviePages.update(movies.size(), [this](std::size_t i, CardData& card) { return fillMovie(movies[i], card); });
+    moviePages.update(movies, [this](const std::string& id, CardView& card) { return fillMovie(id, card.data); });
 }
 
 void ActorScreen::updateAwards() {
@@ -61,7 +60,7 @@ void ActorScreen::updateAwards() {
         awardPages.hide();
         return;
     }
-    awardPages.update(awards.size(), [this](std::size_t i, CardData& card) { return fillAward(awards[i], card); });
+    awardPages.update(awards, ListCards::awards(engine));
 }
 
 bool ActorScreen::canFire(const Movie& movie) const {
@@ -90,13 +89,6 @@ bool ActorScreen::fillMovie(const std::string& movieID, CardData& card) {
             if (const Movie* target = engine.gameManager.movieManager.getMovie(movieID)) firePerson(*target);
         });
     }
-    return true;
-}
-
-bool ActorScreen::fillAward(const std::string& awardID, CardData& card) {
-    const AwardInfo* info = engine.gameManager.awardManager.getAwardInfo(awardID);
-    if (info == nullptr) return false;
-    AwardCards::updateCard(engine, card, *info);
     return true;
 }
 

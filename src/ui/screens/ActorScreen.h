@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/CardPages.h"
+#include "ui/PagedCards.h"
 #include "ui/CardView.h"
 #include "ui/CustomBehaviour.h"
 
@@ -50,8 +50,8 @@ public:
     Person* getPerson() const { return person; }
     const std::vector<std::string>& getMovieIDs() const { return movies; }
     const std::vector<std::string>& getAwardIDs() const { return awards; }
-    CardPages& getMoviePages() { return moviePages; }
-    CardPages& getAwardPages() { return awardPages; }
+    PagedCards& getMoviePages() { return moviePages; }
+    PagedCards& getAwardPages() { return awardPages; }
     CardData& getRatingPanel() { return ratingPanel.data; }
     CardData& getInfoPanel() { return infoPanel.data; }
 
@@ -66,7 +66,6 @@ signals:
 
 private:
     bool fillMovie(const std::string& movieID, CardData& card);
-    bool fillAward(const std::string& awardID, CardData& card);
     // Whether the person may still be dismissed from `movie`: the player's movie, before shooting.
     bool canFire(const Movie& movie) const;
 
@@ -78,8 +77,8 @@ private:
     std::string fireMovie;
     CardView ratingPanel;
     CardView infoPanel;
-    CardPages moviePages{*this, "Movies", PAGE_SIZE, [this] { updateMovies(); }};
-    CardPages awardPages{*this, "Awards", PAGE_SIZE, [this] { updateAwards(); }};
+    PagedCards moviePages{*this, "Movies", [this] { updateMovies(); }, PAGE_SIZE};
+    PagedCards awardPages{*this, "Awards", [this] { updateAwards(); }, PAGE_SIZE};
 };
 
 }  // namespace backlot

@@ -78,15 +78,13 @@ void CurrentMoviesScreen::updateUI() {
 }
 
 void CurrentMoviesScreen::updateMoviePanel(Group type) {
-    const std::vector<std::string>& list = movies[index(type)];
     MovieManager& registry = engine.gameManager.movieManager;
-    groups[index(type)].draw(*this, GROUP_TABS[index(type)], list.size(), [this, type] { updateMoviePanel(type); },
-                             [this, type, &list, &registry](CardView& view, std::size_t i) {
-                                 const Movie* movie = registry.getMovie(list[i]);
-                                 if (!movie) return false;
-                                 fillCard(type, view, *movie);
-                                 return true;
-                             });
+    groups[index(type)].update(movies[index(type)], [this, type, &registry](const std::string& id, CardView& view) {
+        const Movie* movie = registry.getMovie(id);
+        if (!movie) return false;
+        fillCard(type, view, *movie);
+        return true;
+    });
 }
 
 void CurrentMoviesScreen::fillCard(Group type, CardView& view, const Movie& movie) {

@@ -86,7 +86,13 @@ private:
     Person* person = nullptr;
     // One list of movie IDs per group, in MovieManager::sort order.
     std::array<std::vector<std::string>, GROUP_COUNT> movies;
-    std::array<PagedCards, GROUP_COUNT> groups;
+    std::array<PagedCards, GROUP_COUNT> groups{{
+        {*this, GROUP_TABS[0], [this] { updateMoviePanel(Group::Script); }},
+        {*this, GROUP_TABS[1], [this] { updateMoviePanel(Group::Casting); }},
+        {*this, GROUP_TABS[2], [this] { updateMoviePanel(Group::Production); }},
+        {*this, GROUP_TABS[3], [this] { updateMoviePanel(Group::Marketing); }},
+        {*this, GROUP_TABS[4], [this] { updateMoviePanel(Group::Release); }},
+    }};
     // The movie and card whose release window is being edited.
     std::string releaseMovie;
     CardView* releaseCard = nullptr;

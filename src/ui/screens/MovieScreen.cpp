@@ -5,8 +5,8 @@
 
 #include "core/GameManager.h"
 #include "core/Helper.h"
-#include "ui/AwardCards.h"
 #include "ui/Engine.h"
+#include "ui/ListCards.h"
 #include "ui/MessagePopups.h"
 #include "ui/MovieCards.h"
 #include "ui/PersonCards.h"
@@ -104,26 +104,25 @@ void MovieScreen::updateWriterPanel() { updatePersonPanel(writerCard, movie->wri
 
 void MovieScreen::updateCastPanel() {
     PersonManager& people = engine.gameManager.personManager;
-    castCards.draw(*this, "Cast", movie->cast.size(), [this] { updateCastPanel(); },
-                   [this, &people](CardView& view, std::size_t index) {
-                       const Cast& entry = movie->cast[index];
-                       CardData& card = view.data;
-                       if (!entry.contract) {
-                           // An open role: only what is being cast.
-                           card.set("Name", std::string("Casting: ") +
-                                                (entry.role == Cast::Role::Lead ? "Lead" : "Supporting") +
-                                                " Actor/Actress");
-                           for (const char* hidden : {"Portrait", "Info", "FireButton", "Values/Movies",
-                                                      "Values/BoxOffice", "Values/Score", "Values/Salary",
-                                                      "Values/Points"})
-                               card.setVisible(hidden, false);
-                           return true;
-                       }
-                       const Person* person = people.getPerson(entry.contract->personID);
-                       if (!person) return false;
-                       fillPersonCard(card, *person);
-                       return true;
-                   });
+    castCards.update(movie->cast.size(), [this, &people](std::size_t index, CardView& view) {
+        const Cast& entry = movie->cast[index];
+        CardData& card = view.data;
+        if (!entry.contract) {
+            // An open role: only what is being cast.
+            card.set("Name", std::string("Casting: ") +
+                                 (entry.role == Cast::Role::Lead ? "Lead" : "Supporting") +
+                                 " Actor/Actress");
+            for (const char* hidden : {"Portrait", "Info", "FireButton", "Values/Movies",
+                                       "Values/BoxOffice", "Values/Score", "Values/Salary",
+                                       "Values/Points"})
+                card.setVisible(hidden, false);
+            return true;
+        }
+        const Person* person = people.getPerson(entry.contract->personID);
+        if (!person) return false;
+        fillPersonCard(card, *person);
+        return true;
+    });
 }
 
 void MovieScreen::updateBudgetPanel() {
@@ -162,14 +161,7 @@ void MovieScreen::updateBoxOfficePanel() {
 }
 
 void MovieScreen::updateAwards() {
-    AwardManager& records = engine.gameManager.awardManager;
-    awardCards.draw(*this, "Awards", awards.size(), [this] { updateAwards(); },
-                    [this, &records](CardView& view, std::size_t index) {
-                        const AwardInfo* info = records.getAwardInfo(awards[index]);
-                        if (!info) return false;
-                        AwardCards::updateCard(engine, view.data, *info);
-                        return true;
-                    });
+    awardCards.update(awards, ListCards::awards(engine));
 }
 
 void MovieScreen::updateFireUI(CardData& card, const Person& person) {

@@ -104,12 +104,12 @@ private:
     CardView plotPanel;
     CardView writerCard;
     CardView directorCard;
-    PagedCards castCards;
+    PagedCards castCards{*this, "Cast", [this] { updateCastPanel(); }};
     CardView budgetPanel;
     CardView boxOfficePanel;
     QVariantList weekList;
     QVariantList chartList;
-    PagedCards awardCards;
+    PagedCards awardCards{*this, "Awards", [this] { updateAwards(); }};
 };
 
 }  // namespace backlot

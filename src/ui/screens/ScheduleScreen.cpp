@@ -6,15 +6,14 @@
 #include "core/Helper.h"
 #include "ui/CardView.h"
 #include "ui/Engine.h"
+#include "ui/ListCards.h"
 #include "ui/MovieCards.h"
 
 namespace backlot {
 
 namespace {
 
-const std::string CURRENT_TAB = "CurrentRelease";
 const std::string WEEK_TAB = "ReleaseWeek";
-const std::string WEEK_PAGE_TAB = "ReleaseWeekTab";
 // The value kept in the history, so that a return keeps the chosen week and the pages.
 const std::string RETURNING = "Clear";
 
@@ -71,17 +70,14 @@ void ScheduleScreen::updateReleaseCard(CardData& card, const Movie& movie) {
 }
 
 void ScheduleScreen::updateCurrentUI() {
-    const std::vector<std::string>& list = schedule[0];
     MovieManager& registry = engine.gameManager.movieManager;
-    current.draw(*this, CURRENT_TAB, list.size(), [this] { updateCurrentUI(); },
-                 [this, &list, &registry](CardView& view, std::size_t i) {
-                     const Movie* movie = registry.getMovie(list[i]);
-                     if (!movie) return false;
-                     updateReleaseCard(view.data, *movie);
-                     const std::string id = movie->movieID;
-                     addCallback(view.data, [this, id] { engine.screenManager.openScreen("Movie", id); });
-                     return true;
-                 });
+    current.update(schedule[0], [this, &registry](const std::string& id, CardView& view) {
+        const Movie* movie = registry.getMovie(id);
+        if (!movie) return false;
+        updateReleaseCard(view.data, *movie);
+        addCallback(view.data, [this, id] { engine.screenManager.openScreen("Movie", id); });
+        return true;
+    });
 }
 
 void ScheduleScreen::updateWeeksUI() {
@@ -113,16 +109,7 @@ void ScheduleScreen::updateUpcomingUI() {
     const auto& tabs = getTabs();
     const auto found = tabs.contains(WEEK_TAB) ? schedule.find(static_cast<std::int32_t>(getTab(WEEK_TAB))) : schedule.end();
     const std::vector<std::string>& list = found != schedule.end() && found->first != 0 ? found->second : none;
-    GameManager& gm = engine.gameManager;
-    upcoming.draw(*this, WEEK_PAGE_TAB, list.size(), [this] { updateUpcomingUI(); },
-                  [this, &list, &gm](CardView& view, std::size_t i) {
-                      const Movie* movie = gm.movieManager.getMovie(list[i]);
-                      if (!movie) return false;
-                      MovieCards::updateUICard(gm, *movie, view.data);
-                      const std::string id = movie->movieID;
-                      addCallback(view.data, [this, id] { engine.screenManager.openScreen("Movie", id); });
-                      return true;
-                  });
+    upcoming.update(list, ListCards::movies(engine));
 }
 
 void ScheduleScreen::chooseWeek(int weeks) {

@@ -32,6 +32,10 @@ public:
         "your movie release date to a week when there isn't much competition. You can change your date anytime "
         "before release, while once an AI studio sets their date it is set in stone.";
 
+    // The tabs keeping the pages of the two lists.
+    static constexpr const char* CURRENT_TAB = "CurrentRelease";
+    static constexpr const char* WEEK_PAGE_TAB = "ReleaseWeekTab";
+
     using CustomBehaviour::CustomBehaviour;
 
     void opened() override;
@@ -64,9 +68,9 @@ signals:
 private:
     // Weeks until release -> movie IDs; 0 holds the movies in theaters.
     std::map<std::int32_t, std::vector<std::string>> schedule;
-    PagedCards current;
+    PagedCards current{*this, CURRENT_TAB, [this] { updateCurrentUI(); }};
     QVariantList weekList;
-    PagedCards upcoming;
+    PagedCards upcoming{*this, WEEK_PAGE_TAB, [this] { updateUpcomingUI(); }};
 };
 
 }  // namespace backlot

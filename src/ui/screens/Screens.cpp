@@ -5,10 +5,13 @@
 #include "ui/LogoView.h"
 #include "ui/ScreenManager.h"
 #include "ui/screens/ActorScreen.h"
+#include "ui/screens/AwardsScreen.h"
 #include "ui/screens/ContractScreen.h"
 #include "ui/screens/CreateScriptScene.h"
 #include "ui/screens/CreditsScreen.h"
 #include "ui/screens/CurrentMoviesScreen.h"
+#include "ui/screens/FestivalScreen.h"
+#include "ui/screens/FranchiseScreen.h"
 #include "ui/screens/GenreTrendsScreen.h"
 #include "ui/screens/InitialScreen.h"
 #include "ui/screens/LoadGameScreen.h"
@@ -20,6 +23,10 @@
 #include "ui/screens/SaveGameScreen.h"
 #include "ui/screens/ScheduleScreen.h"
 #include "ui/screens/SearchScreen.h"
+#include "ui/screens/SpecScriptScreen.h"
+#include "ui/screens/StudioListScreen.h"
+#include "ui/screens/StudioScreen.h"
+#include "ui/screens/StudioStatsScreen.h"
 #include "ui/screens/YearlyCalendarScreen.h"
 
 namespace backlot {
@@ -43,6 +50,13 @@ void registerScreens(ScreenManager& screens) {
     screens.registerScreen<CurrentMoviesScreen>("Current Movies", QStringLiteral("CurrentMoviesScreen.qml"));
     screens.registerScreen<ScheduleScreen>("Movie Schedule", QStringLiteral("ScheduleScreen.qml"));
     screens.registerScreen<YearlyCalendarScreen>("Calendar", QStringLiteral("YearlyCalendarScreen.qml"));
+    screens.registerScreen<SpecScriptScreen>("Buy Scripts", QStringLiteral("SpecScriptScreen.qml"));
+    screens.registerScreen<StudioListScreen>("Studios", QStringLiteral("StudioListScreen.qml"));
+    screens.registerScreen<StudioScreen>("Studio", QStringLiteral("StudioScreen.qml"));
+    screens.registerScreen<StudioStatsScreen>("Studio Stats", QStringLiteral("StudioStatsScreen.qml"));
+    screens.registerScreen<FranchiseScreen>("Franchise", QStringLiteral("FranchiseScreen.qml"));
+    screens.registerScreen<AwardsScreen>("Awards", QStringLiteral("AwardsScreen.qml"));
+    screens.registerScreen<FestivalScreen>("Festival", QStringLiteral("FestivalScreen.qml"));
     // The painted studio logo used by these views.
     qmlRegisterType<LogoView>("Backlot", 1, 0, "LogoView");
 }

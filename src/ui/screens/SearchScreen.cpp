@@ -11,7 +11,7 @@
 #include "movies/MovieGenre.h"
 #include "movies/MovieType.h"
 #include "people/Person.h"
-#include "ui/CardData.h"
+#include "ui/CardView.h"
 #include "ui/Engine.h"
 #include "ui/MovieCards.h"
 #include "ui/NumberInput.h"
@@ -217,15 +217,15 @@ void SearchScreen::updateUI() {
 }
 
 void SearchScreen::updatePeople() {
-    peoplePages.update(people.size(), [this](std::size_t i, CardData& card) {
-        fillPerson(people[i], card);
+    peoplePages.update(people.size(), [this](std::size_t i, CardView& card) {
+        fillPerson(people[i], card.data);
         return true;
     });
 }
 
 void SearchScreen::updateMovies() {
-    moviePages.update(movies.size(), [this](std::size_t i, CardData& card) {
-        fillMovie(movies[i], card);
+    moviePages.update(movies.size(), [this](std::size_t i, CardView& card) {
+        fillMovie(movies[i], card.data);
         return true;
     });
 }

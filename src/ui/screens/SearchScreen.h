@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "people/Search.h"
-#include "ui/CardPages.h"
+#include "ui/PagedCards.h"
 #include "ui/CustomBehaviour.h"
 
 namespace backlot {
+
+class CardData;
 
 // "Search": every person and every movie of the game, each list driven by a filter popup and shown in
 // pages of cards. Opened with "Writer", "Director" or "Actor" it lists the free people of that
@@ -86,8 +88,8 @@ public:
     const std::string& getMovieName() const { return movieName; }
     const std::vector<Search::SearchPerson>& getPeople() const { return people; }
     const std::vector<Search::SearchMovie>& getMovies() const { return movies; }
-    CardPages& getPeoplePages() { return peoplePages; }
-    CardPages& getMoviePages() { return moviePages; }
+    PagedCards& getPeoplePages() { return peoplePages; }
+    PagedCards& getMoviePages() { return moviePages; }
 
     bool moviesShown() const { return getTab("search") != 0; }
     QObject* peopleListObject() { return &peoplePages; }
@@ -118,8 +120,8 @@ private:
     Values movieValues;
     std::vector<Search::SearchMovie> movies;
     std::vector<Search::SearchPerson> people;
-    CardPages peoplePages{*this, "People", PAGE_SIZE, [this] { updatePeople(); }};
-    CardPages moviePages{*this, "Movies", PAGE_SIZE, [this] { updateMovies(); }};
+    PagedCards peoplePages{*this, "People", [this] { updatePeople(); }, PAGE_SIZE};
+    PagedCards moviePages{*this, "Movies", [this] { updateMovies(); }, PAGE_SIZE};
 };
 
 }  // namespace backlot
