@@ -20,16 +20,16 @@ ScreenBase {
         width: parent.width
         card: series.c ? series.c.panel : null
     }
-    SectionTitle { text: "Movies" }
     PagedCardList {
         objectName: "Movies"
+        heading: "Movies"
         width: parent.width
         list: series.c ? series.c.movies : null
         cardFile: "MovieCard.qml"
     }
-    SectionTitle { text: "Awards" }
     PagedCardList {
         objectName: "Awards"
+        heading: "Awards"
         width: parent.width
         list: series.c ? series.c.awards : null
         cardFile: "AwardCard.qml"

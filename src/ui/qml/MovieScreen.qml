@@ -47,7 +47,7 @@ ScreenBase {
         objectName: "PlotPanel"
         width: parent.width
         visible: screen.c !== null && screen.c.hasMovie
-        Text { text: "Plot"; color: theme.text; font.pixelSize: Math.round(18 * screen.ts); font.bold: true }
+        SectionTitle { text: "Plot" }
         Repeater {
             model: [{ name: "Type", caption: "Type" }, { name: "Genre", caption: "Genre" }, { name: "Arc", caption: "Arc" },
                     { name: "Rating", caption: "Rating" }, { name: "Runtime", caption: "Runtime" }]
@@ -78,9 +78,16 @@ ScreenBase {
             width: screen.width - 2 * screen.margin
             visible: screen.c !== null && screen.c.hasMovie
             spacing: Math.round(10 * screen.s)
-            Text { text: modelData.heading; color: theme.text; font.pixelSize: Math.round(18 * screen.ts); font.bold: true }
+            SectionTitle { text: modelData.heading }
             Text { objectName: "Empty"; visible: parent.vacant; text: modelData.empty; color: theme.subtext; font.pixelSize: Math.round(14 * screen.ts) }
-            PersonCard { width: parent.width; visible: !parent.vacant; card: parent.view }
+            TappableCard {
+                id: hired
+                width: parent.width
+                height: person.implicitHeight
+                visible: !parent.vacant
+                card: parent.view
+                PersonCard { id: person; width: parent.width; card: hired.card }
+            }
         }
     }
 
@@ -97,7 +104,7 @@ ScreenBase {
         objectName: "BudgetPanel"
         width: parent.width
         visible: screen.c !== null && screen.c.hasMovie
-        Text { text: "Budget"; color: theme.text; font.pixelSize: Math.round(18 * screen.ts); font.bold: true }
+        SectionTitle { text: "Budget" }
         Repeater {
             model: [{ name: "Writer", caption: "Writer", money: true }, { name: "Director", caption: "Director", money: true },
                     { name: "Cast", caption: "Cast", money: true }, { name: "Points", caption: "Points" },
@@ -116,7 +123,7 @@ ScreenBase {
         objectName: "BoxOfficePanel"
         width: parent.width
         visible: screen.c !== null && screen.c.hasMovie
-        Text { text: "Box Office"; color: theme.text; font.pixelSize: Math.round(18 * screen.ts); font.bold: true }
+        SectionTitle { text: "Box Office" }
         DetailRow {
             objectName: "Opening"
             caption: "Opening"

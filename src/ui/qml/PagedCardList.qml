@@ -17,12 +17,9 @@ Column {
     visible: list !== null && list.active
     spacing: Math.round(10 * s)
 
-    Text {
+    SectionTitle {
         visible: paged.heading !== ""
         text: paged.heading
-        color: theme.text
-        font.pixelSize: Math.round(18 * paged.ts)
-        font.bold: true
     }
     Text {
         objectName: "Empty"

@@ -5,11 +5,6 @@ RecordCard {
     id: root
     implicitHeight: body.implicitHeight + 2 * pad
 
-    // Cards whose filler gives them a "Card" handler open their record's screen.
-    MouseArea {
-        anchors.fill: parent
-        onClicked: root.card.press("Card")
-    }
     Column {
         id: body
         x: root.pad

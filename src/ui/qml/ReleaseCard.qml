@@ -5,10 +5,6 @@ RecordCard {
     id: root
     implicitHeight: body.implicitHeight + 2 * pad
 
-    MouseArea {
-        anchors.fill: parent
-        onClicked: root.card.press("Card")
-    }
     Column {
         id: body
         x: root.pad

@@ -12,23 +12,23 @@ ScreenBase {
         panel: true
         card: studio.c ? studio.c.panel : null
     }
-    SectionTitle { text: "Movies" }
     PagedCardList {
         objectName: "Movies"
+        heading: "Movies"
         width: parent.width
         list: studio.c ? studio.c.movies : null
         cardFile: "MovieCard.qml"
     }
-    SectionTitle { text: "Franchises" }
     PagedCardList {
         objectName: "Franchises"
+        heading: "Franchises"
         width: parent.width
         list: studio.c ? studio.c.franchises : null
         cardFile: "FranchiseCard.qml"
     }
-    SectionTitle { text: "Awards" }
     PagedCardList {
         objectName: "Awards"
+        heading: "Awards"
         width: parent.width
         list: studio.c ? studio.c.awards : null
         cardFile: "AwardCard.qml"

@@ -12,7 +12,7 @@ ScreenBase {
             required property var modelData
             objectName: modelData.title.replace(/ /g, "")
             width: screen.width - 2 * screen.margin
-            Text { text: modelData.title; color: theme.text; font.pixelSize: Math.round(18 * screen.ts); font.bold: true }
+            SectionTitle { text: modelData.title }
             Repeater {
                 model: modelData.rows
                 delegate: Row {
