@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "movies/Movie.h"
 #include "people/Person.h"
+#include "ui/Dismissal.h"
 #include "ui/Engine.h"
 #include "ui/ListCards.h"
 #include "ui/MessagePopups.h"
@@ -63,21 +64,13 @@ void ActorScreen::updateAwards() {
     awardPages.update(awards, ListCards::awards(engine));
 }
 
-bool ActorScreen::canFire(const Movie& movie) const {
-    const Studio* studio = engine.gameManager.gameInfo.studio;
-    if (studio == nullptr || movie.studioID != studio->studioID) return false;
-    const MovieStage::Stage open =
-        person->type == Person::Type::Writer ? MovieStage::Stage::Script : MovieStage::Stage::Casting;
-    return movie.stage == open;
-}
-
 bool ActorScreen::fillMovie(const std::string& movieID, CardData& card) {
     GameManager& gm = engine.gameManager;
     const Movie* movie = gm.movieManager.getMovie(movieID);
     if (movie == nullptr) return false;
     MovieCards::updateUICard(gm, *movie, *person, card);
     card.setHandler("Card", [this, movieID] { engine.screenManager.openScreen("Movie", movieID); });
-    if (canFire(*movie)) {
+    if (Dismissal::allowed(gm, *movie, *person)) {
         // Still hiring: what the job costs instead of how it did, and the way out of it.
         card.setVisible("Values/Budget", true);
         card.setVisible("Values/Points", true);
@@ -95,10 +88,7 @@ bool ActorScreen::fillMovie(const std::string& movieID, CardData& card) {
 void ActorScreen::firePerson(const Movie& movie) {
     if (person == nullptr) return;
     fireMovie = movie.movieID;
-    MessagePopups::confirm(engine.popupManager,
-                           "Are you sure you want to fire " + person->getName() +
-                               " from this movie? You will recoup 90% of their salary.",
-                           "FIRE", [this] { fire(); });
+    Dismissal::confirm(engine.popupManager, *person, [this] { fire(); });
 }
 
 void ActorScreen::fire() {
@@ -106,23 +96,13 @@ void ActorScreen::fire() {
     popups.ClearPopupQueue();
     if (person == nullptr) return;
     GameManager& gm = engine.gameManager;
-    const std::string name = person->getName();
     Movie* movie = gm.movieManager.getMovie(fireMovie);
-    bool fired = false;
-    if (movie != nullptr) {
-        switch (person->type) {
-            case Person::Type::Writer: fired = movie->removeWriter(gm, person->personID); break;
-            case Person::Type::Director: fired = movie->removeDirector(gm, person->personID); break;
-            case Person::Type::Actor: fired = movie->removeCast(gm, person->personID); break;
-        }
-    }
     fireMovie.clear();
-    if (!fired) {
-        MessagePopups::error(popups, "There was an error firing " + name);
+    if (movie == nullptr) {
+        MessagePopups::error(popups, "There was an error firing " + person->getName());
         return;
     }
-    MessagePopups::success(popups, "Success", name + " was successfully fired from this movie");
-    opened();
+    if (Dismissal::fire(gm, popups, *movie, *person)) opened();
 }
 
 }  // namespace backlot

@@ -66,8 +66,6 @@ signals:
 
 private:
     bool fillMovie(const std::string& movieID, CardData& card);
-    // Whether the person may still be dismissed from `movie`: the player's movie, before shooting.
-    bool canFire(const Movie& movie) const;
 
     Person* person = nullptr;
     // Copies of the person's lists: the movies in schedule order, the awards newest first.

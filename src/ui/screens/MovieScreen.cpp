@@ -5,9 +5,9 @@
 
 #include "core/GameManager.h"
 #include "core/Helper.h"
+#include "ui/Dismissal.h"
 #include "ui/Engine.h"
 #include "ui/ListCards.h"
-#include "ui/MessagePopups.h"
 #include "ui/MovieCards.h"
 #include "ui/PersonCards.h"
 
@@ -165,11 +165,7 @@ void MovieScreen::updateAwards() {
 }
 
 void MovieScreen::updateFireUI(CardData& card, const Person& person) {
-    const Studio* own = engine.gameManager.gameInfo.studio;
-    if (!own || movie->studioID != own->studioID) return;
-    const MovieStage::Stage firedIn =
-        person.type == Person::Type::Writer ? MovieStage::Stage::Script : MovieStage::Stage::Casting;
-    if (movie->stage != firedIn) return;
+    if (!Dismissal::allowed(engine.gameManager, *movie, person)) return;
     for (const char* figure : {"Values/BoxOffice", "Values/Score", "Values/Movies"}) card.setVisible(figure, false);
     card.set("FireButton", "FIRE");
     const std::string id = person.personID;
@@ -180,10 +176,7 @@ void MovieScreen::updateFireUI(CardData& card, const Person& person) {
 
 void MovieScreen::firePerson(const Person& person) {
     personToFire = person.personID;
-    MessagePopups::confirm(engine.popupManager,
-                           "Are you sure you want to fire " + person.getName() +
-                               " from this movie? You will recoup 90% of their salary.",
-                           "FIRE", [this] { fire(); });
+    Dismissal::confirm(engine.popupManager, person, [this] { fire(); });
 }
 
 void MovieScreen::fire() {
@@ -192,19 +185,7 @@ void MovieScreen::fire() {
     popups.ClearPopupQueue();
     const Person* person = gm.personManager.getPerson(personToFire);
     if (!person || !movie) return;
-    const std::string name = person->getName();
-    bool fired = false;
-    switch (person->type) {
-        case Person::Type::Writer: fired = movie->removeWriter(gm, person->personID); break;
-        case Person::Type::Director: fired = movie->removeDirector(gm, person->personID); break;
-        case Person::Type::Actor: fired = movie->removeCast(gm, person->personID); break;
-    }
-    if (!fired) {
-        MessagePopups::error(popups, "There was an error firing " + name);
-        return;
-    }
-    MessagePopups::success(popups, "Success", name + " was successfully fired from this movie");
-    opened();
+    if (Dismissal::fire(gm, popups, *movie, *person)) opened();
 }
 
 }  // namespace backlot
