@@ -10,11 +10,6 @@ ScreenBase {
     component Figure: CardValue {
         width: (parent.width - 2 * Math.round(10 * contract.s)) / 3
     }
-    component Heading: Text {
-        color: theme.text
-        font.pixelSize: Math.round(18 * contract.ts)
-        font.bold: true
-    }
 
     Card {
         objectName: "Missing"
@@ -46,7 +41,7 @@ ScreenBase {
         objectName: "RolePanel"
         width: parent.width
         visible: contract.ready
-        Heading { text: "Role" }
+        SectionTitle { text: "Role" }
         Flow {
             width: parent.width
             spacing: Math.round(8 * contract.s)
@@ -75,7 +70,7 @@ ScreenBase {
         objectName: "SuggestedPanel"
         width: parent.width
         visible: contract.ready
-        Heading { text: "Suggested Offer" }
+        SectionTitle { text: "Suggested Offer" }
         Row {
             width: parent.width
             spacing: Math.round(10 * contract.s)
@@ -95,7 +90,7 @@ ScreenBase {
         objectName: "ContractPanel"
         width: parent.width
         visible: contract.ready
-        Heading { text: "Your Offer" }
+        SectionTitle { text: "Your Offer" }
         Row {
             width: parent.width
             spacing: Math.round(10 * contract.s)

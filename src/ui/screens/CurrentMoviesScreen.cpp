@@ -1,7 +1,6 @@
 #include "ui/screens/CurrentMoviesScreen.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 
 #include "core/GameManager.h"
@@ -9,30 +8,13 @@
 #include "ui/CardView.h"
 #include "ui/Engine.h"
 #include "ui/MovieCards.h"
+#include "ui/NumberInput.h"
 
 namespace backlot {
 
 const std::array<const char*, CurrentMoviesScreen::GROUP_COUNT> CurrentMoviesScreen::GROUP_TABS{
     "Script", "Casting", "Production", "Marketing", "Release"};
 static_assert(CurrentMoviesScreen::GROUP_COUNT == static_cast<std::size_t>(MovieStage::Stage::Done));
-
-namespace {
-
-// A whole number, surrounding blanks allowed; nothing for any other text.
-std::optional<int> wholeNumber(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return std::nullopt;
-    const auto last = text.find_last_not_of(" \t");
-    const char* begin = text.data() + first;
-    const char* end = text.data() + last + 1;
-    if (*begin == '+') ++begin;
-    int value = 0;
-    const auto [ptr, ec] = std::from_chars(begin, end, value);
-    if (ec != std::errc() || ptr != end) return std::nullopt;
-    return value;
-}
-
-}  // namespace
 
 void CurrentMoviesScreen::opened() {
     setHelp(HELP);
@@ -167,7 +149,7 @@ void CurrentMoviesScreen::setRelease(const Movie& movie, CardView& card) {
 void CurrentMoviesScreen::updateRelease() {
     PopupManager& popups = engine.popupManager;
     std::optional<int> weeks;
-    if (const Popup* popup = popups.GetPopup()) weeks = wholeNumber(popup->inputText().toStdString());
+    if (const Popup* popup = popups.GetPopup()) weeks = NumberInput::parseWhole(popup->inputText().toStdString());
     popups.ClearPopupQueue();
     Movie* movie = engine.gameManager.movieManager.getMovie(releaseMovie);
     if (!movie) return;
