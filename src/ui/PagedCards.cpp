@@ -21,6 +21,7 @@ void PagedCards::update(std::size_t entries, const Filler& fill) {
     active = true;
     count = entries;
     page = Pagination::clampPage(screen.getTab(tab), count, static_cast<int>(cardSlots.size()));
+    screen.updateTab(tab, page);
     pagination.showPage(page, count, static_cast<int>(cardSlots.size()));
     const std::size_t first = static_cast<std::size_t>(page) * cardSlots.size();
     for (std::size_t slot = 0; slot < cardSlots.size(); ++slot) {
