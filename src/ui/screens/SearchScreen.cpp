@@ -13,7 +13,7 @@
 #include "people/Person.h"
 #include "ui/CardView.h"
 #include "ui/Engine.h"
-#include "ui/MovieCards.h"
+#include "ui/ListCards.h"
 #include "ui/NumberInput.h"
 #include "ui/PersonCards.h"
 
@@ -224,9 +224,9 @@ void SearchScreen::updatePeople() {
 }
 
 void SearchScreen::updateMovies() {
-    moviePages.update(movies.size(), [this](std::size_t i, CardView& card) {
-        fillMovie(movies[i], card.data);
-        return true;
+    const PagedCards::IdFiller fill = ListCards::movies(engine);
+    moviePages.update(movies.size(), [this, &fill](std::size_t i, CardView& card) {
+        return fill(movies[i].movie->movieID, card);
     });
 }
 
@@ -242,12 +242,6 @@ void SearchScreen::fillPerson(const Search::SearchPerson& result, CardData& card
     card.setVisible("FireButton", false);
     const std::string id = result.person->personID;
     card.setHandler("Card", [this, id] { engine.screenManager.openScreen("Actor", id); });
-}
-
-void SearchScreen::fillMovie(const Search::SearchMovie& result, CardData& card) {
-    MovieCards::updateUICard(engine.gameManager, *result.movie, card);
-    const std::string id = result.movie->movieID;
-    card.setHandler("Card", [this, id] { engine.screenManager.openScreen("Movie", id); });
 }
 
 void SearchScreen::openPeoplePopup() {

@@ -110,7 +110,6 @@ private:
     void store(Values& values, const std::string& key, double value);
     void updateScreenValue();
     void fillPerson(const Search::SearchPerson& result, CardData& card);
-    void fillMovie(const Search::SearchMovie& result, CardData& card);
     bool personFlag(const std::string& key) const { return personValue(key) == 1; }
     bool movieFlag(const std::string& key) const { return movieValue(key) == 1; }
 
