@@ -19,9 +19,8 @@ class CustomBehaviour;
 // One paged list of record cards on a screen: a fixed set of card slots showing one page of the
 // entries, the pager under it and the empty state. The page lives in one of the screen's tabs, so it
 // comes back with the screen through the history; every draw limits it to the last page and stores
-// the page it shows. The screen
-// owns the entries: it draws the list with a filler of one entry's card, and the pager stores the new
-// page and calls the screen's redraw of the list.
+// the page it shows. The screen owns the entries: it draws the list with a filler of one entry's
+// card, and the pager stores the new page and calls the screen's redraw of the list.
 class PagedCards : public QObject {
     Q_OBJECT
     Q_PROPERTY(QObject* pagination READ paginationObject CONSTANT)
