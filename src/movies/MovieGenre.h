@@ -15,6 +15,8 @@ struct ReleaseSeason {
     int firstWeek = 0;
     int lastWeek = -1;
     double factor = 1.0;
+    // Its name on the yearly calendar.
+    const char* name = "";
 };
 
 // The sixteen genres, their labels, default audience popularity and seasonal release windows.
@@ -36,22 +38,22 @@ public:
 
     // Genres without a season have the empty default window.
     static constexpr auto SEASONS = std::to_array<ReleaseSeason>({
-        {20, 30, 1.18},  // Action: summer
-        {},              // Adventure
-        {1, 8, 1.18},    // Comedy: winter
-        {},              // Crime
-        {39, 46, 1.18},  // Drama: fall
-        {},              // Fantasy
-        {},              // Historical
-        {37, 40, 1.3},   // Horror: halloween
-        {},              // Musical
-        {},              // Mystery
-        {},              // Noir
-        {9, 13, 1.3},    // Romance: spring
-        {},              // Scifi
-        {},              // Sports
-        {},              // Thriller
-        {},              // Western
+        {20, 30, 1.18, "Summer"},    // Action
+        {},                          // Adventure
+        {1, 8, 1.18, "Winter"},      // Comedy
+        {},                          // Crime
+        {39, 46, 1.18, "Fall"},      // Drama
+        {},                          // Fantasy
+        {},                          // Historical
+        {37, 40, 1.3, "Halloween"},  // Horror
+        {},                          // Musical
+        {},                          // Mystery
+        {},                          // Noir
+        {9, 13, 1.3, "Spring"},      // Romance
+        {},                          // Scifi
+        {},                          // Sports
+        {},                          // Thriller
+        {},                          // Western
     });
     // The genre whose season a movie type shares (a drama-type movie sells like a drama in the fall).
     static constexpr auto TYPE_SEASON =

@@ -125,20 +125,6 @@ int TicketSalesSimulation::getStarPower(GameManager& gm, const Movie& movie) {
 }
 
 double TicketSalesSimulation::getMultiplier(const Movie& movie, int week) {
-    // Holidays that lift every movie, by week of the year.
-    struct Holiday {
-        int first, last;
-        double factor;
-    };
-    static constexpr std::array<Holiday, 7> HOLIDAYS = {{
-        {7, 7, SMALL_MULTIPLIER},     // presidents' day
-        {14, 14, SMALL_MULTIPLIER},   // easter
-        {20, 20, LARGE_MULTIPLIER},   // memorial day
-        {25, 25, LARGE_MULTIPLIER},   // independence day
-        {33, 33, SMALL_MULTIPLIER},   // labor day
-        {43, 44, MEDIUM_MULTIPLIER},  // thanksgiving
-        {47, 48, LARGE_MULTIPLIER},   // christmas
-    }};
     // Bonuses never multiply: the largest one that applies wins.
     double factor = MovieGenre::getSeasonalBonus(movie.genre, movie.type, week);
     for (const Holiday& h : HOLIDAYS)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 namespace backlot {
 
 class GameManager;
@@ -12,6 +14,21 @@ struct TicketSalesSimulation {
     static constexpr double LARGE_MULTIPLIER = 1.3;
     static constexpr double MEDIUM_MULTIPLIER = 1.18;
     static constexpr double SMALL_MULTIPLIER = 1.1;
+    // A holiday that lifts every movie in theaters in its weeks of the year.
+    struct Holiday {
+        const char* name;
+        int first, last;
+        double factor;
+    };
+    static constexpr std::array<Holiday, 7> HOLIDAYS{{
+        {"President's Day", 7, 7, SMALL_MULTIPLIER},
+        {"Easter", 14, 14, SMALL_MULTIPLIER},
+        {"Memorial Day", 20, 20, LARGE_MULTIPLIER},
+        {"Independence Day", 25, 25, LARGE_MULTIPLIER},
+        {"Labor Day", 33, 33, SMALL_MULTIPLIER},
+        {"Thanksgiving", 43, 44, MEDIUM_MULTIPLIER},
+        {"Christmas", 47, 48, LARGE_MULTIPLIER},
+    }};
 
     static void simulateWeek(GameManager& gm);
     // Sum of the three highest star powers among the director and the filled cast.

@@ -1,5 +1,7 @@
 #include "ui/Pagination.h"
 
+#include <algorithm>
+
 namespace backlot {
 
 void Pagination::togglePrevious(bool on) {
@@ -12,6 +14,18 @@ void Pagination::toggleNext(bool on) {
     if (on == nextOn) return;
     nextOn = on;
     emit changed();
+}
+
+int Pagination::clampPage(double stored, std::size_t count, int perPage) {
+    const int rows = static_cast<int>(count);
+    const int last = rows == 0 ? 0 : (rows + perPage - 1) / perPage - 1;
+    return std::clamp(static_cast<int>(stored), 0, last);
+}
+
+void Pagination::showPage(int page, std::size_t count, int perPage) {
+    togglePrevious(page > 0);
+    toggleNext(static_cast<std::size_t>(page) * static_cast<std::size_t>(perPage) + static_cast<std::size_t>(perPage) <
+               count);
 }
 
 void Pagination::previous() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <cstddef>
 #include <functional>
 
 namespace backlot {
@@ -21,6 +22,12 @@ public:
     void toggleNext(bool on);
     bool previousEnabled() const { return previousOn; }
     bool nextEnabled() const { return nextOn; }
+
+    // The page to show for a stored page number: no later than the last page of `count` rows (page 0
+    // for none), and never before the first.
+    static int clampPage(double stored, std::size_t count, int perPage);
+    // Previous after the first page, next while rows follow this page.
+    void showPage(int page, std::size_t count, int perPage);
 
     // The buttons' clicks; a disabled button does nothing.
     Q_INVOKABLE void previous();

@@ -10,6 +10,13 @@ ScreenManager::ScreenManager(Engine& engine) : engine(engine) {}
 
 void ScreenManager::addScreen(const std::string& name, const QString& qmlFile, std::unique_ptr<CustomBehaviour> screen) {
     screen->setObjectName(QString::fromStdString(name));
+    // A later registration under a taken name replaces the screen (tests swap in their own probes).
+    for (Entry& entry : entries) {
+        if (entry.name != name) continue;
+        entry.qml = qmlFile;
+        entry.screen = std::move(screen);
+        return;
+    }
     entries.push_back({name, qmlFile, std::move(screen)});
 }
 

@@ -37,7 +37,8 @@ public:
 
     explicit ScreenManager(Engine& engine);
 
-    // Adds a screen: its name, its view (a QML file under qrc:/qml/) and its controller.
+    // Adds a screen: its name, its view (a QML file under qrc:/qml/) and its controller; replaces the
+    // screen already registered under that name.
     template <typename Screen>
     Screen& registerScreen(const std::string& name, const QString& qmlFile) {
         auto screen = std::make_unique<Screen>(engine);

@@ -223,8 +223,8 @@ TEST_F(CreateScriptSceneTest, CreatingWithANewFranchise) {
 }
 
 TEST_F(CreateScriptSceneTest, FranchisePagesAndSelection) {
-    EXPECT_TRUE(scene->noFranchises());
-    EXPECT_EQ(scene->franchiseCardCount(), 0u);
+    EXPECT_TRUE(scene->getFranchisePages().isEmpty());
+    EXPECT_EQ(scene->getFranchisePages().shownCards().size(), 0u);
     // Seven franchises, most popular first: two pages.
     std::vector<std::string> ids;
     for (int i = 0; i < 7; ++i) ids.push_back(addFranchise("Saga " + std::to_string(i), player(), 10 * i).franchiseID);
@@ -232,27 +232,27 @@ TEST_F(CreateScriptSceneTest, FranchisePagesAndSelection) {
     scene->initialize();
     ASSERT_EQ(scene->getFranchises().size(), 7u);
     EXPECT_EQ(scene->getFranchises().front(), ids[6]);
-    ASSERT_EQ(scene->franchiseCardCount(), 5u);
-    EXPECT_EQ(scene->getFranchiseCard(0).data.text("Name"), "Saga 6");
-    EXPECT_TRUE(scene->getFranchiseCard(0).data.visible("SelectButton"));
-    Pagination& pager = scene->getPagination();
+    ASSERT_EQ(scene->getFranchisePages().shownCards().size(), 5u);
+    EXPECT_EQ(scene->getFranchisePages().card(0).data.text("Name"), "Saga 6");
+    EXPECT_TRUE(scene->getFranchisePages().card(0).data.visible("SelectButton"));
+    Pagination& pager = scene->getFranchisePages().getPagination();
     EXPECT_FALSE(pager.previousEnabled());
     EXPECT_TRUE(pager.nextEnabled());
     pager.next();
-    ASSERT_EQ(scene->franchiseCardCount(), 2u);
-    EXPECT_EQ(scene->getFranchiseCard(1).data.text("Name"), "Saga 0");
+    ASSERT_EQ(scene->getFranchisePages().shownCards().size(), 2u);
+    EXPECT_EQ(scene->getFranchisePages().card(1).data.text("Name"), "Saga 0");
     EXPECT_TRUE(pager.previousEnabled());
     EXPECT_FALSE(pager.nextEnabled());
     EXPECT_EQ(scene->getTab(CreateScriptScene::PAGE_TAB), 1);
 
     // Selecting a card empties the new name and hides that card's own select button.
     scene->setFranchiseName(QStringLiteral("Dusk"));
-    ASSERT_TRUE(scene->getFranchiseCard(1).data.press("SelectButton"));
+    ASSERT_TRUE(scene->getFranchisePages().card(1).data.press("SelectButton"));
     EXPECT_EQ(scene->getFranchiseID(), ids[0]);
     EXPECT_EQ(scene->getFranchiseName(), "");
     EXPECT_FALSE(scene->isNewFranchise());
-    EXPECT_FALSE(scene->getFranchiseCard(1).data.visible("SelectButton"));
-    EXPECT_TRUE(scene->getFranchiseCard(0).data.visible("SelectButton"));
+    EXPECT_FALSE(scene->getFranchisePages().card(1).data.visible("SelectButton"));
+    EXPECT_TRUE(scene->getFranchisePages().card(0).data.visible("SelectButton"));
     EXPECT_EQ(scene->getChosenCard().data.text("Name"), "Saga 0");
 
     // The page survives a trip to another screen and back, and is clamped to the last page.
@@ -261,7 +261,7 @@ TEST_F(CreateScriptSceneTest, FranchisePagesAndSelection) {
     engine.screenManager.back();
     frames(1);
     EXPECT_EQ(scene->getTab(CreateScriptScene::PAGE_TAB), 1);
-    EXPECT_EQ(scene->franchiseCardCount(), 2u);
+    EXPECT_EQ(scene->getFranchisePages().shownCards().size(), 2u);
     scene->updateTab(CreateScriptScene::PAGE_TAB, 9);
     scene->initialize();
     EXPECT_EQ(scene->getTab(CreateScriptScene::PAGE_TAB), 1);

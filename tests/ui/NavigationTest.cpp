@@ -67,7 +67,7 @@ TEST_F(NavigationTest, ReopeningTheSameScreenNeedsAnotherValue) {
     EXPECT_EQ(sm().getHistory().Count(), 3u);
     // The screen shows the new movie, not an emptied value.
     EXPECT_EQ(screen("Movie").getScreenValue(), "M2");
-    EXPECT_FALSE(sm().openScreen("Calendar"));  // no such view: skipped
+    EXPECT_FALSE(sm().openScreen("No Such Screen"));  // no such view: skipped
     EXPECT_EQ(sm().getCurrentScreen(), "Movie");
 }
 

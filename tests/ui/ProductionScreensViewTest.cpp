@@ -82,9 +82,9 @@ TEST_F(ProductionScreensViewTest, CreateScriptControlsDriveTheScene) {
     click(QStringLiteral("Create Script/Role1/Lead Button"));
 
     // Six franchises: a full first page, then one on the second.
-    EXPECT_FALSE(item(QStringLiteral("Create Script/None"))->isVisible());
-    click(QStringLiteral("Create Script/Pagination/Next"));
-    EXPECT_EQ(scene.franchiseCardCount(), 1u);
+    EXPECT_FALSE(item(QStringLiteral("Create Script/Franchises/Empty"))->isVisible());
+    click(QStringLiteral("Create Script/Franchises/Pagination/Next"));
+    EXPECT_EQ(scene.getFranchisePages().shownCards().size(), 1u);
     click(QStringLiteral("Create Script/Franchises/SelectButton"));
     EXPECT_FALSE(scene.isNewFranchise());
     EXPECT_FALSE(item(QStringLiteral("Create Script/FranchiseInput"))->isVisible());

@@ -191,31 +191,11 @@ ScreenBase {
             font.pixelSize: Math.round(12 * script.ts)
             font.letterSpacing: 1.5
         }
-        Text {
-            objectName: "None"
-            visible: script.c === null || script.c.noFranchises
-            text: "None"
-            color: theme.subtext
-            font.pixelSize: Math.round(15 * script.ts)
-        }
-        Column {
+        PagedCardList {
             objectName: "Franchises"
             width: parent.width
-            spacing: Math.round(10 * script.s)
-            Repeater {
-                model: script.c ? script.c.franchiseCards : []
-                delegate: FranchiseCard {
-                    required property var modelData
-                    width: parent.width
-                    card: modelData
-                }
-            }
-        }
-        Pagination {
-            objectName: "Pagination"
-            visible: script.c !== null && !script.c.noFranchises
-            anchors.horizontalCenter: parent.horizontalCenter
-            pagination: script.c ? script.c.pagination : null
+            list: script.c ? script.c.franchiseList : null
+            cardFile: "FranchiseCard.qml"
         }
     }
 

@@ -1,6 +1,6 @@
 import QtQuick
 
-// A person: portrait, name, job and age line, and career or contract figures.
+// A person: portrait, name, job and age line, and career, contract or search figures.
 RecordCard {
     id: root
     implicitHeight: body.implicitHeight + 2 * pad
@@ -14,13 +14,13 @@ RecordCard {
         Row {
             width: parent.width
             spacing: Math.round(12 * root.s)
-            PortraitImage { source: root.image("Portrait") }
+            PortraitImage { visible: root.shown("Portrait"); source: root.image("Portrait") }
             Column {
                 width: parent.width - Math.round(84 * root.s)
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 2
                 Text { objectName: "Name"; width: parent.width; elide: Text.ElideRight; text: root.text("Name"); color: theme.text; font.pixelSize: Math.round(17 * root.ts); font.bold: true }
-                Text { objectName: "Info"; width: parent.width; elide: Text.ElideRight; text: root.text("Info"); color: theme.subtext; font.pixelSize: Math.round(13 * root.ts) }
+                Text { objectName: "Info"; visible: root.shown("Info"); width: parent.width; elide: Text.ElideRight; text: root.text("Info"); color: theme.subtext; font.pixelSize: Math.round(13 * root.ts) }
             }
         }
         Flow {
@@ -30,7 +30,9 @@ RecordCard {
             Repeater {
                 model: [{ name: "Movies", caption: "MOVIES" }, { name: "BoxOffice", caption: "BOX OFFICE", money: true },
                         { name: "Score", caption: "SCORE" }, { name: "Salary", caption: "SALARY", money: true },
-                        { name: "Points", caption: "POINTS" }]
+                        { name: "Points", caption: "POINTS" }, { name: "StarPower", caption: "STAR POWER" },
+                        { name: "Overall", caption: "OVERALL" }, { name: "Cost", caption: "COST", money: true },
+                        { name: "Earnings", caption: "EARNINGS", money: true }]
                 delegate: CardValue {
                     required property var modelData
                     objectName: modelData.name

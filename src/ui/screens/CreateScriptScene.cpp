@@ -25,11 +25,7 @@ QStringList toList(const std::array<std::string_view, N>& labels) {
 
 }  // namespace
 
-CreateScriptScene::CreateScriptScene(Engine& engine) : CustomBehaviour(engine) {
-    for (auto& card : cards) card = std::make_unique<CardView>();
-    pager.addPreviousCallback([this] { turnPage(-1); });
-    pager.addNextCallback([this] { turnPage(1); });
-}
+CreateScriptScene::CreateScriptScene(Engine& engine) : CustomBehaviour(engine) {}
 
 void CreateScriptScene::opened() {
     setHelp(HELP);
@@ -134,37 +130,14 @@ void CreateScriptScene::addRole() {
     emit rolesChanged();
 }
 
-void CreateScriptScene::turnPage(int step) {
-    updateTab(PAGE_TAB, getTab(PAGE_TAB) + step);
-    updateFranchiseList();
-}
-
 void CreateScriptScene::updateFranchiseList() {
-    const std::size_t count = franchises.size();
-    const std::size_t pages = std::max<std::size_t>(1, (count + PAGE_SIZE - 1) / PAGE_SIZE);
-    const double remembered = getTab(PAGE_TAB);
-    const std::size_t page =
-        remembered <= 0 ? 0 : std::min(pages - 1, static_cast<std::size_t>(remembered));
-    updateTab(PAGE_TAB, static_cast<double>(page));
-    firstShown = page * PAGE_SIZE;
-    shownCards = std::min(PAGE_SIZE, count - std::min(count, firstShown));
-    pager.togglePrevious(page > 0);
-    pager.toggleNext(firstShown + shownCards < count);
-    updateFranchiseCards();
-    emit franchisesChanged();
-}
-
-void CreateScriptScene::updateFranchiseCards() {
     FranchiseManager& registry = engine.gameManager.franchiseManager;
-    for (std::size_t i = 0; i < shownCards; ++i) {
-        const std::string& id = franchises[firstShown + i];
-        CardData& card = cards[i]->data;
-        card.clear();
-        FranchiseCards::updateUICard(engine.gameManager, registry.getFranchise(id), card);
-        card.setVisible("SelectButton", id != franchiseID);
-        card.setHandler("SelectButton", [this, id] { selectFranchise(id); });
-        cards[i]->refresh();
-    }
+    franchisePages.update(franchises, [this, &registry](const std::string& id, CardView& view) {
+        FranchiseCards::updateUICard(engine.gameManager, registry.getFranchise(id), view.data);
+        view.data.setVisible("SelectButton", id != franchiseID);
+        view.data.setHandler("SelectButton", [this, id] { selectFranchise(id); });
+        return true;
+    });
     chosen.data.clear();
     if (!franchiseID.empty()) FranchiseCards::updateUICard(engine.gameManager, registry.getFranchise(franchiseID), chosen.data);
     chosen.refresh();
@@ -175,13 +148,13 @@ void CreateScriptScene::selectFranchise(const std::string& id) {
     franchiseName.clear();
     emit inputChanged();
     emit franchiseChanged();
-    updateFranchiseCards();
+    updateFranchiseList();
 }
 
 void CreateScriptScene::newFranchise() {
     franchiseID.clear();
     emit franchiseChanged();
-    updateFranchiseCards();
+    updateFranchiseList();
 }
 
 std::string CreateScriptScene::validate() const {
@@ -271,12 +244,6 @@ int CreateScriptScene::maxCharacters() { return MovieManager::MAX_CHARACTERS; }
 QVariantList CreateScriptScene::roleList() const {
     QVariantList list;
     for (Cast::Role role : roles) list.push_back(static_cast<int>(role));
-    return list;
-}
-
-QVariantList CreateScriptScene::franchiseCardList() const {
-    QVariantList list;
-    for (std::size_t i = 0; i < shownCards; ++i) list.push_back(QVariant::fromValue(static_cast<QObject*>(cards[i].get())));
     return list;
 }
 

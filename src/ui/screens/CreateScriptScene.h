@@ -3,8 +3,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
-#include <array>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,7 +14,7 @@
 #include "people/Cast.h"
 #include "ui/CardView.h"
 #include "ui/CustomBehaviour.h"
-#include "ui/Pagination.h"
+#include "ui/PagedCards.h"
 
 namespace backlot {
 
@@ -41,11 +39,9 @@ class CreateScriptScene : public CustomBehaviour {
     Q_PROPERTY(QStringList arcLabels READ arcLabels CONSTANT)
     Q_PROPERTY(QVariantList roles READ roleList NOTIFY rolesChanged)
     Q_PROPERTY(int maxCharacters READ maxCharacters CONSTANT)
-    Q_PROPERTY(QVariantList franchiseCards READ franchiseCardList NOTIFY franchisesChanged)
-    Q_PROPERTY(bool noFranchises READ noFranchises NOTIFY franchisesChanged)
+    Q_PROPERTY(QObject* franchiseList READ franchiseListObject CONSTANT)
     Q_PROPERTY(bool franchiseIsNew READ isNewFranchise NOTIFY franchiseChanged)
     Q_PROPERTY(QObject* chosenCard READ chosenCardObject CONSTANT)
-    Q_PROPERTY(QObject* pagination READ paginationObject CONSTANT)
 
 public:
     static constexpr const char* HELP =
@@ -116,11 +112,9 @@ public:
     const std::vector<Cast::Role>& getRoles() const { return roles; }
     // The player's franchises, best first.
     const std::vector<std::string>& getFranchises() const { return franchises; }
-    // The cards of the page shown, and the franchise chosen in the new-franchise panel.
-    std::size_t franchiseCardCount() const { return shownCards; }
-    const CardView& getFranchiseCard(std::size_t index) const { return *cards[index]; }
+    // The paged franchise cards, and the franchise chosen in the new-franchise panel.
+    PagedCards& getFranchisePages() { return franchisePages; }
     const CardView& getChosenCard() const { return chosen; }
-    Pagination& getPagination() { return pager; }
 
     QString nameText() const { return QString::fromStdString(name); }
     QString franchiseNameText() const { return QString::fromStdString(franchiseName); }
@@ -137,26 +131,20 @@ public:
     static QStringList arcLabels();
     QVariantList roleList() const;
     static int maxCharacters();
-    QVariantList franchiseCardList() const;
-    bool noFranchises() const { return franchises.empty(); }
     bool isNewFranchise() const { return franchiseID.empty(); }
     QObject* chosenCardObject() { return &chosen; }
-    QObject* paginationObject() { return &pager; }
+    QObject* franchiseListObject() { return &franchisePages; }
 
 signals:
     void inputChanged();
     void choicesChanged();
     void rolesChanged();
-    void franchisesChanged();
     void franchiseChanged();
 
 private:
     Studio* playerStudio() const;
-    void turnPage(int step);
-    // Draws the page of franchise cards (and the pager) from the remembered page.
+    // Draws the remembered page of franchise cards and the chosen card.
     void updateFranchiseList();
-    // Refills the page's cards and the chosen card in place, after a selection.
-    void updateFranchiseCards();
     void scriptCreated(const std::string& title);
 
     std::string name;
@@ -171,11 +159,8 @@ private:
     std::vector<Cast::Role> roles;
     std::vector<std::string> franchises;
 
-    std::array<std::unique_ptr<CardView>, PAGE_SIZE> cards;
-    std::size_t shownCards = 0;
-    std::size_t firstShown = 0;
+    PagedCards franchisePages{*this, PAGE_TAB, [this] { updateFranchiseList(); }, PAGE_SIZE};
     CardView chosen;
-    Pagination pager;
 };
 
 }  // namespace backlot

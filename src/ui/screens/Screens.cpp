@@ -4,16 +4,30 @@
 
 #include "ui/LogoView.h"
 #include "ui/ScreenManager.h"
+#include "ui/screens/ActorScreen.h"
+#include "ui/screens/AwardsScreen.h"
+#include "ui/screens/ContractScreen.h"
 #include "ui/screens/CreateScriptScene.h"
 #include "ui/screens/CreditsScreen.h"
+#include "ui/screens/CurrentMoviesScreen.h"
+#include "ui/screens/FestivalScreen.h"
+#include "ui/screens/FranchiseScreen.h"
 #include "ui/screens/GenreTrendsScreen.h"
 #include "ui/screens/InitialScreen.h"
 #include "ui/screens/LoadGameScreen.h"
 #include "ui/screens/MainGameScreen.h"
 #include "ui/screens/MainMenuScreen.h"
 #include "ui/screens/MarketingScreen.h"
+#include "ui/screens/MovieScreen.h"
 #include "ui/screens/NewGameScreen.h"
 #include "ui/screens/SaveGameScreen.h"
+#include "ui/screens/ScheduleScreen.h"
+#include "ui/screens/SearchScreen.h"
+#include "ui/screens/SpecScriptScreen.h"
+#include "ui/screens/StudioListScreen.h"
+#include "ui/screens/StudioScreen.h"
+#include "ui/screens/StudioStatsScreen.h"
+#include "ui/screens/YearlyCalendarScreen.h"
 
 namespace backlot {
 
@@ -29,6 +43,20 @@ void registerScreens(ScreenManager& screens) {
     screens.registerScreen<CreateScriptScene>("Create Script", QStringLiteral("CreateScriptScene.qml"));
     screens.registerScreen<GenreTrendsScreen>("Genre Trends", QStringLiteral("GenreTrendsScreen.qml"));
     screens.registerScreen<MarketingScreen>("Marketing", QStringLiteral("MarketingScreen.qml"));
+    screens.registerScreen<SearchScreen>("Search", QStringLiteral("SearchScreen.qml"));
+    screens.registerScreen<ContractScreen>("Contract", QStringLiteral("ContractScreen.qml"));
+    screens.registerScreen<ActorScreen>("Actor", QStringLiteral("ActorScreen.qml"));
+    screens.registerScreen<MovieScreen>("Movie", QStringLiteral("MovieScreen.qml"));
+    screens.registerScreen<CurrentMoviesScreen>("Current Movies", QStringLiteral("CurrentMoviesScreen.qml"));
+    screens.registerScreen<ScheduleScreen>("Movie Schedule", QStringLiteral("ScheduleScreen.qml"));
+    screens.registerScreen<YearlyCalendarScreen>("Calendar", QStringLiteral("YearlyCalendarScreen.qml"));
+    screens.registerScreen<SpecScriptScreen>("Buy Scripts", QStringLiteral("SpecScriptScreen.qml"));
+    screens.registerScreen<StudioListScreen>("Studios", QStringLiteral("StudioListScreen.qml"));
+    screens.registerScreen<StudioScreen>("Studio", QStringLiteral("StudioScreen.qml"));
+    screens.registerScreen<StudioStatsScreen>("Studio Stats", QStringLiteral("StudioStatsScreen.qml"));
+    screens.registerScreen<FranchiseScreen>("Franchise", QStringLiteral("FranchiseScreen.qml"));
+    screens.registerScreen<AwardsScreen>("Awards", QStringLiteral("AwardsScreen.qml"));
+    screens.registerScreen<FestivalScreen>("Festival", QStringLiteral("FestivalScreen.qml"));
     // The painted studio logo used by these views.
     qmlRegisterType<LogoView>("Backlot", 1, 0, "LogoView");
 }

@@ -1,0 +1,70 @@
+import QtQuick
+
+// The auction popup's panel, read from the festival screen: the film, the clock, the bids, the
+// player's cash, the leader's logo and the bid button.
+Column {
+    id: panel
+    readonly property real s: game.uiScale
+    readonly property real ts: game.uiScale * game.textScale
+    readonly property QtObject festival: {
+        const list = screenManager.screens
+        for (let i = 0; i < list.length; ++i)
+            if (list[i].name === "Festival") return list[i].controller
+        return null
+    }
+    readonly property QtObject card: festival ? festival.auction : null
+    readonly property var fields: card ? card.fields : ({})
+    function text(path) { return fields[path] ? fields[path].text : "" }
+    width: parent ? parent.width : 0
+    spacing: Math.round(12 * s)
+
+    Row {
+        width: parent.width
+        spacing: Math.round(12 * panel.s)
+        GenreIcon {
+            objectName: "Logo"
+            topColor: panel.text("Logo/Top") || "#888888"
+            bottomColor: panel.text("Logo/Bottom") || "#444444"
+            source: panel.fields["Logo"] ? panel.fields["Logo"].image : ""
+        }
+        Column {
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - parent.spacing - Math.round(56 * panel.s)
+            Text { objectName: "Name"; width: parent.width; elide: Text.ElideRight; text: panel.text("Name"); color: theme.text; font.pixelSize: Math.round(18 * panel.ts); font.bold: true }
+            Text { objectName: "Time"; text: panel.text("Time"); color: theme.accent; font.pixelSize: Math.round(28 * panel.ts); font.bold: true }
+        }
+    }
+    Grid {
+        width: parent.width
+        columns: 3
+        Repeater {
+            model: [{ name: "CurrentBid", caption: "CURRENT BID" }, { name: "NextBid", caption: "NEXT BID" },
+                    { name: "Cash", caption: "YOUR CASH" }]
+            delegate: CardValue {
+                required property var modelData
+                objectName: modelData.name
+                width: panel.width / 3
+                caption: modelData.caption
+                value: "$" + panel.text(modelData.name)
+            }
+        }
+    }
+    Text {
+        text: "LEADING BID"
+        color: theme.subtext
+        font.pixelSize: Math.round(11 * panel.ts)
+        font.letterSpacing: 0.6
+    }
+    LogoBadge {
+        objectName: "Leader"
+        anchors.horizontalCenter: parent.horizontalCenter
+        drawing: panel.card ? panel.card.logo : null
+    }
+    GameButton {
+        objectName: "Bid"
+        width: parent.width
+        text: "BID $" + panel.text("NextBid")
+        focus: true
+        onClicked: panel.card.press("Bid")
+    }
+}

@@ -1,0 +1,41 @@
+import QtQuick
+
+// One "caption ... value" line of a details panel; tappable when `link` is set.
+Item {
+    id: row
+    property string caption
+    property string value
+    property bool link: false
+    signal tapped()
+    readonly property real ts: game.uiScale * game.textScale
+    width: parent ? parent.width : 0
+    implicitHeight: Math.max(label.implicitHeight, figure.implicitHeight)
+
+    Text {
+        id: label
+        anchors.left: parent.left
+        anchors.verticalCenter: parent.verticalCenter
+        text: row.caption
+        color: theme.subtext
+        font.pixelSize: Math.round(14 * row.ts)
+    }
+    Text {
+        id: figure
+        objectName: "Value"
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        width: Math.min(implicitWidth, row.width - label.implicitWidth - Math.round(12 * game.uiScale))
+        horizontalAlignment: Text.AlignRight
+        elide: Text.ElideRight
+        text: row.value
+        color: row.link ? theme.accent : theme.text
+        font.pixelSize: Math.round(15 * row.ts)
+        font.bold: true
+        font.underline: row.link
+    }
+    MouseArea {
+        anchors.fill: figure
+        enabled: row.link
+        onClicked: row.tapped()
+    }
+}

@@ -1,0 +1,63 @@
+import QtQuick
+
+// A movie in development: genre icon, name, studio, status, the figures of its stage (weeks left,
+// writer, director, cast) and the buttons its stage offers (hire, marketing, release window).
+RecordCard {
+    id: root
+    implicitHeight: body.implicitHeight + 2 * pad
+
+    Column {
+        id: body
+        x: root.pad
+        y: root.pad
+        width: root.width - 2 * root.pad
+        spacing: Math.round(10 * root.s)
+        Row {
+            spacing: Math.round(12 * root.s)
+            width: parent.width
+            GenreIcon {
+                objectName: "Logo"
+                topColor: root.text("Logo/Top") || "#888888"
+                bottomColor: root.text("Logo/Bottom") || "#444444"
+                source: root.image("Logo")
+            }
+            Column {
+                width: parent.width - Math.round(68 * root.s)
+                spacing: 2
+                Text { objectName: "Name"; width: parent.width; elide: Text.ElideRight; text: root.text("Name"); color: theme.text; font.pixelSize: Math.round(17 * root.ts); font.bold: true }
+                Text { objectName: "Company"; width: parent.width; elide: Text.ElideRight; text: root.text("Company"); color: theme.subtext; font.pixelSize: Math.round(13 * root.ts) }
+                Text { objectName: "Info"; width: parent.width; elide: Text.ElideRight; text: root.text("Info"); color: theme.accent; font.pixelSize: Math.round(13 * root.ts) }
+            }
+        }
+        Flow {
+            objectName: "Values"
+            width: parent.width
+            spacing: Math.round(14 * root.s)
+            Repeater {
+                model: [{ name: "WeeksLeft", caption: "WEEKS LEFT" }, { name: "Writer", caption: "WRITER" },
+                        { name: "Director", caption: "DIRECTOR" }, { name: "Cast", caption: "CAST" }]
+                delegate: CardValue {
+                    required property var modelData
+                    objectName: modelData.name
+                    visible: root.shown("Values/" + modelData.name)
+                    caption: modelData.caption
+                    value: root.text("Values/" + modelData.name + "/Value")
+                }
+            }
+        }
+        Row {
+            spacing: Math.round(10 * root.s)
+            Repeater {
+                model: ["HireButton", "MarketingButton", "ReleaseButton"]
+                delegate: GameButton {
+                    required property string modelData
+                    objectName: modelData
+                    visible: root.shown(modelData)
+                    kind: modelData === "HireButton" ? "primary" : "secondary"
+                    text: root.text(modelData)
+                    onClicked: root.card.press(modelData)
+                }
+            }
+        }
+    }
+}

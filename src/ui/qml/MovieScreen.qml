@@ -1,0 +1,176 @@
+import QtQuick
+
+// "Movie": one movie from its status to its awards.
+ScreenBase {
+    id: screen
+    title: "Movie"
+    readonly property QtObject c: controller
+    readonly property var info: c ? c.info.fields : ({})
+    readonly property var plot: c ? c.plot.fields : ({})
+    readonly property var budget: c ? c.budget.fields : ({})
+    readonly property var takings: c ? c.boxOffice.fields : ({})
+    function field(map, path) { return map[path] ? map[path].text : "" }
+
+    // Name, genre, status, studio and the two headline figures.
+    Card {
+        objectName: "InfoPanel"
+        width: parent.width
+        visible: screen.c !== null && screen.c.hasMovie
+        Row {
+            width: parent.width
+            spacing: Math.round(12 * screen.s)
+            GenreIcon {
+                objectName: "Logo"
+                topColor: screen.field(screen.info, "Logo/Top") || "#888888"
+                bottomColor: screen.field(screen.info, "Logo/Bottom") || "#444444"
+                source: screen.info["Logo"] ? screen.info["Logo"].image : ""
+            }
+            Column {
+                width: parent.width - Math.round(68 * screen.s)
+                anchors.verticalCenter: parent.verticalCenter
+                Text { objectName: "Name"; width: parent.width; wrapMode: Text.Wrap; text: screen.field(screen.info, "Name"); color: theme.text; font.pixelSize: Math.round(20 * screen.ts); font.bold: true }
+                Text { objectName: "Status"; width: parent.width; elide: Text.ElideRight; text: screen.field(screen.info, "Status"); color: theme.accent; font.pixelSize: Math.round(14 * screen.ts) }
+            }
+        }
+        DetailRow {
+            objectName: "Studio"
+            caption: "Studio"
+            value: screen.field(screen.info, "Studio")
+            link: value !== "N/A"
+            onTapped: screen.c.info.press("Studio")
+        }
+        DetailRow { objectName: "Score"; caption: "Critic Score"; value: screen.field(screen.info, "Score") }
+        DetailRow { objectName: "BoxOffice"; caption: "Box Office"; value: "$" + screen.field(screen.info, "BoxOffice") }
+    }
+
+    Card {
+        objectName: "PlotPanel"
+        width: parent.width
+        visible: screen.c !== null && screen.c.hasMovie
+        SectionTitle { text: "Plot" }
+        Repeater {
+            model: [{ name: "Type", caption: "Type" }, { name: "Genre", caption: "Genre" }, { name: "Arc", caption: "Arc" },
+                    { name: "Rating", caption: "Rating" }, { name: "Runtime", caption: "Runtime" }]
+            delegate: DetailRow {
+                required property var modelData
+                objectName: modelData.name
+                caption: modelData.caption
+                value: screen.field(screen.plot, modelData.name)
+            }
+        }
+        DetailRow {
+            objectName: "Franchise"
+            caption: "Franchise"
+            value: screen.field(screen.plot, "Franchise")
+            link: value !== "N/A"
+            onTapped: screen.c.plot.press("Franchise")
+        }
+    }
+
+    Repeater {
+        model: [{ name: "WriterPanel", heading: "Writer", empty: "No writer hired yet", role: "writer" },
+                { name: "DirectorPanel", heading: "Director", empty: "No director hired yet", role: "director" }]
+        delegate: Column {
+            required property var modelData
+            readonly property QtObject view: screen.c ? screen.c[modelData.role] : null
+            readonly property bool vacant: view !== null && view.fields["Empty"] !== undefined && view.fields["Empty"].visible
+            objectName: modelData.name
+            width: screen.width - 2 * screen.margin
+            visible: screen.c !== null && screen.c.hasMovie
+            spacing: Math.round(10 * screen.s)
+            SectionTitle { text: modelData.heading }
+            Text { objectName: "Empty"; visible: parent.vacant; text: modelData.empty; color: theme.subtext; font.pixelSize: Math.round(14 * screen.ts) }
+            TappableCard {
+                id: hired
+                width: parent.width
+                height: person.implicitHeight
+                visible: !parent.vacant
+                card: parent.view
+                PersonCard { id: person; width: parent.width; card: hired.card }
+            }
+        }
+    }
+
+    PagedCardList {
+        objectName: "Cast"
+        width: parent.width
+        heading: "Cast"
+        emptyText: "This movie has no cast"
+        cardFile: "PersonCard.qml"
+        list: screen.c ? screen.c.cast : null
+    }
+
+    Card {
+        objectName: "BudgetPanel"
+        width: parent.width
+        visible: screen.c !== null && screen.c.hasMovie
+        SectionTitle { text: "Budget" }
+        Repeater {
+            model: [{ name: "Writer", caption: "Writer", money: true }, { name: "Director", caption: "Director", money: true },
+                    { name: "Cast", caption: "Cast", money: true }, { name: "Points", caption: "Points" },
+                    { name: "BudgetWOAds", caption: "Without Marketing", money: true },
+                    { name: "Marketing", caption: "Marketing", money: true }, { name: "Total", caption: "Total", money: true }]
+            delegate: DetailRow {
+                required property var modelData
+                objectName: modelData.name
+                caption: modelData.caption
+                value: (modelData.money ? "$" : "") + screen.field(screen.budget, modelData.name)
+            }
+        }
+    }
+
+    Card {
+        objectName: "BoxOfficePanel"
+        width: parent.width
+        visible: screen.c !== null && screen.c.hasMovie
+        SectionTitle { text: "Box Office" }
+        DetailRow {
+            objectName: "Opening"
+            caption: "Opening"
+            value: (screen.field(screen.takings, "Opening") === "N/A" ? "" : "$") + screen.field(screen.takings, "Opening")
+        }
+        DetailRow { objectName: "Total"; caption: "Total"; value: "$" + screen.field(screen.takings, "Total") }
+        ListView {
+            id: strip
+            objectName: "Weeks"
+            width: parent.width
+            height: count > 0 ? Math.round(58 * screen.s) : 0
+            orientation: ListView.Horizontal
+            spacing: Math.round(8 * screen.s)
+            clip: true
+            model: screen.c ? screen.c.weeks : []
+            delegate: Rectangle {
+                required property var modelData
+                width: Math.round(96 * screen.s)
+                height: strip.height
+                radius: Math.round(10 * screen.s)
+                color: theme.secondary
+                Column {
+                    anchors.centerIn: parent
+                    Text { anchors.horizontalCenter: parent.horizontalCenter; text: modelData.label; color: theme.subtext; font.pixelSize: Math.round(12 * screen.ts) }
+                    Text { anchors.horizontalCenter: parent.horizontalCenter; text: "$" + modelData.amount; color: theme.text; font.pixelSize: Math.round(14 * screen.ts); font.bold: true }
+                }
+            }
+        }
+        AreaChart {
+            objectName: "Chart"
+            width: parent.width
+            visible: strip.count > 0
+            values: screen.c ? screen.c.chartValues : []
+        }
+    }
+
+    PagedCardList {
+        objectName: "Awards"
+        width: parent.width
+        heading: "Awards"
+        emptyText: "No awards or nominations"
+        cardFile: "AwardCard.qml"
+        list: screen.c ? screen.c.awards : null
+    }
+
+    Connections {
+        target: screen.c
+        function onWeeksReset() { strip.positionViewAtBeginning() }
+    }
+}

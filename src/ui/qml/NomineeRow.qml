@@ -1,0 +1,47 @@
+import QtQuick
+
+// One nominee of the awards screen: the person's portrait (or the movie's genre icon for Best
+// Picture), the name, the movie, and the trophy of a win or a nomination.
+RecordCard {
+    id: root
+    implicitHeight: Math.max(body.implicitHeight, Math.round(64 * s)) + 2 * pad
+
+    Row {
+        id: body
+        x: root.pad
+        y: root.pad
+        width: root.width - 2 * root.pad
+        spacing: Math.round(12 * root.s)
+        PortraitImage {
+            objectName: "Portrait"
+            visible: root.shown("Portrait")
+            implicitWidth: Math.round(56 * root.s)
+            anchors.verticalCenter: parent.verticalCenter
+            source: root.image("Portrait")
+        }
+        GenreIcon {
+            objectName: "Logo"
+            visible: root.shown("Logo")
+            anchors.verticalCenter: parent.verticalCenter
+            topColor: root.text("Logo/Top") || "#888888"
+            bottomColor: root.text("Logo/Bottom") || "#444444"
+            source: root.image("Logo")
+        }
+        Column {
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - 2 * parent.spacing - Math.round(56 * root.s) - trophy.width
+            spacing: 2
+            Text { objectName: "Name"; width: parent.width; elide: Text.ElideRight; text: root.text("Name"); color: theme.text; font.pixelSize: Math.round(16 * root.ts); font.bold: true }
+            Text { objectName: "Movie"; width: parent.width; elide: Text.ElideRight; visible: text !== ""; text: root.text("Movie"); color: theme.subtext; font.pixelSize: Math.round(13 * root.ts) }
+        }
+        Image {
+            id: trophy
+            objectName: "Trophy"
+            anchors.verticalCenter: parent.verticalCenter
+            width: Math.round(48 * root.s)
+            height: width
+            sourceSize: Qt.size(width, height)
+            source: root.image("Trophy")
+        }
+    }
+}

@@ -1,0 +1,62 @@
+import QtQuick
+
+// A paged list of record cards (a PagedCards controller): an optional heading, the empty state, the
+// page's cards drawn by `cardFile`, and the pager when there is more than one page. Each card opens
+// its record on a tap or on Enter (TappableCard).
+Column {
+    id: paged
+    property QtObject list
+    property string heading
+    // The empty state; an empty text leaves it to the screen.
+    property string emptyText: "None"
+    property string cardFile: "MovieCard.qml"
+    // Extra properties handed to every card (captions, button texts...).
+    property var cardProperties: ({})
+    readonly property real s: game.uiScale
+    readonly property real ts: game.uiScale * game.textScale
+    visible: list !== null && list.active
+    spacing: Math.round(10 * s)
+
+    SectionTitle {
+        visible: paged.heading !== ""
+        text: paged.heading
+    }
+    Text {
+        objectName: "Empty"
+        visible: paged.list !== null && paged.list.empty && paged.emptyText !== ""
+        width: parent.width
+        text: paged.emptyText
+        color: theme.subtext
+        font.pixelSize: Math.round(15 * paged.ts)
+        wrapMode: Text.Wrap
+    }
+    Column {
+        objectName: "Cards"
+        visible: paged.list !== null && !paged.list.empty
+        width: parent.width
+        spacing: paged.spacing
+        Repeater {
+            model: paged.list ? paged.list.cards : []
+            delegate: TappableCard {
+                required property var modelData
+                required property int index
+                objectName: "Card" + index
+                card: modelData
+                visible: paged.list.shown[index] === true
+                width: paged.width
+                height: visible && loader.item ? loader.item.implicitHeight : 0
+                Loader {
+                    id: loader
+                    width: parent.width
+                    Component.onCompleted: setSource(paged.cardFile, Object.assign({ card: modelData }, paged.cardProperties))
+                }
+            }
+        }
+    }
+    Pagination {
+        objectName: "Pagination"
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: paged.list !== null && (paged.list.pagination.previousEnabled || paged.list.pagination.nextEnabled)
+        pagination: paged.list ? paged.list.pagination : null
+    }
+}

@@ -1,0 +1,62 @@
+import QtQuick
+
+// "Movie Schedule": what is in theaters, and what releases in the coming weeks.
+ScreenBase {
+    id: screen
+    title: "Schedule"
+    readonly property QtObject c: controller
+
+    PagedCardList {
+        objectName: "CurrentReleases"
+        width: parent.width
+        heading: "In Theaters"
+        emptyText: "No movies are in theaters"
+        cardFile: "ReleaseCard.qml"
+        list: screen.c ? screen.c.current : null
+    }
+
+    Text {
+        text: "Upcoming Releases"
+        color: theme.text
+        font.pixelSize: Math.round(18 * screen.ts)
+        font.bold: true
+    }
+    ListView {
+        id: strip
+        objectName: "Weeks"
+        width: parent.width
+        height: count > 0 ? Math.round(64 * screen.s) : 0
+        orientation: ListView.Horizontal
+        spacing: Math.round(8 * screen.s)
+        clip: true
+        model: screen.c ? screen.c.weeks : []
+        delegate: Rectangle {
+            required property var modelData
+            objectName: "Week" + modelData.weeks
+            width: Math.round(112 * screen.s)
+            height: strip.height
+            radius: Math.round(12 * screen.s)
+            color: modelData.active ? theme.accent : theme.secondary
+            Column {
+                anchors.centerIn: parent
+                Text { anchors.horizontalCenter: parent.horizontalCenter; text: modelData.label; color: modelData.active ? theme.accentText : theme.secondaryText; font.pixelSize: Math.round(14 * screen.ts); font.bold: true }
+                Text { anchors.horizontalCenter: parent.horizontalCenter; text: modelData.count; color: modelData.active ? theme.accentText : theme.secondaryText; font.pixelSize: Math.round(12 * screen.ts) }
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: screen.c.chooseWeek(modelData.weeks)
+            }
+        }
+    }
+    PagedCardList {
+        objectName: "UpcomingReleases"
+        width: parent.width
+        emptyText: "No releases are scheduled"
+        list: screen.c ? screen.c.upcoming : null
+    }
+
+    Connections {
+        target: screen.c
+        function onWeeksReset() { strip.positionViewAtBeginning() }
+    }
+}

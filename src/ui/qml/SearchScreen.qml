@@ -1,0 +1,75 @@
+import QtQuick
+
+// "Search": the people or the movies that pass the filters, seven cards a page.
+ScreenBase {
+    id: search
+    title: "Search"
+    readonly property QtObject c: controller
+    readonly property QtObject list: c ? (c.moviesShown ? c.movieList : c.peopleList) : null
+    readonly property real cardWidth: search.width - 2 * search.margin
+
+    Row {
+        width: parent.width
+        spacing: Math.round(10 * search.s)
+        GameButton {
+            objectName: "PeopleButton"
+            width: (parent.width - parent.spacing) / 2
+            kind: search.c && !search.c.moviesShown ? "primary" : "secondary"
+            text: "\u2315  People"
+            focus: true
+            onClicked: search.c.press("PeopleButton")
+        }
+        GameButton {
+            objectName: "MoviesButton"
+            width: (parent.width - parent.spacing) / 2
+            kind: search.c && search.c.moviesShown ? "primary" : "secondary"
+            text: "\u2315  Movies"
+            onClicked: search.c.press("MoviesButton")
+        }
+    }
+
+    Card {
+        objectName: "Empty"
+        width: parent.width
+        visible: search.list !== null && search.list.empty
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: "\u2315"
+            color: theme.subtext
+            font.pixelSize: Math.round(40 * search.s)
+        }
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: "No results"
+            color: theme.text
+            font.pixelSize: Math.round(18 * search.ts)
+            font.bold: true
+        }
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: "Nothing matches these filters. Widen them and search again."
+            color: theme.subtext
+            font.pixelSize: Math.round(14 * search.ts)
+            wrapMode: Text.Wrap
+        }
+    }
+
+    // Both lists draw no empty state of their own: the card above stands for either.
+    PagedCardList {
+        objectName: "People"
+        width: search.cardWidth
+        list: search.c ? search.c.peopleList : null
+        cardFile: "PersonCard.qml"
+        emptyText: ""
+    }
+    PagedCardList {
+        objectName: "Movies"
+        width: search.cardWidth
+        list: search.c ? search.c.movieList : null
+        cardFile: "MovieCard.qml"
+        emptyText: ""
+    }
+}

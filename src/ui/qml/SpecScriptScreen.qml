@@ -1,0 +1,17 @@
+import QtQuick
+
+// "Buy Scripts": the finished scripts on the market, newest first.
+ScreenBase {
+    id: market
+    title: "Scripts"
+    readonly property QtObject c: controller
+
+    PagedCardList {
+        objectName: "Movies"
+        width: parent.width
+        list: market.c ? market.c.movies : null
+        cardFile: "OfferRow.qml"
+        cardProperties: ({ values: [{ name: "Review", caption: "WRITING" }, { name: "Cost", caption: "COST", money: true }],
+                           action: "Buy", actionText: "BUY" })
+    }
+}

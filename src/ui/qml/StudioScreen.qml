@@ -1,0 +1,36 @@
+import QtQuick
+
+// "Studio": one studio's panel, movies, franchises and awards.
+ScreenBase {
+    id: studio
+    title: "Studio"
+    readonly property QtObject c: controller
+
+    StudioCard {
+        objectName: "InfoPanel"
+        width: parent.width
+        panel: true
+        card: studio.c ? studio.c.panel : null
+    }
+    PagedCardList {
+        objectName: "Movies"
+        heading: "Movies"
+        width: parent.width
+        list: studio.c ? studio.c.movies : null
+        cardFile: "MovieCard.qml"
+    }
+    PagedCardList {
+        objectName: "Franchises"
+        heading: "Franchises"
+        width: parent.width
+        list: studio.c ? studio.c.franchises : null
+        cardFile: "FranchiseCard.qml"
+    }
+    PagedCardList {
+        objectName: "Awards"
+        heading: "Awards"
+        width: parent.width
+        list: studio.c ? studio.c.awards : null
+        cardFile: "AwardCard.qml"
+    }
+}

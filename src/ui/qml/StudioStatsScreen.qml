@@ -1,0 +1,83 @@
+import QtQuick
+
+// "Studio Stats": the player's career figures and award tallies.
+ScreenBase {
+    id: stats
+    title: "Studio Stats"
+    readonly property QtObject c: controller
+    readonly property var fields: c ? c.stats.fields : ({})
+    function text(path) { return fields[path] ? fields[path].text : "" }
+
+    StudioCard {
+        objectName: "InfoPanel"
+        width: parent.width
+        panel: true
+        card: stats.c ? stats.c.panel : null
+    }
+    Card {
+        objectName: "CareerPanel"
+        width: parent.width
+        SectionTitle { text: "Career" }
+        Repeater {
+            // One grid row per line of figures.
+            model: [[{ path: "Career/StartingCash", caption: "STARTING CASH", money: true },
+                     { path: "Career/Earnings", caption: "CAREER EARNINGS", money: true },
+                     { path: "Career/BoxOffice", caption: "TOTAL BOX OFFICE", money: true },
+                     { path: "Career/Cash", caption: "CASH", money: true }],
+                    [{ path: "Movies/Total", caption: "TOTAL MOVIES" },
+                     { path: "Movies/Independent", caption: "INDEPENDENT" },
+                     { path: "Movies/Blockbuster", caption: "BLOCKBUSTERS" }],
+                    [{ path: "Best/Opening", caption: "BEST OPENING", money: true },
+                     { path: "Best/Total", caption: "BEST TOTAL", money: true },
+                     { path: "Best/Ratio", caption: "BEST RATIO" }],
+                    [{ path: "Ratios/2", caption: "2X BUDGET" }, { path: "Ratios/3", caption: "3X BUDGET" },
+                     { path: "Ratios/4", caption: "4X BUDGET" }, { path: "Ratios/5", caption: "5X BUDGET" }]]
+            delegate: Grid {
+                required property var modelData
+                width: parent.width
+                columns: 2
+                rowSpacing: Math.round(8 * stats.s)
+                Repeater {
+                    model: modelData
+                    delegate: CardValue {
+                        required property var modelData
+                        objectName: modelData.path
+                        width: parent.width / 2
+                        caption: modelData.caption
+                        value: (modelData.money ? "$" : "") + stats.text(modelData.path)
+                    }
+                }
+            }
+        }
+    }
+    Card {
+        objectName: "AwardsPanel"
+        width: parent.width
+        SectionTitle { text: "Awards" }
+        CardValue {
+            objectName: "Awards/BestPicture"
+            caption: "BEST PICTURE"
+            value: stats.text("Awards/BestPicture")
+        }
+        Repeater {
+            model: 5
+            delegate: Column {
+                required property int index
+                readonly property string path: "Awards/" + index + "/"
+                width: parent.width
+                spacing: 2
+                Text {
+                    text: stats.text(parent.path + "Name")
+                    color: theme.accent
+                    font.pixelSize: Math.round(14 * stats.ts)
+                    font.bold: true
+                }
+                Row {
+                    spacing: Math.round(16 * stats.s)
+                    Text { objectName: "Wins"; text: stats.text(parent.parent.path + "Wins"); color: theme.text; font.pixelSize: Math.round(14 * stats.ts) }
+                    Text { objectName: "Nominations"; text: stats.text(parent.parent.path + "Nominations"); color: theme.subtext; font.pixelSize: Math.round(14 * stats.ts) }
+                }
+            }
+        }
+    }
+}

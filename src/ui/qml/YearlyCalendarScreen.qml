@@ -1,0 +1,45 @@
+import QtQuick
+
+// "Calendar": the year's bonus weeks, award shows and festivals.
+ScreenBase {
+    id: screen
+    title: "Calendar"
+    readonly property QtObject c: controller
+
+    Repeater {
+        model: screen.c ? screen.c.sections : []
+        delegate: Card {
+            required property var modelData
+            objectName: modelData.title.replace(/ /g, "")
+            width: screen.width - 2 * screen.margin
+            SectionTitle { text: modelData.title }
+            Repeater {
+                model: modelData.rows
+                delegate: Row {
+                    required property var modelData
+                    width: parent.width
+                    spacing: Math.round(10 * screen.s)
+                    Rectangle {
+                        width: Math.round(106 * screen.s)
+                        height: Math.round(44 * screen.s)
+                        radius: Math.round(10 * screen.s)
+                        color: theme.secondary
+                        Text {
+                            anchors.centerIn: parent
+                            text: modelData.weeks
+                            color: theme.secondaryText
+                            font.pixelSize: Math.round(13 * screen.ts)
+                            font.bold: true
+                        }
+                    }
+                    Column {
+                        width: parent.width - Math.round(116 * screen.s)
+                        anchors.verticalCenter: parent.verticalCenter
+                        Text { width: parent.width; elide: Text.ElideRight; text: modelData.name; color: theme.text; font.pixelSize: Math.round(15 * screen.ts); font.bold: true }
+                        Text { width: parent.width; wrapMode: Text.Wrap; text: modelData.detail; color: theme.subtext; font.pixelSize: Math.round(13 * screen.ts) }
+                    }
+                }
+            }
+        }
+    }
+}
