@@ -307,8 +307,7 @@ void StudioSimulator::buyMarketing(GameManager& gm, Movie& movie) {
         if (campaign == -1) break;
         const double cost = gm.marketingManager.getCost(campaign);
         if (!(cost < studio->cash)) break;
-        studio->setCash(studio->cash - cost);
-        movie.addMarketingID(campaign);
+        gm.marketingManager.buyCampaign(*studio, movie, campaign);
         allowance -= cost;
     }
     movie.setTargetBudget(0);

@@ -7,7 +7,6 @@
 
 #include "core/GameManager.h"
 #include "core/Helper.h"
-#include "core/Rand.h"
 #include "movies/Movie.h"
 #include "studios/Studio.h"
 #include "ui/Engine.h"
@@ -30,12 +29,7 @@ void FestivalScreen::opened() {
 void FestivalScreen::initialize() {
     // The clock ticks with every frame from the first opening on; it does nothing while no auction runs.
     if (clock < 0) clock = engine.addFrameListener([this](double dt) { updateClock(dt); });
-    auctionMovie.clear();
-    studios.clear();
-    leader.clear();
-    currentBid = 0;
-    timeLeft = -1;
-    lastUpdate = 0;
+    bidding = FestivalAuction();
     updateMovies();
 }
 
@@ -75,72 +69,23 @@ bool FestivalScreen::updateRow(const std::string& movieID, CardView& view) {
 }
 
 void FestivalScreen::auctionPopup(const std::string& movieID) {
-    GameManager& gm = engine.gameManager;
-    if (!auctionMovie.empty() || gm.movieManager.getMovie(movieID) == nullptr) return;
-    auctionMovie = movieID;
-    currentBid = 0;
-    timeLeft = AUCTION_SECONDS;
-    lastUpdate = ROUND_SECONDS;
-    leader.clear();
-    studios.clear();
-    const std::string player = gm.gameInfo.studio ? gm.gameInfo.studio->studioID : std::string();
-    for (const auto& [id, studio] : gm.studioManager.studios)
-        if (id != StudioManager::FEST_ID && id != StudioManager::SPEC_ID && id != player) studios.push_back(id);
+    if (!bidding.start(engine.gameManager, movieID)) return;
     engine.popupManager.ShowPopup("Auction", "", "");
     if (Popup* popup = engine.popupManager.lastPopup()) popup->setPanel(QStringLiteral("AuctionPanel.qml"));
-    aiBid();
     updateAuctionUI();
 }
 
-void FestivalScreen::aiBid() {
-    GameManager& gm = engine.gameManager;
-    const Movie* movie = gm.movieManager.getMovie(auctionMovie);
-    if (movie == nullptr) return;
-    const double cost = movie->getCost(gm);
-    const double next = currentBid + BID_STEP;
-    std::vector<std::string> willing;
-    // From the last studio to the first; an unwilling rival leaves the auction for good.
-    for (std::size_t i = studios.size(); i-- > 0;) {
-        if (studios[i] == leader) continue;
-        const Studio* studio = gm.studioManager.getStudio(studios[i]);
-        if (studio != nullptr && next <= cost * Rand::randF(MIN_INTEREST, MAX_INTEREST) &&
-            next <= CASH_SHARE * studio->getSpendableCash(gm)) {
-            willing.push_back(studios[i]);
-        } else {
-            studios.erase(studios.begin() + static_cast<std::ptrdiff_t>(i));
-        }
-    }
-    if (willing.empty()) return;
-    leader = willing[static_cast<std::size_t>(Rand::randInt(0, static_cast<int>(willing.size())))];
-    currentBid += BID_STEP;
-    timeLeft = std::max(timeLeft, LATE_BID_SECONDS);
-}
-
-bool FestivalScreen::playerLeads() const {
-    const Studio* player = engine.gameManager.gameInfo.studio;
-    return player != nullptr && !leader.empty() && leader == player->studioID;
-}
+void FestivalScreen::aiBid() { bidding.rivalRound(engine.gameManager); }
 
 void FestivalScreen::bid() {
-    const Studio* player = engine.gameManager.gameInfo.studio;
-    if (auctionMovie.empty() || player == nullptr || playerLeads() || timeLeft <= 0) return;
-    if (!(player->cash > currentBid + BID_STEP)) return;
-    leader = player->studioID;
-    currentBid += BID_STEP;
-    timeLeft = std::max(timeLeft, LATE_BID_SECONDS);
-    updateAuctionUI();
+    if (bidding.playerBid(engine.gameManager)) updateAuctionUI();
 }
 
 void FestivalScreen::updateClock(double dt) {
-    if (timeLeft <= 0) return;
-    timeLeft -= dt;
-    lastUpdate -= dt;
-    if (lastUpdate <= 0) {
-        aiBid();
-        lastUpdate = ROUND_SECONDS;
-    }
+    if (!bidding.running()) return;
+    const bool over = bidding.advance(engine.gameManager, dt);
     updateAuctionUI();
-    if (timeLeft <= 0) finishAuction();
+    if (over) finishAuction();
 }
 
 void FestivalScreen::updateAuctionUI() {
@@ -148,16 +93,16 @@ void FestivalScreen::updateAuctionUI() {
     CardData& panel = auction.data;
     panel.clear();
     auction.logo.clear();
-    if (const Movie* movie = gm.movieManager.getMovie(auctionMovie)) {
+    if (const Movie* movie = gm.movieManager.getMovie(bidding.getMovieID())) {
         panel.set("Name", movie->getName());
         MovieCards::replaceIcon(panel, movie->genre);
     }
-    panel.set("Time", fmt::format("{:.1f}s", std::max(0.0, timeLeft)));
-    panel.set("CurrentBid", Helper::formatMoney(currentBid));
-    panel.set("NextBid", Helper::formatMoney(currentBid + BID_STEP));
+    panel.set("Time", fmt::format("{:.1f}s", std::max(0.0, bidding.getTimeLeft())));
+    panel.set("CurrentBid", Helper::formatMoney(bidding.getCurrentBid()));
+    panel.set("NextBid", Helper::formatMoney(bidding.getCurrentBid() + FestivalAuction::BID_STEP));
     const Studio* player = gm.gameInfo.studio;
     panel.set("Cash", Helper::formatMoney(player ? player->cash : 0));
-    if (const Studio* studio = leader.empty() ? nullptr : gm.studioManager.getStudio(leader)) {
+    if (const Studio* studio = bidding.getLeader().empty() ? nullptr : gm.studioManager.getStudio(bidding.getLeader())) {
         StudioLogoPainter::createLogo(gm.studioLogoManager, studio->logo, auction.logo);
         panel.set("Leader", studio->getName(gm));
     }
@@ -168,21 +113,16 @@ void FestivalScreen::updateAuctionUI() {
 void FestivalScreen::finishAuction() {
     PopupManager& popups = engine.popupManager;
     popups.ClearPopupQueue();
-    GameManager& gm = engine.gameManager;
-    Movie* movie = gm.movieManager.getMovie(auctionMovie);
-    Studio* buyer = leader.empty() ? nullptr : gm.studioManager.getStudio(leader);
-    if (movie != nullptr && buyer != nullptr) {
-        const bool won = playerLeads();
-        const double price = currentBid;
-        gm.movieManager.buyMovie(*movie, *buyer, price);
+    const std::string name = [this] {
+        const Movie* movie = engine.gameManager.movieManager.getMovie(bidding.getMovieID());
+        return movie ? movie->getName() : std::string();
+    }();
+    const FestivalAuction::Sale result = bidding.finish(engine.gameManager);
+    if (result.sold) {
         updateMovies();
-        if (won) MessagePopups::success(popups, "Success", "You successfully won " + movie->getName() + " for " + Helper::formatMoney(price));
+        if (result.playerWon)
+            MessagePopups::success(popups, "Success", "You successfully won " + name + " for " + Helper::formatMoney(result.price));
     }
-    leader.clear();
-    currentBid = 0;
-    auctionMovie.clear();
-    timeLeft = -1;
-    lastUpdate = 0;
     updateAuctionUI();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "simulation/FestivalAuction.h"
 #include "ui/CardView.h"
 #include "ui/CustomBehaviour.h"
 #include "ui/PagedCards.h"
@@ -12,9 +13,8 @@ namespace backlot {
 class Movie;
 class Studio;
 
-// "Festival": the festival studio's judged films, five a page, and the live auction of the one the
-// player picks: a 15-second clock set back to 5 by a late bid, bids of one million, and rival studios
-// that bid once a second until they lose interest. The winner buys the film.
+// "Festival": the festival studio's judged films, five a page, and the live auction (FestivalAuction)
+// of the one the player picks, in a popup driven by the frame clock.
 class FestivalScreen : public CustomBehaviour {
     Q_OBJECT
     Q_PROPERTY(QObject* movies READ moviesObject CONSTANT)
@@ -28,18 +28,6 @@ public:
         "for every bid made under 5 seconds remaining.\n\nMovies won't be auctioned until you initiate it. If there "
         "are any movies that aren't auctioned off during the festival weeks, they will be sold off to AI studios at "
         "the end of the festival.";
-    static constexpr double AUCTION_SECONDS = 15;
-    // A bid placed with less time left sets the clock back to this.
-    static constexpr double LATE_BID_SECONDS = 5;
-    // Seconds between two rounds of the rivals' bids.
-    static constexpr double ROUND_SECONDS = 1;
-    static constexpr double BID_STEP = 1;
-    // A rival bids at most this share of its spendable cash, and at most the film's cost times a fresh
-    // draw in this range.
-    static constexpr double CASH_SHARE = 0.15;
-    static constexpr double MIN_INTEREST = 0.6;
-    static constexpr double MAX_INTEREST = 1.2;
-
     explicit FestivalScreen(Engine& engine);
 
     void opened() override;
@@ -64,29 +52,23 @@ public:
     PagedCards& getMovies() { return movies; }
     const std::vector<std::string>& getMovieIDs() const { return movieIDs; }
     CardView& getAuction() { return auction; }
-    const std::string& getAuctionMovie() const { return auctionMovie; }
+    const std::string& getAuctionMovie() const { return bidding.getMovieID(); }
     // The rivals still bidding, in registry order.
-    const std::vector<std::string>& getStudios() const { return studios; }
-    const std::string& getLeader() const { return leader; }
-    double getTimeLeft() const { return timeLeft; }
-    double getCurrentBid() const { return currentBid; }
+    const std::vector<std::string>& getStudios() const { return bidding.getStudios(); }
+    const std::string& getLeader() const { return bidding.getLeader(); }
+    double getTimeLeft() const { return bidding.getTimeLeft(); }
+    double getCurrentBid() const { return bidding.getCurrentBid(); }
 
     QObject* moviesObject() { return &movies; }
     QObject* auctionObject() { return &auction; }
 
 private:
     bool updateRow(const std::string& movieID, CardView& row);
-    bool playerLeads() const;
 
     std::vector<std::string> movieIDs;
     PagedCards movies{*this, "Movies", [this] { updateUI(); }};
     CardView auction;
-    std::vector<std::string> studios;
-    std::string auctionMovie;
-    double timeLeft = -1;
-    double lastUpdate = 0;
-    double currentBid = 0;
-    std::string leader;
+    FestivalAuction bidding;
     // The frame listener of the auction clock; -1 until the screen first opens.
     int clock = -1;
 };

@@ -73,9 +73,7 @@ void MarketingScreen::buy(int index) {
         MessagePopups::error(engine.popupManager, message);
         return;
     }
-    Studio& studio = *engine.gameManager.gameInfo.studio;
-    studio.setCash(studio.cash - engine.gameManager.marketingManager.getCost(index));
-    movie->addMarketingID(index);
+    engine.gameManager.marketingManager.buyCampaign(*engine.gameManager.gameInfo.studio, *movie, index);
     updateBuyPanel();
     updateInfoPanel();
 }
