@@ -370,48 +370,12 @@ private:
     std::vector<std::uint32_t> counts;
 };
 
-}  // namespace
-
-void SaveManager::updateMovies() {
-    // Tens of thousands of identifiers are looked up here: each registry is put once into a flat index.
-    // People are indexed actors, then directors, then writers (identifiers are unique across the three),
-    // so a person's slot also tells their profession.
-    PersonManager& people = gm.personManager;
-    const std::array<const PersonManager::PersonMap*, 3> maps = {&people.actors, &people.directors, &people.writers};
-    RegistryIndex<Person> personIndex(people.actors.size() + people.directors.size() + people.writers.size());
-    std::array<std::uint32_t, 4> bounds{};
-    for (std::size_t type = 0; type < maps.size(); ++type) {
-        indexAll(personIndex, *maps[type]);
-        bounds[type + 1] = personIndex.size();
-    }
-    RegistryIndex<Studio> studioIndex(gm.studioManager.studios.size());
-    indexAll(studioIndex, gm.studioManager.studios);
-    RegistryIndex<Franchise> franchiseIndex(gm.franchiseManager.franchises.size());
-    indexAll(franchiseIndex, gm.franchiseManager.franchises);
-
-    const std::size_t movieCount = gm.movieManager.allMovies.size();
-    ListGather credits(personIndex.size(), movieCount * (2 + MovieManager::MAX_CHARACTERS));
-    ListGather franchiseMovies(franchiseIndex.size(), movieCount);
-    const auto credit = [&](std::size_t type, const std::string& personID, const std::string& movieID) {
-        const auto entry = personIndex.find(personID);
-        if (entry.record != nullptr && entry.slot >= bounds[type] && entry.slot < bounds[type + 1])
-            credits.add(entry.record->movies, entry.slot, movieID);
-    };
-    for (const auto& [id, movie] : gm.movieManager.allMovies) {
-        if (Studio* studio = studioIndex.record(movie->studioID)) studio->addMovie(id, Studio::isOpen(gm, *movie));
-        if (movie->director) credit(1, movie->director->personID, id);
-        if (movie->writer) credit(2, movie->writer->personID, id);
-        if (const auto franchise = franchiseIndex.find(movie->franchiseID); franchise.record != nullptr)
-            franchiseMovies.add(franchise.record->movies, franchise.slot, id);
-        for (const Cast& cast : movie->cast)
-            if (cast.contract) credit(0, cast.contract->personID, id);
-    }
-    credits.fill();
-    franchiseMovies.fill();
-
+// Every award result joins the award lists of its movie, person, studio and franchise.
+void fillAwardLists(GameManager& gm, const RegistryIndex<Person>& personIndex, const RegistryIndex<Studio>& studioIndex,
+                    const RegistryIndex<Franchise>& franchiseIndex) {
     // The awards' records are found first and counted, so that the award lists of movies, people and
     // franchises are each sized once before they are filled in the registry's order.
-    RegistryIndex<Movie> movieIndex(movieCount);
+    RegistryIndex<Movie> movieIndex(gm.movieManager.allMovies.size());
     indexAll(movieIndex, gm.movieManager.allMovies);
     struct Honoured {
         const AwardInfo* award;
@@ -446,6 +410,59 @@ void SaveManager::updateMovies() {
         if (h.franchise.record != nullptr) size(h.franchise.record->awards, franchiseAwards[h.franchise.slot]);
         AwardManager::addToAwardLists(*h.award, *h.movie.record, h.person.record, h.studio, h.franchise.record);
     }
+}
+
+}  // namespace
+
+void SaveManager::updateMovies() {
+    // Tens of thousands of identifiers are looked up here: each registry is put once into a flat index.
+    // People are indexed actors, then directors, then writers (identifiers are unique across the three),
+    // so a person's slot also tells their profession.
+    PersonManager& people = gm.personManager;
+    const std::array<const PersonManager::PersonMap*, 3> maps = {&people.actors, &people.directors, &people.writers};
+    RegistryIndex<Person> personIndex(people.actors.size() + people.directors.size() + people.writers.size());
+    std::array<std::uint32_t, 4> bounds{};
+    for (std::size_t type = 0; type < maps.size(); ++type) {
+        indexAll(personIndex, *maps[type]);
+        bounds[type + 1] = personIndex.size();
+    }
+    RegistryIndex<Studio> studioIndex(gm.studioManager.studios.size());
+    indexAll(studioIndex, gm.studioManager.studios);
+    RegistryIndex<Franchise> franchiseIndex(gm.franchiseManager.franchises.size());
+    indexAll(franchiseIndex, gm.franchiseManager.franchises);
+
+    // Each kind of list is filled by a task of its own, the tasks running side by side: the people's
+    // movies, the studios' and franchises' movies, and the award lists. Each list is written by one task
+    // only, in the order of its registry walk, so the lists come out as one walk after the other would
+    // leave them; the tasks only read what the others write beside.
+    const auto credits = [&] {
+        ListGather gather(personIndex.size(), gm.movieManager.allMovies.size() * (2 + MovieManager::MAX_CHARACTERS));
+        const auto credit = [&](std::size_t type, const std::string& personID, const std::string& movieID) {
+            const auto entry = personIndex.find(personID);
+            if (entry.record != nullptr && entry.slot >= bounds[type] && entry.slot < bounds[type + 1])
+                gather.add(entry.record->movies, entry.slot, movieID);
+        };
+        for (const auto& [id, movie] : gm.movieManager.allMovies) {
+            if (movie->director) credit(1, movie->director->personID, id);
+            if (movie->writer) credit(2, movie->writer->personID, id);
+            for (const Cast& cast : movie->cast)
+                if (cast.contract) credit(0, cast.contract->personID, id);
+        }
+        gather.fill();
+    };
+    const auto owners = [&] {
+        ListGather franchiseMovies(franchiseIndex.size(), gm.movieManager.allMovies.size());
+        for (const auto& [id, movie] : gm.movieManager.allMovies) {
+            if (Studio* studio = studioIndex.record(movie->studioID)) studio->addMovie(id, Studio::isOpen(gm, *movie));
+            if (const auto franchise = franchiseIndex.find(movie->franchiseID); franchise.record != nullptr)
+                franchiseMovies.add(franchise.record->movies, franchise.slot, id);
+        }
+        franchiseMovies.fill();
+    };
+    const auto awards = [&] { fillAwardLists(gm, personIndex, studioIndex, franchiseIndex); };
+    const std::array<std::function<void()>, 3> tasks = {credits, owners, awards};
+    // Filling the lists fails only when memory runs out.
+    if (!ParallelTasks::run(tasks.size(), [&](std::size_t k) { tasks[k](); })) throw std::bad_alloc();
 }
 
 void SaveManager::updateFranchises() {

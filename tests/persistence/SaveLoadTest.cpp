@@ -75,6 +75,48 @@ std::map<std::string, Lines> derivedLists(GameManager& gm) {
     return lists;
 }
 
+// Everything a load builds beside the saved text, lists in their order: the derived lists, the open
+// movies, the active sets, the registration order, the movies' unsaved figures and every person's career.
+std::map<std::string, Lines> loadedState(GameManager& gm) {
+    std::map<std::string, Lines> state;
+    const auto put = [&](const std::string& key, auto values) {
+        Lines texts;
+        for (const auto& value : values) texts.push_back(std::string(value));
+        state[key] = std::move(texts);
+    };
+    put("save", Lines{withoutTimestamp(gm.saveManager.getSaveText(), gm.gameInfo.saveName)});
+    for (const auto& [id, s] : gm.studioManager.studios) {
+        put("studio movies " + id, s->movies);
+        put("studio open movies " + id, s->openMovies);
+        put("studio franchises " + id, s->franchises);
+        put("studio awards " + id, s->awards);
+    }
+    Lines registered;
+    for (const Person* p : gm.personManager.inRegistrationOrder()) {
+        registered.push_back(p->personID);
+        put("person movies " + p->personID, p->movies);
+        put("person awards " + p->personID, p->awards);
+        const CareerSummary::Figures career = p->getCareer(gm);
+        put("person career " + p->personID,
+            Lines{std::to_string(career.busy), std::to_string(career.boxOffice), std::to_string(career.earnings),
+                  std::to_string(career.averageReview)});
+    }
+    put("registered", registered);
+    for (const auto& [id, f] : gm.franchiseManager.franchises) {
+        put("franchise movies " + id, f->movies);
+        put("franchise awards " + id, f->awards);
+    }
+    for (const auto& [id, m] : gm.movieManager.allMovies) {
+        put("movie awards " + id, m->awards);
+        put("movie unsaved " + id, Lines{std::to_string(m->grossBreakdown.size()), std::to_string(m->initiated)});
+    }
+    put("active movies", gm.movieManager.activeMovies);
+    put("active actors", gm.personManager.activeActors);
+    put("active directors", gm.personManager.activeDirectors);
+    put("active writers", gm.personManager.activeWriters);
+    return state;
+}
+
 class SaveLoadTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -167,6 +209,53 @@ TEST_F(SaveLoadTest, AGameSavedLoadedAndSavedAgainGivesTheSameFiles) {
     EXPECT_EQ(derivedLists(*gm), lists);
     sm().useCompression = false;
     EXPECT_FALSE(sm().loadSave("Packed"));  // compressed files do not read as plain text
+}
+
+TEST_F(SaveLoadTest, ALoadOverARunningGameGivesWhatALoadIntoANewGameGives) {
+    playAYearAndAHalf();
+    ASSERT_TRUE(sm().saveFile());
+    const auto intoNew = [&] {
+        GameManager fresh(prefs, data.string());
+        fresh.initialize();
+        EXPECT_TRUE(fresh.saveManager.loadSave("World")) << fresh.saveManager.errorStr;
+        return loadedState(fresh);
+    }();
+    ASSERT_GT(intoNew.at("active movies").size(), 0u);
+
+    // The game replaced is bigger or smaller than the save, or the saved game itself played on; its
+    // careers have been read (so their figures are held) and its released movies carry their grosses.
+    for (const auto& [seed, weeks] : {std::pair{5, 150}, std::pair{6, 24}, std::pair{0, 30}}) {
+        GameManager running(prefs, data.string());
+        running.initialize();
+        if (seed == 0) {
+            ASSERT_TRUE(running.saveManager.loadSave("World")) << running.saveManager.errorStr;
+        } else {
+            Rand::seed(seed);
+            populateWorld(running, {{"Brg4gI", 3000}, {"uaU7gB", 2000}, {"Zq81Lm", 1500}, {"PLAYER", 100}});
+            running.gameInfo.autoplay = true;
+        }
+        for (int week = 0; week < weeks; ++week) MainSimulation::simulateWeek(running);
+        for (const Person* p : running.personManager.inRegistrationOrder()) p->getCareer(running);
+        const std::size_t movies = running.movieManager.allMovies.size();
+        EXPECT_TRUE(std::any_of(running.movieManager.allMovies.begin(), running.movieManager.allMovies.end(),
+                                [](const auto& entry) { return !entry.second->grossBreakdown.empty(); }))
+            << seed;
+
+        ASSERT_TRUE(running.saveManager.loadSave("World")) << running.saveManager.errorStr;
+        EXPECT_EQ(running.gameInfo.studio, running.studioManager.getStudio("PLAYER"));
+        const auto overRunning = loadedState(running);
+        EXPECT_EQ(overRunning.size(), intoNew.size()) << seed;
+        for (const auto& [key, values] : intoNew) {
+            const auto it = overRunning.find(key);
+            ASSERT_NE(it, overRunning.end()) << seed << " " << key;
+            EXPECT_EQ(it->second, values) << seed << " " << key;
+        }
+        if (seed == 5) {
+            EXPECT_GT(movies, gm->movieManager.allMovies.size());
+        } else if (seed == 6) {
+            EXPECT_LT(movies, gm->movieManager.allMovies.size());
+        }
+    }
 }
 
 TEST_F(SaveLoadTest, ALoadFailsWithTheReasonOfTheFirstUnreadableSection) {
