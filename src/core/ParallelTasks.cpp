@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -47,41 +46,6 @@ bool ParallelTasks::run(std::size_t count, const std::function<void(std::size_t)
     work();
     for (std::thread& helper : helpers) helper.join();
     return !failed.load();
-}
-
-bool ParallelTasks::runInOrder(std::size_t count, const std::function<void(std::size_t)>& build,
-                               const std::function<bool(std::size_t)>& consume) {
-    try {
-        std::mutex order;
-        std::vector<char> built(count, 0);
-        std::size_t next = 0;
-        // Whether a thread is handing results on; another that finishes a build then leaves its result
-        // to it, since that thread looks at the next result again after each one it hands on.
-        bool consuming = false;
-        bool stopped = false;
-        const bool ran = run(count, [&](std::size_t k) {
-            build(k);
-            std::unique_lock lock(order);
-            built[k] = 1;
-            if (consuming) return;
-            consuming = true;
-            while (!stopped && next < count && built[next] != 0) {
-                const std::size_t ready = next++;
-                lock.unlock();
-                bool consumed = false;
-                try {
-                    consumed = consume(ready);
-                } catch (...) {
-                }
-                lock.lock();
-                if (!consumed) stopped = true;
-            }
-            consuming = false;
-        });
-        return ran && !stopped && next == count;
-    } catch (...) {
-        return false;
-    }
 }
 
 }  // namespace backlot

@@ -14,14 +14,6 @@ struct ParallelTasks {
     // Calls task(k) once for every k below `count` and returns when all have finished. A task that
     // throws ends only itself: the others still run, and the result is false. Never throws.
     static bool run(std::size_t count, const std::function<void(std::size_t)>& task);
-
-    // Calls build(k) for every k below `count` as run() does, and hands the results on in order while
-    // later ones are still being built: consume(k) is called once build(k) and every build before it
-    // have finished, on whichever thread finished the last of them, never two at once, in increasing k.
-    // After a build that throws, or a consume that throws or returns false, nothing more is consumed
-    // and the result is false. Never throws.
-    static bool runInOrder(std::size_t count, const std::function<void(std::size_t)>& build,
-                           const std::function<bool(std::size_t)>& consume);
 };
 
 }  // namespace backlot

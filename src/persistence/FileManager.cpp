@@ -13,7 +13,6 @@
 #include <zlib.h>
 
 #include "persistence/Parser.h"
-#include "persistence/TempFile.h"
 
 namespace backlot {
 
@@ -50,6 +49,31 @@ std::string joinLines(const std::vector<std::string>& lines) {
         text += '\n';
     }
     return text;
+}
+
+bool gzipCompress(std::string_view input, std::string& output) {
+    z_stream zs{};
+    if (deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) return false;
+    output.clear();
+    int rc = Z_OK;
+    std::size_t consumed = 0;
+    do {
+        const std::size_t take = std::min<std::size_t>(input.size() - consumed, 1u << 30);
+        zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.data() + consumed));
+        zs.avail_in = static_cast<uInt>(take);
+        consumed += take;
+        const int flush = consumed == input.size() ? Z_FINISH : Z_NO_FLUSH;
+        do {
+            const std::size_t old = output.size();
+            output.resize(old + CHUNK);
+            zs.next_out = reinterpret_cast<Bytef*>(output.data() + old);
+            zs.avail_out = static_cast<uInt>(CHUNK);
+            rc = deflate(&zs, flush);
+            output.resize(old + CHUNK - zs.avail_out);
+        } while (zs.avail_out == 0 && rc == Z_OK);
+    } while (consumed < input.size() && rc == Z_OK);
+    deflateEnd(&zs);
+    return rc == Z_STREAM_END;
 }
 
 // Accepts one or more concatenated gzip members; false on damaged, truncated or oversized input.
@@ -112,6 +136,26 @@ bool readWholeFile(const std::string& path, std::string& data) {
     ::close(fd);
     data.resize(ok ? filled : 0);
     return ok;
+}
+
+bool writeAll(int fd, std::string_view data) {
+    while (!data.empty()) {
+        const ssize_t n = ::write(fd, data.data(), data.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// Writes and flushes `data` to a new file at `path`, replacing an old temporary file.
+bool writeDurably(const std::string& path, std::string_view data) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    const bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
 }
 
 // Makes a rename in the folder survive a power loss.
@@ -258,30 +302,43 @@ bool FileManager::saveFile(const std::string& filename, const std::vector<std::s
 
 bool FileManager::saveFiles(const std::vector<std::pair<std::string, std::string_view>>& files,
                             bool compression) const {
-    std::vector<std::pair<std::string, PieceWriter>> writers;
-    writers.reserve(files.size());
-    for (const auto& [filename, text] : files)
-        writers.emplace_back(filename, [text](TempFile& file) { return file.append(text); });
-    return writeFiles(writers, compression);
-}
-
-bool FileManager::writeFiles(const std::vector<std::pair<std::string, PieceWriter>>& files, bool compression) const {
-    // Every temporary file not committed in the end is removed with `temps`.
-    std::vector<TempFile> temps(files.size());
-    for (std::size_t k = 0; k < files.size(); ++k) {
-        const auto& [filename, write] = files[k];
-        if (!isValidPath(filename) || !temps[k].open(fullPath(filename), TEMP_SUFFIX, compression) ||
-            !write(temps[k]) || !temps[k].finish())
+    std::vector<std::string> names, temps;
+    for (const auto& [filename, text] : files) {
+        std::string temp;
+        if (!writeTemp(filename, text, compression, temp)) {
+            for (const auto& t : temps) ::unlink(t.c_str());
             return false;
+        }
+        names.push_back(filename);
+        temps.push_back(std::move(temp));
     }
-    return commit(temps);
+    return commit(names, temps);
 }
 
-bool FileManager::commit(std::vector<TempFile>& files) {
+bool FileManager::writeTemp(const std::string& filename, std::string_view text, bool compression,
+                            std::string& temp) const {
+    if (!isValidPath(filename)) return false;
+    std::string packed;
+    if (compression) {
+        if (!gzipCompress(text, packed)) return false;
+        text = packed;
+    }
+    temp = fullPath(filename);
+    temp += TEMP_SUFFIX;
+    if (writeDurably(temp, text)) return true;
+    ::unlink(temp.c_str());
+    return false;
+}
+
+bool FileManager::commit(const std::vector<std::string>& names, const std::vector<std::string>& temps) const {
     std::set<std::string> folders;
-    for (TempFile& file : files) {
-        if (!file.commit()) return false;
-        folders.insert(fs::path(file.path()).parent_path().string());
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        const std::string target = fullPath(names[k]);
+        if (::rename(temps[k].c_str(), target.c_str()) != 0) {
+            for (std::size_t r = k; r < temps.size(); ++r) ::unlink(temps[r].c_str());
+            return false;
+        }
+        folders.insert(fs::path(target).parent_path().string());
     }
     for (const auto& folder : folders) syncDirectory(folder);
     return true;

@@ -1,15 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 namespace backlot {
-
-class TempFile;
 
 // The only code that touches the file system. Every path it is given is relative to the data
 // directory, with '/' between folder and file names; a path that is empty, absolute, or holds an
@@ -64,10 +61,6 @@ public:
     // file first; the renames then happen in the given order, so the last file is replaced only when
     // every other one is in place.
     bool saveFiles(const std::vector<std::pair<std::string, std::string_view>>& files, bool compression) const;
-    // The same for files whose text is handed to their temporary file in pieces by a writer of their
-    // own (which returns false when it fails), one file after the other in the given order.
-    using PieceWriter = std::function<bool(TempFile&)>;
-    bool writeFiles(const std::vector<std::pair<std::string, PieceWriter>>& files, bool compression) const;
 
     // The filtered lines of a shipped data file given as bytes, gzip-decompressed first when
     // `compression` is on.
@@ -80,9 +73,10 @@ public:
 
 private:
     std::string fullPath(std::string_view relative) const;
-    // Renames each finished temporary file over its file, in order, then flushes their folders; after a
-    // failure the rest are left to be removed.
-    static bool commit(std::vector<TempFile>& files);
+    // Writes and flushes the text to filename + TEMP_SUFFIX, whose full path goes to `temp`.
+    bool writeTemp(const std::string& filename, std::string_view text, bool compression, std::string& temp) const;
+    // Renames each temporary file over its file, in order; on a failure the rest are removed.
+    bool commit(const std::vector<std::string>& names, const std::vector<std::string>& temps) const;
 
     std::string root;
 };

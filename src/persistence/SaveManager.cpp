@@ -13,7 +13,6 @@
 #include "persistence/RecordLoader.h"
 #include "persistence/RegistryIndex.h"
 #include "persistence/SaveWriter.h"
-#include "persistence/TempFile.h"
 
 namespace backlot {
 
@@ -84,18 +83,12 @@ bool SaveManager::isValidSaveName(std::string_view saveName) {
 
 bool SaveManager::writeSave(const std::string& filename, std::string_view gameInfoText,
                             std::string_view saveText) const {
-    return writeSave(filename, gameInfoText, [saveText](TempFile& body) { return body.append(saveText); });
-}
-
-bool SaveManager::writeSave(const std::string& filename, std::string_view gameInfoText,
-                            const std::function<bool(TempFile&)>& writeBody) const {
     if (!isValidSaveName(filename)) return false;
     const std::string folder = folderName(filename);
     if (!gm.fileManager.createDirectory(folder)) return false;
-    return gm.fileManager.writeFiles(
-        {{folder + "/" + std::string(SAVE_FILE), writeBody},
-         {folder + "/" + std::string(GAME_INFO_FILE), [gameInfoText](TempFile& info) { return info.append(gameInfoText); }}},
-        useCompression);
+    return gm.fileManager.saveFiles({{folder + "/" + std::string(SAVE_FILE), saveText},
+                                     {folder + "/" + std::string(GAME_INFO_FILE), gameInfoText}},
+                                    useCompression);
 }
 
 bool SaveManager::readSaveLines(const std::string& filename, std::int32_t version, SaveLines& out) const {
@@ -239,9 +232,9 @@ bool SaveManager::writeFiles(const std::string& filename) {
     // The block is built once, so both files carry the same time stamp.
     const std::string info = SaveWriter::textOf(gm.gameInfo);
     std::lock_guard lock(buildMutex);
-    return writeSave(filename, info, [&](TempFile& body) {
-        return outputSave(info, [&body](std::string_view piece) { return body.append(piece); });
-    });
+    if (!builtBody) builtBody = std::make_unique<SaveWriter>();
+    builtBody->clear();
+    return outputSave(*builtBody, info) && writeSave(filename, info, builtBody->view());
 }
 
 bool SaveManager::finishSave(bool written) {
@@ -280,25 +273,19 @@ bool SaveManager::autoSave() { return saveFile(autoSaveName(gm.gameInfo.saveName
 bool SaveManager::quickSave() { return saveFile(quickSaveName(gm.gameInfo.saveName)); }
 
 std::string SaveManager::getSaveText() const {
-    const std::string info = SaveWriter::textOf(gm.gameInfo);
     std::lock_guard lock(buildMutex);
-    std::string text;
+    SaveWriter body;
     // Building the text fails only when memory runs out.
-    if (!outputSave(info, [&text](std::string_view piece) {
-            text += piece;
-            return true;
-        }))
-        throw std::bad_alloc();
-    return text;
+    if (!outputSave(body, SaveWriter::textOf(gm.gameInfo))) throw std::bad_alloc();
+    return body.take();
 }
 
 std::vector<std::string> SaveManager::getSaveLines() const { return SaveWriter::splitLines(getSaveText()); }
 
-bool SaveManager::outputSave(std::string_view gameInfoText, const std::function<bool(std::string_view)>& write) const {
+bool SaveManager::outputSave(SaveWriter& out, std::string_view gameInfoText) const {
     // The movies are most of a save. Their lines are written in pieces, and each other registry as a
-    // piece of its own after its marker, on several threads at once, each piece into a writer of its
-    // own; each piece is handed on as soon as those before it are, while the later ones are still
-    // being written. The first piece is the game-state block.
+    // piece of its own, on several threads at once, each piece into a writer of its own; the pieces are
+    // then joined in the save's order, in one buffer of the exact size.
     const std::size_t moviePieces = std::max<std::size_t>(
         1, (gm.movieManager.allMovies.size() + MOVIES_PER_PIECE - 1) / MOVIES_PER_PIECE);
     const std::array<std::pair<std::string_view, void (*)(const GameManager&, SaveWriter&)>, 4> registries = {{
@@ -307,21 +294,25 @@ bool SaveManager::outputSave(std::string_view gameInfoText, const std::function<
         {":AWARDS", [](const GameManager& g, SaveWriter& w) { g.awardManager.output(w); }},
         {":FRANCHISES", [](const GameManager& g, SaveWriter& w) { g.franchiseManager.output(w); }},
     }};
-    const std::size_t count = 1 + moviePieces + registries.size();
-    while (pieces.size() < count) pieces.push_back(std::make_unique<SaveWriter>());
-    return ParallelTasks::runInOrder(
-        count,
-        [&](std::size_t k) {
-            SaveWriter& piece = *pieces[k];
-            piece.clear();
-            if (k == 0)
-                piece.line(":GAMEINFO").lines(gameInfoText).line(":MOVIES");
-            else if (k <= moviePieces)
-                gm.movieManager.output(piece, (k - 1) * MOVIES_PER_PIECE, k * MOVIES_PER_PIECE);
-            else
-                registries[k - 1 - moviePieces].second(gm, piece.line(registries[k - 1 - moviePieces].first));
-        },
-        [&](std::size_t k) { return write(pieces[k]->view()); });
+    while (pieces.size() < moviePieces + registries.size()) pieces.push_back(std::make_unique<SaveWriter>());
+    const bool written = ParallelTasks::run(moviePieces + registries.size(), [&](std::size_t k) {
+        SaveWriter& piece = *pieces[k];
+        piece.clear();
+        if (k < moviePieces)
+            gm.movieManager.output(piece, k * MOVIES_PER_PIECE, (k + 1) * MOVIES_PER_PIECE);
+        else
+            registries[k - moviePieces].second(gm, piece);
+    });
+    if (!written) return false;
+
+    std::size_t bytes = out.view().size() + gameInfoText.size() + 64;
+    for (std::size_t k = 0; k < moviePieces + registries.size(); ++k) bytes += pieces[k]->view().size();
+    out.reserve(bytes);
+    out.line(":GAMEINFO").lines(gameInfoText).line(":MOVIES");
+    for (std::size_t k = 0; k < moviePieces; ++k) out.lines(pieces[k]->view());
+    for (std::size_t k = 0; k < registries.size(); ++k)
+        out.line(registries[k].first).lines(pieces[moviePieces + k]->view());
+    return true;
 }
 
 namespace {

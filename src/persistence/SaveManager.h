@@ -19,7 +19,6 @@ class CustomThread;
 
 class GameManager;
 class SaveWriter;
-class TempFile;
 
 // Lists, writes, reads and deletes the save folders in the data directory. A save named N is the
 // folder SAVE_N holding gameInfo.vrel (the game-state block) and save.vrel (every registry in
@@ -110,9 +109,6 @@ public:
     // gameInfo.vrel replace the old ones, so a listed summary never describes a body that is not on
     // disk yet.
     bool writeSave(const std::string& filename, std::string_view gameInfoText, std::string_view saveText) const;
-    // The same with the text of save.vrel handed to its temporary file in pieces by `writeBody`.
-    bool writeSave(const std::string& filename, std::string_view gameInfoText,
-                   const std::function<bool(TempFile&)>& writeBody) const;
     // Reads the lines of the save `filename` laid out as `version` says (0: one file per registry,
     // else gameInfo.vrel and the sections of save.vrel) into `out`; false when a file is missing.
     bool readSaveLines(const std::string& filename, std::int32_t version, SaveLines& out) const;
@@ -172,18 +168,17 @@ private:
     bool finishSave(bool written);
     // Replaces the listed summary of the game's plain save with the current game state.
     void refreshSummary();
-    // Builds the text of save.vrel, with `gameInfoText` (the game-state block) as its first section, in
-    // pieces handed to `write` in order, one at a time, from whichever thread (see
-    // ParallelTasks::runInOrder); false when memory ran out for a piece or `write` failed. Only with
-    // buildMutex held.
-    bool outputSave(std::string_view gameInfoText, const std::function<bool(std::string_view)>& write) const;
+    // Appends the text of save.vrel, with `gameInfoText` (the game-state block) as its first section;
+    // false (and `out` unchanged) when memory ran out for a piece of it. Only with buildMutex held.
+    bool outputSave(SaveWriter& out, std::string_view gameInfoText) const;
 
     // Movies written as one piece of a save on one thread.
     static constexpr std::size_t MOVIES_PER_PIECE = 512;
-    // The writers of a save's pieces, kept from one save to the next so that their buffers are grown
-    // only once; one save is built at a time.
+    // The writers of a save's pieces and of the body of save.vrel, kept from one save to the next so
+    // that their buffers are grown only once; one save is built at a time.
     mutable std::mutex buildMutex;
     mutable std::vector<std::unique_ptr<SaveWriter>> pieces;
+    std::unique_ptr<SaveWriter> builtBody;
 
     GameManager& gm;
     mutable std::mutex statusMutex;
