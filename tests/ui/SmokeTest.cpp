@@ -71,6 +71,9 @@ TEST_F(SmokeTest, EveryPopupTemplate) {
         popup->setSliderLabel("4 weeks");
         QString file = QString::fromStdString("popup_" + name).toLower().replace(QLatin1Char(' '), QLatin1Char('_'));
         shot(file);
+        QQuickItem* title = item(QStringLiteral("Popup/Title"));
+        ASSERT_NE(title, nullptr) << name;
+        EXPECT_TRUE(title->isVisible()) << name;
         if (!labels.empty()) {
             QQuickItem* first = item(QStringLiteral("Popup/") + QString::fromStdString(labels.front()));
             ASSERT_NE(first, nullptr) << name;

@@ -109,6 +109,13 @@ TEST_F(StudioScreensViewTest, FestivalAndItsAuction) {
     QQuickItem* bid = item(QStringLiteral("Popup/Bid"));
     ASSERT_NE(bid, nullptr);
     EXPECT_TRUE(bid->isVisible());
+    // The auction has no title: its panel starts at the top of the card, with no empty heading above.
+    QQuickItem* title = item(QStringLiteral("Popup/Title"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_FALSE(title->isVisible());
+    QQuickItem* icon = item(QStringLiteral("Popup/Logo"));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_NEAR(icon->mapToItem(title->parentItem(), QPointF(0, 0)).y(), 0, 1);
 }
 
 }  // namespace

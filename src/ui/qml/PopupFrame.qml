@@ -51,9 +51,12 @@ FocusScope {
                 width: body.width
                 spacing: Math.round(14 * frame.s)
 
+                // A template without a title (the auction's) starts with its own content.
                 Text {
+                    id: title
                     objectName: "Title"
                     width: parent.width
+                    visible: text !== ""
                     horizontalAlignment: Text.AlignHCenter
                     text: frame.popup ? frame.popup.title : ""
                     color: theme.text
@@ -62,6 +65,7 @@ FocusScope {
                     wrapMode: Text.Wrap
                 }
                 Rectangle {
+                    visible: title.visible
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: Math.round(56 * frame.s)
                     height: Math.max(3, Math.round(4 * frame.s))
