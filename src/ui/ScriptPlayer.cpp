@@ -1,6 +1,9 @@
 #include "ui/ScriptPlayer.h"
 
+#include <algorithm>
+
 #include <QFile>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -68,6 +71,24 @@ QPointF ScriptPlayer::centreOf(QQuickItem* item) {
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
 }
 
+void ScriptPlayer::reveal(QQuickItem* item) {
+    for (QQuickItem* view = item->parentItem(); view != nullptr; view = view->parentItem()) {
+        if (!view->inherits("QQuickFlickable")) continue;
+        centreOf(item);
+        const QRectF box = item->mapRectToItem(view, QRectF(0, 0, item->width(), item->height()));
+        const double contentY = QQmlProperty::read(view, QStringLiteral("contentY")).toDouble();
+        const double originY = QQmlProperty::read(view, QStringLiteral("originY")).toDouble();
+        const double contentHeight = QQmlProperty::read(view, QStringLiteral("contentHeight")).toDouble();
+        double target = contentY;
+        if (box.top() < 0 || box.height() > view->height())
+            target += box.top();
+        else if (box.bottom() > view->height())
+            target += box.bottom() - view->height();
+        target = std::clamp(target, originY, originY + std::max(0.0, contentHeight - view->height()));
+        if (target != contentY) QQmlProperty::write(view, QStringLiteral("contentY"), target);
+    }
+}
+
 void ScriptPlayer::step() {
     if (done) return;
     if (waitFrames > 0) {
@@ -124,8 +145,14 @@ bool ScriptPlayer::run(const QString& line) {
     if (command == QLatin1String("tap")) {
         QQuickItem* item = control(rest);
         if (item == nullptr) return false;
+        reveal(item);
+        const QPointF centre = centreOf(item);
+        if (!QRectF(0, 0, window->width(), window->height()).contains(centre)) {
+            fail(QStringLiteral("control \"%1\" is out of sight").arg(rest));
+            return false;
+        }
         // A real click through the window's input path, as a finger or mouse would make it.
-        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centreOf(item).toPoint());
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
     } else if (command == QLatin1String("type") || command == QLatin1String("slide")) {
         QString target, value;
         if (!splitAssignment(rest, target, value)) {

@@ -11,7 +11,8 @@ namespace backlot {
 class Engine;
 
 // Plays a plain-text script against the real window, one command per frame:
-//   tap PATH            click the control at PATH (object names joined by "/")
+//   tap PATH            click the control at PATH (object names joined by "/"), first scrolling the
+//                       views around it until it is in sight
 //   type PATH = TEXT    replace the text of the field at PATH
 //   slide PATH = VALUE  move the slider at PATH
 //   back                press and release the back key
@@ -39,6 +40,9 @@ public:
     // The item's centre in window coordinates, laid out now: positioners and layouts place their
     // children when the window next renders, which may not have happened since the last change.
     static QPointF centreOf(QQuickItem* item);
+    // Scrolls every view around the item, the innermost first, just far enough that the whole item
+    // (or as much of it as fits) is in that view's sight.
+    static void reveal(QQuickItem* item);
 
 signals:
     // 0 when every line ran, 1 at the first failing line (error() names it).

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QQmlComponent>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "UiTestSupport.h"
@@ -23,6 +24,23 @@ protected:
     QQuickItem* item(const QString& path) { return ScriptPlayer::find(engine.window()->contentItem(), path); }
     // `settle` frames first let the show transitions finish.
     void shot(const QString& name, int settle = 20) { WindowFixture::shot(name, settle); }
+    // A screen "Long" of fourteen buttons B0 to B13, taller than the window, in front of the menu and
+    // driven by the credits' controller; it goes when the result does.
+    std::unique_ptr<QObject> longScreen() {
+        QQmlComponent component(engine.qmlEngine());
+        component.setData("import QtQuick\n"
+                          "ScreenBase { objectName: \"Long\"; width: 430; height: 900\n"
+                          "  Repeater { model: 14; GameButton { objectName: \"B\" + index; text: \"Button \" + index } } }",
+                          QUrl(QStringLiteral("qrc:/qml/LongScreen.qml")));
+        CustomBehaviour* controller = engine.screenManager.getScreen("Credits");
+        std::unique_ptr<QObject> object(component.createWithInitialProperties(
+            {{"controller", QVariant::fromValue(static_cast<QObject*>(controller))}}));
+        auto* view = qobject_cast<QQuickItem*>(object.get());
+        EXPECT_NE(view, nullptr) << component.errorString().toStdString();
+        if (view != nullptr) view->setParentItem(engine.window()->contentItem());
+        frames(2);
+        return object;
+    }
 };
 
 TEST_F(SmokeTest, EveryQmlFileCompiles) {
@@ -198,19 +216,9 @@ TEST_F(SmokeTest, TappingThroughTheHeader) {
 }
 
 TEST_F(SmokeTest, TheFocusedControlIsScrolledIntoView) {
-    // A long screen of buttons in front of the menu, driven by the credits' controller.
-    QQmlComponent component(engine.qmlEngine());
-    component.setData("import QtQuick\n"
-                      "ScreenBase { objectName: \"Long\"; width: 430; height: 900\n"
-                      "  Repeater { model: 14; GameButton { objectName: \"B\" + index; text: \"Button \" + index } } }",
-                      QUrl(QStringLiteral("qrc:/qml/LongScreen.qml")));
+    const std::unique_ptr<QObject> view = longScreen();
+    ASSERT_NE(view, nullptr);
     CustomBehaviour* controller = engine.screenManager.getScreen("Credits");
-    std::unique_ptr<QObject> object(
-        component.createWithInitialProperties({{"controller", QVariant::fromValue(static_cast<QObject*>(controller))}}));
-    auto* view = qobject_cast<QQuickItem*>(object.get());
-    ASSERT_NE(view, nullptr) << component.errorString().toStdString();
-    view->setParentItem(engine.window()->contentItem());
-    frames(2);
     QQuickItem* last = item(QStringLiteral("Long/B13"));
     ASSERT_NE(last, nullptr);
     ASSERT_GT(last->mapToScene(QPointF(0, last->height())).y(), engine.window()->height());
@@ -219,7 +227,6 @@ TEST_F(SmokeTest, TheFocusedControlIsScrolledIntoView) {
     frames(1);
     EXPECT_LE(last->mapToScene(QPointF(0, last->height())).y(), engine.window()->height());
     EXPECT_LT(controller->getScrollPosition(), 0.01);  // the list reports that it sits at the bottom
-    view->setParentItem(nullptr);
 }
 
 TEST_F(SmokeTest, ContentScalesWithTheWindowAndTheTextSize) {
@@ -315,6 +322,33 @@ TEST_F(ScriptedPlayTest, EveryCommandDrivesTheWindow) {
     EXPECT_EQ(answers, "Studio 54|5");
     EXPECT_TRUE(QFile::exists(picture));
     EXPECT_EQ(engine.screenManager.getCurrentScreen(), "Main Menu");
+}
+
+TEST_F(ScriptedPlayTest, TapScrollsAControlIntoSightFirst) {
+    const std::unique_ptr<QObject> view = longScreen();
+    ASSERT_NE(view, nullptr);
+    QQuickItem* first = item(QStringLiteral("Long/B0"));
+    QQuickItem* last = item(QStringLiteral("Long/B13"));
+    ASSERT_NE(last, nullptr);
+    ASSERT_GT(last->mapToScene(QPointF(0, last->height())).y(), engine.window()->height());
+    QSignalSpy lastClicks(last, SIGNAL(clicked()));
+    QSignalSpy firstClicks(first, SIGNAL(clicked()));
+    // Down to the last button, then back up to the first: each is scrolled to and clicked once.
+    EXPECT_EQ(play(QStringLiteral("tap Long/B13\nwait 1\ntap Long/B0\nwait 1\n")), 0) << player->error().toStdString();
+    EXPECT_EQ(lastClicks.count(), 1);
+    EXPECT_EQ(firstClicks.count(), 1);
+
+    // A control that no view can bring into the window cannot be tapped.
+    QQmlComponent component(engine.qmlEngine());
+    component.setData("import QtQuick\nGameButton { objectName: \"Far\"; y: 5000; text: \"Far\" }",
+                      QUrl(QStringLiteral("qrc:/qml/Far.qml")));
+    std::unique_ptr<QObject> far(component.create());
+    auto* button = qobject_cast<QQuickItem*>(far.get());
+    ASSERT_NE(button, nullptr) << component.errorString().toStdString();
+    button->setParentItem(engine.window()->contentItem());
+    frames(1);
+    EXPECT_EQ(play(QStringLiteral("tap Far\n")), 1);
+    EXPECT_EQ(player->error().toStdString(), (script + QStringLiteral(":1: control \"Far\" is out of sight")).toStdString());
 }
 
 TEST_F(ScriptedPlayTest, TheFirstFailingLineIsNamed) {
