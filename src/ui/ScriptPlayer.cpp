@@ -61,20 +61,25 @@ QQuickItem* ScriptPlayer::find(QQuickItem* root, const QString& path) {
     return item;
 }
 
-QPointF ScriptPlayer::centreOf(QQuickItem* item) {
+void ScriptPlayer::layOut(QQuickItem* item) {
     // Inner positioners first (their sizes feed the outer ones), then outer first (their positions
     // place the inner ones).
     QList<QQuickItem*> chain;
     for (QQuickItem* i = item; i != nullptr; i = i->parentItem()) chain.append(i);
     for (QQuickItem* i : chain) i->ensurePolished();
     for (auto i = chain.crbegin(); i != chain.crend(); ++i) (*i)->ensurePolished();
+}
+
+QPointF ScriptPlayer::centreOf(QQuickItem* item) {
+    layOut(item);
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
 }
 
 void ScriptPlayer::reveal(QQuickItem* item) {
+    // Scrolling moves a view's content as a whole, so the places laid out once hold for every view.
+    layOut(item);
     for (QQuickItem* view = item->parentItem(); view != nullptr; view = view->parentItem()) {
         if (!view->inherits("QQuickFlickable")) continue;
-        centreOf(item);
         const QRectF box = item->mapRectToItem(view, QRectF(0, 0, item->width(), item->height()));
         const double contentY = QQmlProperty::read(view, QStringLiteral("contentY")).toDouble();
         const double originY = QQmlProperty::read(view, QStringLiteral("originY")).toDouble();

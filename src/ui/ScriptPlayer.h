@@ -51,6 +51,8 @@ signals:
 private:
     bool run(const QString& line);
     void fail(const QString& message);
+    // Places the item and everything around it now (see centreOf).
+    static void layOut(QQuickItem* item);
     QQuickItem* control(const QString& path);
 
     Engine& engine;
