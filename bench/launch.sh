@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Launch time of the window offscreen: from starting `backlot` until the main menu takes a tap (a
-# script whose only line taps the theme button, after which the game exits), next to a bare Qt Quick
+# script that waits for the start-up jobs, then taps the theme button, after which the game exits), next to a bare Qt Quick
 # window that quits on its first frame, the floor. Prints the median and the range of RUNS launches.
 #   bench/launch.sh BUILD_DIR [RUNS]   (BUILD_DIR configured with -DBACKLOT_BUILD_UI=ON -DBACKLOT_BUILD_BENCH=ON)
 set -euo pipefail
@@ -10,7 +10,7 @@ cmake --build "$BUILD" --target backlot backlot_bare_window >/dev/null
 export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
 DIR=$(mktemp -d /tmp/backlot-launch-XXXXXX)
 trap 'rm -rf "$DIR"' EXIT
-printf 'tap Main Menu/Theme\n' >"$DIR/menu.play"
+printf 'wait idle\ntap Main Menu/Theme\n' >"$DIR/menu.play"
 
 # Milliseconds each of RUNS runs of the command takes, one per line.
 times() {
@@ -18,7 +18,7 @@ times() {
         rm -rf "$DIR/data"
         local start end
         start=$(date +%s%N)
-        "$@" >/dev/null 2>&1
+        "$@" >/dev/null 2>"$DIR/err" || { cat "$DIR/err" >&2; exit 1; }
         end=$(date +%s%N)
         echo $(((end - start) / 1000000))
     done
