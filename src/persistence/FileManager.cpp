@@ -349,8 +349,8 @@ bool FileManager::fail(std::string reason) const {
     return false;
 }
 
-bool FileManager::claimDataDirectory() {
-    return lock.acquire(std::chrono::milliseconds(0)) != DataDirectoryLock::State::Busy;
+bool FileManager::claimDataDirectory(std::chrono::milliseconds wait) {
+    return lock.acquire(wait) != DataDirectoryLock::State::Busy;
 }
 
 std::vector<std::string> FileManager::loadTextAsset(std::string_view bytes, bool compression) {

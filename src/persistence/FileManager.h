@@ -84,8 +84,8 @@ public:
     std::string lastError() const;
 
     // Keeps the data directory's lock until this FileManager is gone (the window does, for its whole
-    // life); false when another process holds it.
-    bool claimDataDirectory();
+    // life); false when another process still holds it after `wait`.
+    bool claimDataDirectory(std::chrono::milliseconds wait = std::chrono::milliseconds(0));
     // Whether another process holds the data directory's lock now.
     bool dataDirectoryInUse() const { return lock.heldElsewhere(); }
     // Where the changes on disk go; the real file system unless a test puts another in its place.
