@@ -215,9 +215,11 @@ bool FileManager::createDirectory(const std::string& path) const {
 
 bool FileManager::deleteDirectory(const std::string& path) const {
     if (!directoryExists(path)) return false;
-    std::error_code ec;
-    fs::remove_all(fullPath(path), ec);
-    return !ec;
+    return exclusively(lockWait, [&] {
+        std::error_code ec;
+        fs::remove_all(fullPath(path), ec);
+        return !ec || fail("Cannot delete " + fullPath(path) + ": " + ec.message());
+    });
 }
 
 std::vector<std::string> FileManager::getDirectories(std::string_view prefix) const {
@@ -318,24 +320,28 @@ bool FileManager::saveFiles(const std::vector<std::pair<std::string, std::string
         if (!packed(text, compression, texts.back())) return fail("Cannot compress " + filename);
         contents.emplace_back(name, texts.back());
     }
-    std::lock_guard guard(folderMutex);
-    const DataDirectoryLock::Scope hold(lock, lockWait);
-    if (hold.result() == DataDirectoryLock::State::Busy) return fail(std::string(IN_USE_MESSAGE) + root);
-    std::string reason;
-    if (FolderCommit::recover(*files, fullPath(folder), reason) &&
-        FolderCommit::write(*files, fullPath(folder), contents, reason))
-        return true;
-    return fail(reason);
+    return exclusively(lockWait, [&] {
+        std::string reason;
+        return (FolderCommit::recover(*files, fullPath(folder), reason) &&
+                FolderCommit::write(*files, fullPath(folder), contents, reason)) ||
+               fail(reason);
+    });
 }
 
 bool FileManager::recoverFolder(const std::string& path, std::chrono::milliseconds wait) const {
     if (!isValidPath(path)) return fail("Invalid folder name " + path);
     if (!FolderCommit::unfinished(fullPath(path))) return true;
+    return exclusively(wait, [&] {
+        std::string reason;
+        return FolderCommit::recover(*files, fullPath(path), reason) || fail(reason);
+    });
+}
+
+bool FileManager::exclusively(std::chrono::milliseconds wait, const std::function<bool()>& change) const {
     std::lock_guard guard(folderMutex);
     const DataDirectoryLock::Scope hold(lock, wait);
     if (hold.result() == DataDirectoryLock::State::Busy) return fail(std::string(IN_USE_MESSAGE) + root);
-    std::string reason;
-    return FolderCommit::recover(*files, fullPath(path), reason) || fail(reason);
+    return change();
 }
 
 std::string FileManager::lastError() const {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -48,7 +49,8 @@ public:
     bool directoryExists(const std::string& path) const;
     // Creates the folder and any missing parents; true when it exists afterwards.
     bool createDirectory(const std::string& path) const;
-    // False when the folder does not exist; else deletes it with everything in it.
+    // False when the folder does not exist or another process keeps the data directory's lock; else
+    // deletes it with everything in it.
     bool deleteDirectory(const std::string& path) const;
     // The names of the folders directly in the data directory whose names begin with `prefix`, with
     // the prefix removed, in sorted order.
@@ -80,7 +82,7 @@ public:
     // directory's lock when there is one to repair. True when the folder is missing or holds no
     // unfinished save afterwards; else false, reason in lastError().
     bool recoverFolder(const std::string& path, std::chrono::milliseconds wait = LOCK_WAIT) const;
-    // Why the last failed saveFiles, createDirectory or recoverFolder failed, in words.
+    // Why the last failed saveFiles, createDirectory, deleteDirectory or recoverFolder failed, in words.
     std::string lastError() const;
 
     // Keeps the data directory's lock until this FileManager is gone (the window does, for its whole
@@ -106,6 +108,9 @@ private:
     std::string fullPath(std::string_view relative) const;
     // Records the reason of a failure; gives false.
     bool fail(std::string reason) const;
+    // Runs `change` alone in the process and, as far as the lock can be had, among the processes:
+    // false (the reason recorded) when another process keeps the data directory's lock past `wait`.
+    bool exclusively(std::chrono::milliseconds wait, const std::function<bool()>& change) const;
 
     std::string root;
     FileSystem* files;

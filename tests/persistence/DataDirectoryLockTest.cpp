@@ -74,6 +74,8 @@ TEST_F(DataDirectoryLockTest, ASecondProcessCannotSaveWhileTheFirstHoldsTheDataF
     EXPECT_FALSE(save(other, "other\n"));
     EXPECT_EQ(other.lastError(), std::string(FileManager::IN_USE_MESSAGE) + data.string());
     EXPECT_EQ(read("SAVE_Foo/save.vrel"), "window\n");
+    EXPECT_FALSE(other.deleteDirectory("SAVE_Foo"));
+    EXPECT_TRUE(fs::exists(data / "SAVE_Foo/gameInfo.vrel"));
     // Nor may it repair a folder the holder may be writing; a folder with nothing to repair reads as it is.
     EXPECT_TRUE(other.recoverFolder("SAVE_Foo", 0ms));
     std::ofstream(data / "SAVE_Foo/save.vrel.tmp") << "half";
