@@ -86,6 +86,7 @@ int runNew(const NewOptions& o) {
     logo.setName(o.studio);
     if (!NewGame::createGame(gm, logo, o.cash, o.save)) {
         std::cerr << NewGame::CREATE_ERROR << "\n";
+        if (!gm.saveManager.saveError().empty()) std::cerr << gm.saveManager.saveError() << "\n";
         return EXIT_LOAD_FAILED;
     }
     std::cout << fmt::format("Created {} ({}, {}) in week {}\n", o.save, gm.gameInfo.studio->getName(gm),
@@ -155,6 +156,7 @@ int runWeeks(const RunOptions& o) {
                   << fmt::format("Prestige level: {}\n", r.prestige)
                   << (r.autoSaved ? "Auto-saved.\n" : "The auto-save failed.\n");
     }
+    if (!r.autoSaved) std::cerr << "The auto-save failed: " << gm.saveManager.saveError() << "\n";
     return r.autoSaved ? 0 : EXIT_LOAD_FAILED;
 }
 

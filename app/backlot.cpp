@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QStandardPaths>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -105,6 +106,13 @@ int main(int argc, char** argv) {
     backlot::SettingsPreferences preferences(QDir(dir).filePath(QStringLiteral("preferences.ini")));
     backlot::Engine engine(preferences, dir);
     engine.launchSeed = seed;
+    // One window per data folder, holding it until it closes: a second one would save over the first's
+    // games. The wait lets a simulator finish a save it is writing there.
+    if (!engine.gameManager.fileManager.claimDataDirectory(std::chrono::seconds(1))) {
+        const std::string_view message = backlot::FileManager::IN_USE_MESSAGE;
+        std::fprintf(stderr, "backlot: %.*s%s\n", static_cast<int>(message.size()), message.data(), qPrintable(dir));
+        return 1;
+    }
 
     std::unique_ptr<backlot::ScriptPlayer> player;
     if (parser.isSet(options.play)) {
