@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -32,6 +33,10 @@ public:
     static constexpr std::string_view QUICK_SAVE_SUFFIX = "_QuickSave";
     static constexpr std::string_view GAME_INFO_FILE = "gameInfo.vrel";
     static constexpr std::string_view SAVE_FILE = "save.vrel";
+    // The longest save name whose folder, with the prefix and the longer suffix, still fits the 255
+    // bytes a file name may have.
+    static constexpr std::size_t MAX_SAVE_NAME_BYTES =
+        255 - FOLDER_PREFIX.size() - std::max(AUTO_SAVE_SUFFIX.size(), QUICK_SAVE_SUFFIX.size());
     // Files of the old layout (version 0), one per registry beside gameInfo.vrel.
     static constexpr std::string_view LEGACY_MOVIES_FILE = "movies.vrel";
     static constexpr std::string_view LEGACY_STUDIOS_FILE = "studios.vrel";
