@@ -62,6 +62,12 @@ void pinClock() {
         TimeManager::setFixedEpoch(static_cast<std::int32_t>(value));
 }
 
+// One JSON document on its own line. Saved texts are not always UTF-8 (a save edited by hand), so a
+// bad byte is printed as U+FFFD instead of aborting the whole output.
+void printJson(const nlohmann::ordered_json& json) {
+    std::cout << json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
+}
+
 bool ensureDirectory(const std::string& dir) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
@@ -154,7 +160,7 @@ int runWeeks(const RunOptions& o) {
             {"autoSaved", r.autoSaved},
             {"studios", studioTable(gm)},
         };
-        std::cout << json.dump() << "\n";
+        printJson(json);
     } else {
         std::cout << fmt::format("Year {}, week {} ({} weeks simulated)\n", Helper::getYear(r.week),
                                  Helper::getWeek(r.week), r.weeks)
@@ -194,7 +200,7 @@ int runList(const std::string& dataDir, bool json) {
                                      Helper::formatMoney(save.studio.cash), save.saveSize);
         }
     }
-    if (json) std::cout << list.dump() << "\n";
+    if (json) printJson(list);
     return 0;
 }
 
