@@ -1,5 +1,6 @@
 // backlot-sim: the game without a window, for scripted runs, balance checks and soak tests.
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -67,6 +68,19 @@ void pinClock() {
 void printJson(const nlohmann::ordered_json& json) {
     std::cout << json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
 }
+
+// A seed is a plain decimal from 0 to 2^64 - 1: CLI11 alone would wrap a negative seed or one past the
+// top into some other number instead of refusing it.
+const CLI::Validator SEED_NUMBER(
+    [](const std::string& text) -> std::string {
+        std::uint64_t value = 0;
+        const char* end = text.data() + text.size();
+        const auto [stop, error] = std::from_chars(text.data(), end, value);
+        if (text.empty() || error != std::errc() || stop != end) return "The seed must be a whole number from 0 to " +
+                                                                          std::to_string(UINT64_MAX);
+        return {};
+    },
+    "0 to 2^64-1");
 
 bool ensureDirectory(const std::string& dir) {
     std::error_code ec;
@@ -256,7 +270,7 @@ int main(int argc, char** argv) {
     newCommand->add_option("--cash", newOptions.cash, "Starting cash in millions")
         ->check(CLI::IsMember(std::vector<double>(NewGame::STARTING_CASH_OPTIONS.begin(),
                                                   NewGame::STARTING_CASH_OPTIONS.end())));
-    newCommand->add_option("--seed", newOptions.seed, "Random seed");
+    newCommand->add_option("--seed", newOptions.seed, "Random seed")->check(SEED_NUMBER);
     newCommand->add_flag("--overwrite", newOptions.overwrite, "Replace an existing save of that name");
 
     RunOptions runOptions;
@@ -264,7 +278,7 @@ int main(int argc, char** argv) {
     runCommand->add_option("--data-dir", runOptions.dataDir, "Folder of the saves")->required()->check(CLI::ExistingDirectory);
     runCommand->add_option("--save", runOptions.save, "Save folder name without SAVE_ (suffix included)")->required();
     runCommand->add_option("--weeks", runOptions.weeks, "Weeks to simulate")->required()->check(CLI::Range(1, 100000));
-    runCommand->add_option("--seed", runOptions.seed, "Random seed");
+    runCommand->add_option("--seed", runOptions.seed, "Random seed")->check(SEED_NUMBER);
     runCommand->add_flag("--autoplay", runOptions.autoplay, "Let the rival rules run the player's studio too");
     runCommand->add_flag("--json", runOptions.json, "Print the recap as one JSON object");
 
@@ -278,7 +292,7 @@ int main(int argc, char** argv) {
     std::uint64_t genSeed = 1;
     CLI::App* genCommand = app.add_subcommand("gen-defaults", "Generate the default data of a new game");
     genCommand->add_option("--out", genDir, "Folder to write the five default data files into")->required();
-    genCommand->add_option("--seed", genSeed, "Random seed")->capture_default_str();
+    genCommand->add_option("--seed", genSeed, "Random seed")->capture_default_str()->check(SEED_NUMBER);
 
     try {
         app.parse(argc, argv);
