@@ -9,6 +9,7 @@
 #include "core/ParallelTasks.h"
 #include "persistence/FileManager.h"
 #include "persistence/FileSize.h"
+#include "persistence/LoadCheck.h"
 #include "persistence/Parser.h"
 #include "persistence/RecordLoader.h"
 #include "persistence/RegistryIndex.h"
@@ -155,8 +156,13 @@ void SaveManager::setStatus(std::string text) {
 
 bool SaveManager::loadDefaults() {
     clear();
-    if (!gm.studioManager.loadDefault() || !gm.movieManager.loadDefault() || !gm.personManager.loadDefault() ||
-        !gm.awardManager.loadDefault() || !gm.franchiseManager.loadDefault())
+    // Default data may leave a registry empty, but what it names must be there.
+    constexpr LoadCheck::Need any = LoadCheck::Need::Nothing;
+    if (!(gm.studioManager.loadDefault() && LoadCheck::studios(gm, any)) ||
+        !(gm.movieManager.loadDefault() && LoadCheck::movies(gm, any)) ||
+        !(gm.personManager.loadDefault() && LoadCheck::people(gm, any)) ||
+        !(gm.awardManager.loadDefault() && LoadCheck::awards(gm)) ||
+        !(gm.franchiseManager.loadDefault() && LoadCheck::franchises(gm, any)))
         return false;
     updateMovies();
     updateFranchises();
@@ -197,12 +203,18 @@ bool SaveManager::loadSave(const std::string& filename) {
         std::string_view status, reason;
         std::function<bool()> load;
     };
+    // Each step also checks what the registries filled so far must hold (LoadCheck).
+    constexpr LoadCheck::Need need = LoadCheck::Need::Records;
     const std::array<Step, 5> steps = {{
-        {LOADING_STUDIOS, STUDIOS_ERROR, [&] { return gm.studioManager.loadStudios(lines.studios); }},
-        {LOADING_MOVIES, MOVIES_ERROR, [&] { return gm.movieManager.addLoaded(std::move(movies)); }},
-        {LOADING_PEOPLE, PEOPLE_ERROR, [&] { return gm.personManager.addLoaded(std::move(people)); }},
-        {LOADING_AWARDS, AWARDS_ERROR, [&] { return gm.awardManager.addLoaded(std::move(awards)); }},
-        {LOADING_FRANCHISES, FRANCHISES_ERROR, [&] { return gm.franchiseManager.addLoaded(std::move(franchises)); }},
+        {LOADING_STUDIOS, STUDIOS_ERROR,
+         [&] { return gm.studioManager.loadStudios(lines.studios) && LoadCheck::studios(gm, need); }},
+        {LOADING_MOVIES, MOVIES_ERROR,
+         [&] { return gm.movieManager.addLoaded(std::move(movies)) && LoadCheck::movies(gm, need); }},
+        {LOADING_PEOPLE, PEOPLE_ERROR,
+         [&] { return gm.personManager.addLoaded(std::move(people)) && LoadCheck::people(gm, need); }},
+        {LOADING_AWARDS, AWARDS_ERROR, [&] { return gm.awardManager.addLoaded(std::move(awards)) && LoadCheck::awards(gm); }},
+        {LOADING_FRANCHISES, FRANCHISES_ERROR,
+         [&] { return gm.franchiseManager.addLoaded(std::move(franchises)) && LoadCheck::franchises(gm, need); }},
     }};
     for (const Step& step : steps) {
         setStatus(std::string(step.status));
