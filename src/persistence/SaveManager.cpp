@@ -39,7 +39,7 @@ std::optional<Save> SaveManager::getInfo(const std::string& saveName) const {
     const std::string folder = folderName(saveName);
     const std::string file = folder + "/" + std::string(GAME_INFO_FILE);
     if (!gm.fileManager.exists(file)) return std::nullopt;
-    std::optional<Save> save = GameInfo::getInfo(gm.fileManager.loadFile(file, useCompression));
+    std::optional<Save> save = GameInfo::getInfo(readGameInfo(folder));
     if (!save) return std::nullopt;
     const FolderName parsed = parseFolderName(saveName);
     save->autoSave = parsed.autoSave;
@@ -100,9 +100,9 @@ bool SaveManager::readSaveLines(const std::string& filename, std::int32_t versio
     if (version != 0) {
         const std::string body = folder + std::string(SAVE_FILE);
         if (!files.exists(info) || !files.exists(body)) return false;
-        out.gameInfo = files.loadFile(info, useCompression);
+        out.gameInfo = readGameInfo(folderName(filename));
         files.readText(body, useCompression, out.texts[0]);
-        splitSections(FileManager::splitLines(out.texts[0]), out);
+        splitSections(out.texts[0], out);
         return true;
     }
     const std::array<std::pair<std::string_view, std::vector<std::string_view>*>, 5> legacy = {{
@@ -115,15 +115,28 @@ bool SaveManager::readSaveLines(const std::string& filename, std::int32_t versio
     if (!files.exists(info)) return false;
     for (const auto& [name, target] : legacy)
         if (!files.exists(folder + std::string(name))) return false;
-    out.gameInfo = files.loadFile(info, useCompression);
+    out.gameInfo = readGameInfo(folderName(filename));
     for (std::size_t k = 0; k < legacy.size(); ++k) {
         files.readText(folder + std::string(legacy[k].first), useCompression, out.texts[k]);
-        *legacy[k].second = FileManager::splitLines(out.texts[k]);
+        FileManager::forEachLine(out.texts[k], [&](std::string_view raw) {
+            if (const std::string_view line = Parser::trim(raw); !line.empty()) legacy[k].second->push_back(line);
+        });
     }
     return true;
 }
 
-void SaveManager::splitSections(const std::vector<std::string_view>& lines, SaveLines& out) {
+std::vector<std::string> SaveManager::readGameInfo(const std::string& folder) const {
+    std::vector<std::string> lines;
+    std::string text;
+    if (!gm.fileManager.readHead(folder + "/" + std::string(GAME_INFO_FILE), useCompression, MAX_GAME_INFO_BYTES, text))
+        return lines;
+    FileManager::forEachLine(text, [&](std::string_view line) {
+        if (lines.size() < GAME_INFO_LINES) lines.emplace_back(line);
+    });
+    return lines;
+}
+
+void SaveManager::splitSections(std::string_view text, SaveLines& out) {
     const std::array<std::pair<std::string_view, std::vector<std::string_view>*>, 5> sections = {{
         {":MOVIES", &out.movies},
         {":STUDIOS", &out.studios},
@@ -132,7 +145,7 @@ void SaveManager::splitSections(const std::vector<std::string_view>& lines, Save
         {":FRANCHISES", &out.franchises},
     }};
     std::vector<std::string_view>* current = nullptr;
-    for (const std::string_view raw : lines) {
+    FileManager::forEachLine(text, [&](std::string_view raw) {
         const std::string_view line = Parser::trim(raw);
         if (line.starts_with(':')) {
             current = nullptr;
@@ -141,7 +154,7 @@ void SaveManager::splitSections(const std::vector<std::string_view>& lines, Save
         } else if (!line.empty() && current != nullptr) {
             current->push_back(line);
         }
-    }
+    });
 }
 
 std::string SaveManager::status() const {

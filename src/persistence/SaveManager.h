@@ -33,6 +33,9 @@ public:
     static constexpr std::string_view QUICK_SAVE_SUFFIX = "_QuickSave";
     static constexpr std::string_view GAME_INFO_FILE = "gameInfo.vrel";
     static constexpr std::string_view SAVE_FILE = "save.vrel";
+    // A game-state block is five lines, far shorter than this together.
+    static constexpr std::size_t GAME_INFO_LINES = 5;
+    static constexpr std::size_t MAX_GAME_INFO_BYTES = std::size_t{1} << 20;
     // The longest save name whose folder, with the prefix and the longer suffix, still fits the 255
     // bytes a file name may have.
     static constexpr std::size_t MAX_SAVE_NAME_BYTES =
@@ -117,9 +120,12 @@ public:
     // Reads the lines of the save `filename` laid out as `version` says (0: one file per registry,
     // else gameInfo.vrel and the sections of save.vrel) into `out`; false when a file is missing.
     bool readSaveLines(const std::string& filename, std::int32_t version, SaveLines& out) const;
-    // Sorts trimmed save.vrel lines into the registry sections; lines under other markers (the
-    // game-state copy) or before any marker, and blank lines, are dropped.
-    static void splitSections(const std::vector<std::string_view>& lines, SaveLines& out);
+    // Sorts the trimmed lines of save.vrel's text into the registry sections; lines under other markers
+    // (the game-state copy) or before any marker, and blank lines, are dropped without being kept.
+    static void splitSections(std::string_view text, SaveLines& out);
+    // The lines of gameInfo.vrel that a game-state block can have, read no further than such a block
+    // can reach; an empty list when the file is missing or unreadable.
+    std::vector<std::string> readGameInfo(const std::string& folder) const;
 
     std::string status() const;
     void setStatus(std::string text);
