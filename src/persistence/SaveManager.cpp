@@ -193,7 +193,12 @@ bool SaveManager::loadSave(const std::string& filename) {
     errorStr.clear();
     clear();
     const std::optional<Save> summary = getInfo(filename);
-    if (!summary) return fail(MISSING_FILE);
+    if (!summary) {
+        // A block that is there but unreadable is damaged, not missing.
+        const bool present = isValidSaveName(filename) &&
+                             gm.fileManager.exists(folderName(filename) + "/" + std::string(GAME_INFO_FILE));
+        return fail(present ? GENERAL_INFO_ERROR : MISSING_FILE);
+    }
     SaveLines lines;
     if (!readSaveLines(filename, summary->version, lines)) return fail(MISSING_FILE);
 
