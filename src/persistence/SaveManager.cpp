@@ -169,17 +169,13 @@ void SaveManager::setStatus(std::string text) {
 
 bool SaveManager::loadDefaults() {
     clear();
-    // Default data may leave a registry empty, but what it names must be there.
-    constexpr LoadCheck::Need any = LoadCheck::Need::Nothing;
-    if (!(gm.studioManager.loadDefault() && LoadCheck::studios(gm, any)) ||
-        !(gm.movieManager.loadDefault() && LoadCheck::movies(gm, any)) ||
-        !(gm.personManager.loadDefault() && LoadCheck::people(gm, any)) ||
-        !(gm.awardManager.loadDefault() && LoadCheck::awards(gm)) ||
-        !(gm.franchiseManager.loadDefault() && LoadCheck::franchises(gm, any)))
+    if (!gm.studioManager.loadDefault() || !gm.movieManager.loadDefault() || !gm.personManager.loadDefault() ||
+        !gm.awardManager.loadDefault() || !gm.franchiseManager.loadDefault())
         return false;
-    updateMovies();
-    updateFranchises();
-    return true;
+    // Default data may leave a registry empty, but what it names must be there.
+    LoadCheck::Unresolved missing = updateMovies();
+    missing.franchises = !updateFranchises() || missing.franchises;
+    return !missing.reason();
 }
 
 bool SaveManager::fail(std::string_view reason) {
@@ -221,27 +217,26 @@ bool SaveManager::loadSave(const std::string& filename) {
         std::string_view status, reason;
         std::function<bool()> load;
     };
-    // Each step also checks what the registries filled so far must hold (LoadCheck).
-    constexpr LoadCheck::Need need = LoadCheck::Need::Records;
     const std::array<Step, 5> steps = {{
         {LOADING_STUDIOS, STUDIOS_ERROR,
-         [&] { return gm.studioManager.loadStudios(lines.studios) && LoadCheck::studios(gm, need); }},
+         [&] { return gm.studioManager.loadStudios(lines.studios) && LoadCheck::hasStudios(gm); }},
         {LOADING_MOVIES, MOVIES_ERROR,
-         [&] { return gm.movieManager.addLoaded(std::move(movies)) && LoadCheck::movies(gm, need); }},
+         [&] { return gm.movieManager.addLoaded(std::move(movies)) && LoadCheck::hasMovies(gm); }},
         {LOADING_PEOPLE, PEOPLE_ERROR,
-         [&] { return gm.personManager.addLoaded(std::move(people)) && LoadCheck::people(gm, need); }},
-        {LOADING_AWARDS, AWARDS_ERROR, [&] { return gm.awardManager.addLoaded(std::move(awards)) && LoadCheck::awards(gm); }},
+         [&] { return gm.personManager.addLoaded(std::move(people)) && LoadCheck::hasPeople(gm); }},
+        {LOADING_AWARDS, AWARDS_ERROR, [&] { return gm.awardManager.addLoaded(std::move(awards)); }},
         {LOADING_FRANCHISES, FRANCHISES_ERROR,
-         [&] { return gm.franchiseManager.addLoaded(std::move(franchises)) && LoadCheck::franchises(gm, need); }},
+         [&] { return gm.franchiseManager.addLoaded(std::move(franchises)) && LoadCheck::hasFranchises(gm); }},
     }};
     for (const Step& step : steps) {
         setStatus(std::string(step.status));
         if (!step.load()) return fail(step.reason);
     }
     setStatus(std::string(UPDATING_MOVIES));
-    updateMovies();
+    LoadCheck::Unresolved missing = updateMovies();
     setStatus(std::string(UPDATING_FRANCHISES));
-    updateFranchises();
+    missing.franchises = !updateFranchises() || missing.franchises;
+    if (const auto reason = missing.reason()) return fail(*reason);
 
     setStatus(std::string(LOADING_GENERAL));
     if (!gm.gameInfo.loadInfo(lines.gameInfo)) return fail(GENERAL_INFO_ERROR);
@@ -391,8 +386,9 @@ private:
     std::vector<std::uint32_t> counts;
 };
 
-// Every award result joins the award lists of its movie, person, studio and franchise.
-void fillAwardLists(GameManager& gm, const RegistryIndex<Person>& personIndex, const RegistryIndex<Studio>& studioIndex,
+// Every award result joins the award lists of its movie, person, studio and franchise. False when an
+// award names a movie or person that is not registered.
+bool fillAwardLists(GameManager& gm, const RegistryIndex<Person>& personIndex, const RegistryIndex<Studio>& studioIndex,
                     const RegistryIndex<Franchise>& franchiseIndex) {
     // The awards' records are found first and counted, so that the award lists of movies, people and
     // franchises are each sized once before they are filled in the registry's order.
@@ -409,11 +405,16 @@ void fillAwardLists(GameManager& gm, const RegistryIndex<Person>& personIndex, c
     honoured.reserve(gm.awardManager.awardWinners.size());
     std::vector<std::uint32_t> movieAwards(movieIndex.size()), personAwards(personIndex.size()),
         franchiseAwards(franchiseIndex.size());
+    bool resolved = true;
     for (const auto& [id, award] : gm.awardManager.awardWinners) {
         const auto movie = movieIndex.find(award->movieID);
-        if (movie.record == nullptr) continue;
+        if (movie.record == nullptr) {
+            resolved = false;
+            continue;
+        }
         const auto person = award->personID.empty() ? RegistryIndex<Person>::Entry{nullptr, 0}
                                                     : personIndex.find(award->personID);
+        if (!award->personID.empty() && person.record == nullptr) resolved = false;
         const auto franchise = franchiseIndex.find(movie.record->franchiseID);
         ++movieAwards[movie.slot];
         if (person.record != nullptr) ++personAwards[person.slot];
@@ -431,11 +432,12 @@ void fillAwardLists(GameManager& gm, const RegistryIndex<Person>& personIndex, c
         if (h.franchise.record != nullptr) size(h.franchise.record->awards, franchiseAwards[h.franchise.slot]);
         AwardManager::addToAwardLists(*h.award, *h.movie.record, h.person.record, h.studio, h.franchise.record);
     }
+    return resolved;
 }
 
 }  // namespace
 
-void SaveManager::updateMovies() {
+LoadCheck::Unresolved SaveManager::updateMovies() {
     // Tens of thousands of identifiers are looked up here: each registry is put once into a flat index.
     // People are indexed actors, then directors, then writers (identifiers are unique across the three),
     // so a person's slot also tells their profession.
@@ -455,13 +457,17 @@ void SaveManager::updateMovies() {
     // Each kind of list is filled by a task of its own, the tasks running side by side: the people's
     // movies, the studios' and franchises' movies, and the award lists. Each list is written by one task
     // only, in the order of its registry walk, so the lists come out as one walk after the other would
-    // leave them; the tasks only read what the others write beside.
+    // leave them; the tasks only read what the others write beside. Each notes the identifiers it
+    // finds no record for in a flag of its own.
+    LoadCheck::Unresolved missing;
     const auto credits = [&] {
         ListGather gather(personIndex.size(), gm.movieManager.allMovies.size() * (2 + MovieManager::MAX_CHARACTERS));
         const auto credit = [&](std::size_t type, const std::string& personID, const std::string& movieID) {
             const auto entry = personIndex.find(personID);
             if (entry.record != nullptr && entry.slot >= bounds[type] && entry.slot < bounds[type + 1])
                 gather.add(entry.record->movies, entry.slot, movieID);
+            else
+                missing.people = true;
         };
         for (const auto& [id, movie] : gm.movieManager.allMovies) {
             if (movie->director) credit(1, movie->director->personID, id);
@@ -474,23 +480,35 @@ void SaveManager::updateMovies() {
     const auto owners = [&] {
         ListGather franchiseMovies(franchiseIndex.size(), gm.movieManager.allMovies.size());
         for (const auto& [id, movie] : gm.movieManager.allMovies) {
-            if (Studio* studio = studioIndex.record(movie->studioID)) studio->addMovie(id, Studio::isOpen(gm, *movie));
+            if (Studio* studio = studioIndex.record(movie->studioID))
+                studio->addMovie(id, Studio::isOpen(gm, *movie));
+            else
+                missing.movies = true;
             if (const auto franchise = franchiseIndex.find(movie->franchiseID); franchise.record != nullptr)
                 franchiseMovies.add(franchise.record->movies, franchise.slot, id);
+            else if (!movie->franchiseID.empty())
+                missing.franchises = true;
         }
         franchiseMovies.fill();
     };
-    const auto awards = [&] { fillAwardLists(gm, personIndex, studioIndex, franchiseIndex); };
+    const auto awards = [&] { missing.awards = !fillAwardLists(gm, personIndex, studioIndex, franchiseIndex); };
     const std::array<std::function<void()>, 3> tasks = {credits, owners, awards};
     // Filling the lists fails only when memory runs out.
     if (!ParallelTasks::run(tasks.size(), [&](std::size_t k) { tasks[k](); })) throw std::bad_alloc();
+    return missing;
 }
 
-void SaveManager::updateFranchises() {
+bool SaveManager::updateFranchises() {
     RegistryIndex<Studio> studioIndex(gm.studioManager.studios.size());
     indexAll(studioIndex, gm.studioManager.studios);
-    for (const auto& [id, franchise] : gm.franchiseManager.franchises)
-        if (Studio* studio = studioIndex.record(franchise->studioID)) studio->addFranchise(id);
+    bool resolved = true;
+    for (const auto& [id, franchise] : gm.franchiseManager.franchises) {
+        if (Studio* studio = studioIndex.record(franchise->studioID))
+            studio->addFranchise(id);
+        else
+            resolved = false;
+    }
+    return resolved;
 }
 
 void SaveManager::clear() {

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "persistence/LoadCheck.h"
 #include "persistence/Save.h"
 
 namespace backlot {
@@ -156,10 +157,10 @@ public:
     std::vector<std::string> getSaveLines() const;
     // The only rebuild of the derived lists after the registries were filled: every movie joins the
     // lists of its studio, writer, director, cast and franchise, and every award result those of its
-    // person, movie, studio and franchise ...
-    void updateMovies();
-    // ... and every franchise the list of its studio.
-    void updateFranchises();
+    // person, movie, studio and franchise; identifiers without a record are skipped and reported ...
+    LoadCheck::Unresolved updateMovies();
+    // ... and every franchise the list of its studio; false when a franchise's studio is not registered.
+    bool updateFranchises();
     // Empties the movie, studio, people, award and franchise registries; the game state lets go of
     // the player's studio, which no longer exists.
     void clear();
