@@ -15,7 +15,9 @@ struct Bounds {
 // inside the number types that the weekly arithmetic on these values cannot overflow. A saved value
 // outside its bounds was not written by the game: the record that holds it does not load.
 namespace Limits {
-inline constexpr std::int32_t MAX_WEEK = 52 * 10000;
+// Ten thousand years of 48 weeks.
+inline constexpr std::int32_t WEEKS_PER_YEAR = 48;
+inline constexpr std::int32_t MAX_WEEK = WEEKS_PER_YEAR * 10000;
 // Absolute weeks; a movie's release week is -1 before it is set.
 inline constexpr Bounds<std::int32_t> WEEK{0, MAX_WEEK};
 inline constexpr Bounds<std::int32_t> RELEASE_WEEK{-1, MAX_WEEK};
@@ -23,7 +25,7 @@ inline constexpr Bounds<std::int32_t> RELEASE_WEEK{-1, MAX_WEEK};
 inline constexpr Bounds<std::int32_t> LAST_WORKED{-MAX_WEEK, MAX_WEEK};
 // Weeks left in a movie's stage, counted down past 0; the player may type any number of weeks to a release.
 inline constexpr Bounds<std::int32_t> WEEKS_LEFT{-MAX_WEEK, INT32_MAX};
-inline constexpr Bounds<std::int32_t> YEAR{0, MAX_WEEK / 52 + 1};
+inline constexpr Bounds<std::int32_t> YEAR{0, MAX_WEEK / WEEKS_PER_YEAR};
 // Cash, budgets, fees and grosses, in millions.
 inline constexpr Bounds<double> MONEY{-1e12, 1e12};
 inline constexpr Bounds<std::int32_t> AGE{0, 150};

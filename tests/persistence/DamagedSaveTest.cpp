@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "../world/WorldFixture.h"
+#include "core/Limits.h"
 #include "core/NewGame.h"
 #include "core/Rand.h"
+#include "simulation/SimulationRun.h"
 #include "studios/Studio.h"
 
 namespace backlot::test {
@@ -228,6 +230,30 @@ TEST_F(DamagedSaveTest, ReasonsFitTheDamageAndBlankLinesAreSkipped) {
     EXPECT_EQ(gm->gameInfo.studio->getName(*gm), "Acme Studios");
     ASSERT_TRUE(gm->saveManager.getInfo("Case"));
     EXPECT_EQ(gm->saveManager.getInfo("Case")->saveName, "Whole");
+}
+
+// A game run up to the last week a save can hold stops there, and what it saves loads again: no value
+// the game writes is refused when read back.
+TEST_F(DamagedSaveTest, TheCalendarStopsAtTheLastWeekASaveHolds) {
+    const int start = Limits::MAX_WEEK - 2;
+    Lines info = gameInfo;
+    Lines fields = fieldsOf(info.at(1));
+    fields.at(2) = std::to_string(start);
+    info[1] = joinFields(fields);
+    // The movies released come out with the calendar, so the box office draws a few weeks of decay.
+    Lines moved = body;
+    const Section movies = sectionOf(moved, ":MOVIES");
+    for (std::size_t k = movies.first; k < movies.last; ++k) {
+        Lines movie = fieldsOf(moved[k]);
+        if (movie.at(13) != "-1") movie.at(13) = std::to_string(start - 1);
+        moved[k] = joinFields(movie);
+    }
+    ASSERT_TRUE(load(info, toText(moved))) << gm->saveManager.errorStr;
+    const SimulationRun::Recap recap = SimulationRun::simulate(*gm, 5);
+    EXPECT_EQ(recap.week, Limits::MAX_WEEK);
+    ASSERT_TRUE(recap.autoSaved);
+    EXPECT_TRUE(gm->saveManager.loadSave(SaveManager::autoSaveName("Whole"))) << gm->saveManager.errorStr;
+    EXPECT_EQ(gm->gameInfo.week, Limits::MAX_WEEK);
 }
 
 }  // namespace
