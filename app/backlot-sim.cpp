@@ -6,7 +6,6 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
-#include <random>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -23,6 +22,7 @@
 #include "core/Preferences.h"
 #include "core/Rand.h"
 #include "core/TimeManager.h"
+#include "core/WorldSeed.h"
 #include "simulation/DefaultsGenerator.h"
 #include "simulation/MainSimulation.h"
 #include "simulation/SimulationRun.h"
@@ -49,8 +49,23 @@ struct Session {
 
 // Without --seed a run is seeded from the system's entropy, so it still differs from run to run.
 void seedRandom(const std::optional<std::uint64_t>& seed) {
-    Rand::seed(seed ? *seed : (std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}());
+    Rand::seed(seed ? *seed : WorldSeed::fresh());
 }
+
+// One JSON document on its own line. Saved texts are not always UTF-8 (a save edited by hand), so a
+// bad byte is printed as U+FFFD instead of aborting the whole output.
+void printJson(const nlohmann::ordered_json& json) {
+    std::cout << json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
+}
+
+// A seed is a plain decimal from 0 to 2^64 - 1: CLI11 alone would wrap a negative seed or one past the
+// top into some other number instead of refusing it.
+const CLI::Validator SEED_NUMBER(
+    [](const std::string& text) -> std::string {
+        if (WorldSeed::parse(text)) return {};
+        return "The seed must be a whole number from 0 to " + std::to_string(UINT64_MAX);
+    },
+    "0 to 2^64-1");
 
 bool ensureDirectory(const std::string& dir) {
     std::error_code ec;
@@ -145,7 +160,7 @@ int runWeeks(const RunOptions& o) {
             {"autoSaved", r.autoSaved},
             {"studios", studioTable(gm)},
         };
-        std::cout << json.dump() << "\n";
+        printJson(json);
     } else {
         std::cout << fmt::format("Year {}, week {} ({} weeks simulated)\n", Helper::getYear(r.week),
                                  Helper::getWeek(r.week), r.weeks)
@@ -186,7 +201,7 @@ int runList(const std::string& dataDir, bool json) {
                                      Helper::formatMoney(save.studio.cash), save.saveSize);
         }
     }
-    if (json) std::cout << list.dump() << "\n";
+    if (json) printJson(list);
     return 0;
 }
 
@@ -242,7 +257,7 @@ int main(int argc, char** argv) {
     newCommand->add_option("--cash", newOptions.cash, "Starting cash in millions")
         ->check(CLI::IsMember(std::vector<double>(NewGame::STARTING_CASH_OPTIONS.begin(),
                                                   NewGame::STARTING_CASH_OPTIONS.end())));
-    newCommand->add_option("--seed", newOptions.seed, "Random seed");
+    newCommand->add_option("--seed", newOptions.seed, "Random seed")->check(SEED_NUMBER);
     newCommand->add_flag("--overwrite", newOptions.overwrite, "Replace an existing save of that name");
 
     RunOptions runOptions;
@@ -250,7 +265,7 @@ int main(int argc, char** argv) {
     runCommand->add_option("--data-dir", runOptions.dataDir, "Folder of the saves")->required()->check(CLI::ExistingDirectory);
     runCommand->add_option("--save", runOptions.save, "Save folder name without SAVE_ (suffix included)")->required();
     runCommand->add_option("--weeks", runOptions.weeks, "Weeks to simulate")->required()->check(CLI::Range(1, 100000));
-    runCommand->add_option("--seed", runOptions.seed, "Random seed");
+    runCommand->add_option("--seed", runOptions.seed, "Random seed")->check(SEED_NUMBER);
     runCommand->add_flag("--autoplay", runOptions.autoplay, "Let the rival rules run the player's studio too");
     runCommand->add_flag("--json", runOptions.json, "Print the recap as one JSON object");
 
@@ -264,7 +279,7 @@ int main(int argc, char** argv) {
     std::uint64_t genSeed = 1;
     CLI::App* genCommand = app.add_subcommand("gen-defaults", "Generate the default data of a new game");
     genCommand->add_option("--out", genDir, "Folder to write the five default data files into")->required();
-    genCommand->add_option("--seed", genSeed, "Random seed")->capture_default_str();
+    genCommand->add_option("--seed", genSeed, "Random seed")->capture_default_str()->check(SEED_NUMBER);
 
     try {
         app.parse(argc, argv);

@@ -19,7 +19,7 @@
 #include "ui/framework/LoadingScreen.h"
 #include "ui/framework/ScriptPlayer.h"
 #include "ui/framework/SettingsPreferences.h"
-#include "ui/framework/WorldSeed.h"
+#include "core/WorldSeed.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "core/Preferences.h"
 #include "core/TimeManager.h"
 #include "persistence/Parser.h"
+#include "persistence/RecordReader.h"
 #include "persistence/Save.h"
 #include "persistence/SaveWriter.h"
 #include "studios/Studio.h"
@@ -117,12 +118,14 @@ std::optional<Save> GameInfo::getInfo(const std::vector<std::string>& lines) {
     Save save;
     if (!Parser::readLine(lines[0], "%i", v)) return std::nullopt;
     save.version = v[0].i;
-    if (!Parser::readLine(lines[1], "%s,%i,%i,%i,%f", v)) return std::nullopt;
-    save.saveName = std::move(v[0].s);
-    save.timestamp = v[1].i;
-    save.week = v[2].i;
-    save.prestige = v[3].i;
-    save.startingCash = v[4].f;
+    std::int32_t timestamp = 0;
+    if (!RecordReader::read(lines[1], [&save, &timestamp](RecordReader& fields) {
+            return fields.text(save.saveName) && fields.integer(timestamp) &&
+                   fields.integer(save.week, Limits::WEEK) && fields.integer(save.prestige, {0, MAX_PRESTIGE}) &&
+                   fields.decimal(save.startingCash, Limits::MONEY);
+        }))
+        return std::nullopt;
+    save.timestamp = timestamp;
     if (!save.studio.load(lines[2])) return std::nullopt;
     save.helpScreens = loadHelpScreens(lines[3]);
     if (!save.genrePopularity.load(lines[4])) return std::nullopt;

@@ -3,10 +3,12 @@
 #include <cmath>
 #include <fmt/format.h>
 
+#include "core/Limits.h"
+
 namespace backlot {
 
-int Helper::getWeek(int week) { return week % 48 + 1; }
-int Helper::getYear(int week) { return week / 48; }
+int Helper::getWeek(int week) { return week % Limits::WEEKS_PER_YEAR + 1; }
+int Helper::getYear(int week) { return week / Limits::WEEKS_PER_YEAR; }
 int Helper::getMonth(int week) { return week % 4 + 1; }
 
 std::string Helper::formatMoney(double amount) {

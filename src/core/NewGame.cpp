@@ -4,10 +4,14 @@
 #include <exception>
 
 #include "core/GameManager.h"
+#include "core/TextCheck.h"
 #include "simulation/StudioSimulator.h"
 #include "studios/Studio.h"
 
 namespace backlot {
+
+static_assert(SaveManager::MAX_SAVE_NAME_BYTES == 240, "SAVE_LENGTH_ERROR names the longest save name");
+
 namespace {
 bool lettersAndDigitsOnly(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) {
@@ -18,13 +22,24 @@ bool lettersAndDigitsOnly(std::string_view text) {
 
 std::string NewGame::checkNames(std::string_view studioName, std::string_view saveName) {
     // Characters that would break the saved line form; the studio name is blamed first.
-    for (char c : {',', '.', '[', ']', '{', '}'}) {
+    for (char c : TextCheck::RESERVED) {
         if (studioName.find(c) != std::string_view::npos) return std::string(STUDIO_CHARACTERS_ERROR);
         if (saveName.find(c) != std::string_view::npos) return std::string(SAVE_CHARACTERS_ERROR);
     }
+    if (std::string message = TextCheck::check("Studio names", studioName); !message.empty()) return message;
     if (saveName.empty()) return std::string(EMPTY_SAVE_ERROR);
     if (studioName.empty()) return std::string(EMPTY_STUDIO_ERROR);
+    return checkSaveName(saveName);
+}
+
+std::string NewGame::checkSaveName(std::string_view saveName) {
+    if (saveName.find_first_of(TextCheck::RESERVED) != std::string_view::npos)
+        return std::string(SAVE_CHARACTERS_ERROR);
+    if (std::string message = TextCheck::check("Save names", saveName); !message.empty()) return message;
+    if (saveName.empty()) return std::string(EMPTY_SAVE_ERROR);
     if (!lettersAndDigitsOnly(saveName)) return std::string(SAVE_LETTERS_ERROR);
+    // Checked last: only letters and digits are left, so characters and bytes are the same.
+    if (saveName.size() > SaveManager::MAX_SAVE_NAME_BYTES) return std::string(SAVE_LENGTH_ERROR);
     return {};
 }
 

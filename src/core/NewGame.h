@@ -28,13 +28,18 @@ struct NewGame {
     static constexpr std::string_view EMPTY_SAVE_ERROR = "Sorry, you must enter a name for the save";
     static constexpr std::string_view EMPTY_STUDIO_ERROR = "Sorry, you must enter a studio name";
     static constexpr std::string_view SAVE_LETTERS_ERROR = "Save name can only contain letters and numbers";
+    static constexpr std::string_view SAVE_LENGTH_ERROR = "Save names can be at most 240 characters long";
     static constexpr std::string_view OVERWRITE_WARNING =
         "A file with this name already exsits. Do you want to overwrite it?";
     static constexpr std::string_view CREATE_ERROR = "There was an error creating this dynasty";
 
-    // The checks on the typed names, in order (forbidden characters, empty save name, empty studio name,
-    // letters and digits only): the message of the first that fails, or an empty text when both pass.
+    // The checks on the typed names, in order (forbidden characters, a studio name that is not UTF-8 or
+    // holds control characters, empty save name, empty studio name, then checkSaveName): the message of
+    // the first that fails, or an empty text when both pass.
     static std::string checkNames(std::string_view studioName, std::string_view saveName);
+    // The checks on a typed save name alone, in order (forbidden characters, encoding and control
+    // characters, empty, letters and digits only, length): the first message, or an empty text.
+    static std::string checkSaveName(std::string_view saveName);
     // Whether a plain, auto- or quick-save folder of `saveName` exists (a start then asks first).
     static bool saveExists(GameManager& gm, std::string_view saveName);
 

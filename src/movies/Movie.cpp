@@ -6,6 +6,7 @@
 
 #include "core/GameManager.h"
 #include "core/Helper.h"
+#include "movies/MarketingManager.h"
 #include "people/Person.h"
 #include "persistence/Parser.h"
 #include "persistence/RecordReader.h"
@@ -292,15 +293,16 @@ bool Movie::load(std::string_view line) {
                fields.enumeration(genre, MovieGenre::COUNT) && fields.enumeration(arc, MovieArc::COUNT) &&
                fields.enumeration(rating, MovieRating::COUNT) && fields.enumeration(runtime, MovieRuntime::COUNT) &&
                readContract(fields, writer) && readContract(fields, director) &&
-               readList(fields, cast) && fields.integer(releaseWeek) && readList(fields, boxOffice) &&
-               fields.integer(weeksLeft) && fields.integer(review) &&
+               readList(fields, cast) && fields.integer(releaseWeek, Limits::RELEASE_WEEK) &&
+               readList(fields, boxOffice) && fields.integer(weeksLeft, Limits::WEEKS_LEFT) &&
+               fields.integer(review, Limits::REVIEW) &&
                fields.list([this](RecordReader& element) {
                    std::int32_t option = 0;
-                   if (!element.integer(option)) return false;
+                   if (!element.integer(option, {0, MarketingManager::CAMPAIGN_COUNT - 1})) return false;
                    marketing.insert(option);
                    return true;
                }) &&
-               fields.decimal(targetBudget);
+               fields.decimal(targetBudget, Limits::MONEY);
     });
 }
 

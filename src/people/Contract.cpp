@@ -34,7 +34,8 @@ bool Contract::load(std::string_view line) {
 
 bool Contract::read(RecordReader& fields) {
     weeklyReview.clear();
-    return fields.text(personID) && fields.decimal(amount) && fields.decimal(points) && fields.integer(review) &&
+    return fields.text(personID) && fields.decimal(amount, Limits::MONEY) && fields.decimal(points, Limits::MONEY) &&
+           fields.integer(review, Limits::REVIEW) &&
            fields.list([this](RecordReader& element) {
                int value = 0;
                if (!element.integer(value)) return false;

@@ -217,17 +217,17 @@ bool Person::load(std::string_view line) {
     clearMovies();
     awards.clear();
     return RecordReader::read(line, [this](RecordReader& fields) {
-        if (!fields.text(personID) || !fields.text(firstName) || !fields.text(lastName) || !fields.integer(age) ||
-            !fields.integer(gender) || !fields.enumeration(type, TYPE_COUNT) ||
+        if (!fields.text(personID) || !fields.text(firstName) || !fields.text(lastName) ||
+            !fields.integer(age, Limits::AGE) || !fields.integer(gender, Limits::FLAG) || !fields.enumeration(type, TYPE_COUNT) ||
             !fields.record([this](RecordReader& group) { return avatar.read(group); }))
             return false;
         for (auto field : SKILLS_BEFORE_CHEMISTRY)
-            if (!fields.integer(this->*field)) return false;
+            if (!fields.integer(this->*field, Limits::SCORE)) return false;
         if (!fields.enumeration(chemistry, Chemistry::TYPE_COUNT)) return false;
         for (auto field : FIELDS_BEFORE_PREFERENCE)
-            if (!fields.integer(this->*field)) return false;
+            if (!fields.integer(this->*field, field == &Person::retired ? Limits::FLAG : Limits::SCORE)) return false;
         return fields.enumeration(ratingPreference, PersonRatingPreference::PREFERENCE_COUNT) &&
-               fields.integer(lastWorked);
+               fields.integer(lastWorked, Limits::LAST_WORKED);
     });
 }
 

@@ -24,22 +24,6 @@ namespace {
 constexpr std::size_t MAX_NAME_BYTES = 255;
 constexpr std::size_t CHUNK = 1 << 16;
 
-// Calls `fn` with every line of `text` without its LF or CR LF end; a final line end starts no
-// further line, and a leading UTF-8 byte-order mark is skipped.
-template <typename Fn>
-void forEachLine(std::string_view text, Fn&& fn) {
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-    while (!text.empty()) {
-        const void* found = std::memchr(text.data(), '\n', text.size());
-        const std::size_t end = found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data())
-                                      : text.size();
-        std::string_view line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        fn(line);
-        text.remove_prefix(found ? end + 1 : end);
-    }
-}
-
 std::string joinLines(const std::vector<std::string>& lines) {
     std::size_t size = 0;
     for (const auto& line : lines) size += line.size() + 1;
@@ -77,8 +61,9 @@ bool gzipCompress(std::string_view input, std::string& output) {
     return rc == Z_STREAM_END;
 }
 
-// Accepts one or more concatenated gzip members; false on damaged, truncated or oversized input.
-bool gzipDecompress(std::string_view input, std::string& output) {
+// Accepts one or more concatenated gzip members; false on damaged, truncated or oversized input. With
+// `head` set the output stops at `head` bytes instead, and whatever follows is not inflated.
+bool gzipDecompress(std::string_view input, std::string& output, std::size_t head = 0) {
     output.clear();
     if (input.empty()) return false;
     z_stream zs{};
@@ -93,6 +78,11 @@ bool gzipDecompress(std::string_view input, std::string& output) {
             consumed += take;
         }
         const std::size_t old = output.size();
+        if (head > 0 && old >= head) {
+            output.resize(head);
+            ok = true;
+            break;
+        }
         if (old > FileManager::MAX_DECOMPRESSED_BYTES) break;
         output.resize(old + CHUNK);
         zs.next_out = reinterpret_cast<Bytef*>(output.data() + old);
@@ -114,17 +104,19 @@ bool gzipDecompress(std::string_view input, std::string& output) {
     return ok;
 }
 
-bool readWholeFile(const std::string& path, std::string& data) {
+// The whole file, or its first `maxBytes` when it is longer.
+bool readWholeFile(const std::string& path, std::string& data, std::size_t maxBytes = SIZE_MAX) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     // Read straight into a buffer of the file's size, growing it only if the file grew meanwhile.
     struct stat info {};
     std::size_t size = ::fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
-    data.resize(size + 1);
+    data.resize(std::min(size, maxBytes - 1) + 1);
     std::size_t filled = 0;
     bool ok = true;
     for (;;) {
-        if (filled == data.size()) data.resize(data.size() + CHUNK);
+        if (filled == maxBytes) break;
+        if (filled == data.size()) data.resize(std::min(data.size() + CHUNK, maxBytes));
         const ssize_t n = ::read(fd, data.data() + filled, data.size() - filled);
         if (n == 0) break;
         if (n < 0) {
@@ -283,10 +275,14 @@ bool FileManager::readText(const std::string& filename, bool compression, std::s
     return true;
 }
 
-std::vector<std::string_view> FileManager::splitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    forEachLine(text, [&](std::string_view line) { lines.push_back(line); });
-    return lines;
+bool FileManager::readHead(const std::string& filename, bool compression, std::size_t maxBytes,
+                           std::string& text) const {
+    text.clear();
+    if (maxBytes == 0 || !exists(filename)) return false;
+    if (!compression) return readWholeFile(fullPath(filename), text, maxBytes);
+    std::string packed;
+    if (!readWholeFile(fullPath(filename), packed) || !gzipDecompress(packed, text, maxBytes)) return false;
+    return true;
 }
 
 bool FileManager::saveFile(const std::string& filename, const std::vector<std::string>& lines,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -67,8 +68,23 @@ public:
     // The same text whole in `text`, for a reader that splits it itself; false (and `text` empty) when
     // the file is missing or unreadable.
     bool readText(const std::string& filename, bool compression, std::string& text) const;
-    // The lines of a file's text as loadFile splits them, as views into `text`.
-    static std::vector<std::string_view> splitLines(std::string_view text);
+    // At most the first `maxBytes` of the file's text (of the decompressed text when `compression` is
+    // on), for a file of which only a short head can be valid: the rest is neither read nor inflated.
+    // False (and `text` empty) when the file is missing or unreadable.
+    bool readHead(const std::string& filename, bool compression, std::size_t maxBytes, std::string& text) const;
+    // Calls `fn` with every line of `text` (a view into it) without its LF or CR LF end, as loadFile
+    // splits them; a final line end starts no further line, and a leading UTF-8 byte-order mark is skipped.
+    template <typename Fn>
+    static void forEachLine(std::string_view text, Fn&& fn) {
+        if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+        while (!text.empty()) {
+            const std::size_t end = std::min(text.find('\n'), text.size());
+            std::string_view line = text.substr(0, end);
+            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+            fn(line);
+            text.remove_prefix(std::min(end + 1, text.size()));
+        }
+    }
     // Replaces the file with the lines, each followed by a line feed (gzip-compressed when
     // `compression` is on). The text goes to a temporary file in the same folder, is flushed to disk
     // and then renamed over the old file, so an interrupted write leaves the old file whole.

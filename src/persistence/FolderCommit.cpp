@@ -79,7 +79,8 @@ std::optional<std::vector<std::string>> readJournal(const std::string& folder) {
     bytes << in.rdbuf();
     const std::string text = bytes.str();
     if (!text.ends_with('\n')) return std::nullopt;
-    std::vector<std::string_view> lines = FileManager::splitLines(text);
+    std::vector<std::string_view> lines;
+    FileManager::forEachLine(text, [&lines](std::string_view line) { lines.push_back(line); });
     if (lines.size() < 2 || lines.front() != FolderCommit::HEADER || lines.back() != FolderCommit::END)
         return std::nullopt;
     std::vector<std::string> names(lines.begin() + 1, lines.end() - 1);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/Limits.h"
 #include "persistence/Parser.h"
 
 namespace backlot {
@@ -38,6 +39,9 @@ public:
     bool integer(std::int32_t& out);
     // A field as a decimal number.
     bool decimal(double& out);
+    // The same, and false when the value lies outside `bounds`.
+    bool integer(std::int32_t& out, Bounds<std::int32_t> bounds) { return integer(out) && bounds.contains(out); }
+    bool decimal(double& out, Bounds<double> bounds) { return decimal(out) && bounds.contains(out); }
     // An integer field holding one of the `count` values of the enumeration E.
     template <class E>
     bool enumeration(E& out, int count) {

@@ -10,6 +10,7 @@
 #include "core/ParallelTasks.h"
 #include "persistence/FileManager.h"
 #include "persistence/FileSize.h"
+#include "persistence/LoadCheck.h"
 #include "persistence/Parser.h"
 #include "persistence/RecordLoader.h"
 #include "persistence/RegistryIndex.h"
@@ -43,7 +44,7 @@ std::optional<Save> SaveManager::getInfo(const std::string& saveName) const {
     const std::string folder = folderName(saveName);
     const std::string file = folder + "/" + std::string(GAME_INFO_FILE);
     if (!gm.fileManager.exists(file)) return std::nullopt;
-    std::optional<Save> save = GameInfo::getInfo(gm.fileManager.loadFile(file, useCompression));
+    std::optional<Save> save = GameInfo::getInfo(readGameInfo(folder));
     if (!save) return std::nullopt;
     const FolderName parsed = parseFolderName(saveName);
     save->autoSave = parsed.autoSave;
@@ -104,9 +105,9 @@ bool SaveManager::readSaveLines(const std::string& filename, std::int32_t versio
     if (version != 0) {
         const std::string body = folder + std::string(SAVE_FILE);
         if (!files.exists(info) || !files.exists(body)) return false;
-        out.gameInfo = files.loadFile(info, useCompression);
+        out.gameInfo = readGameInfo(folderName(filename));
         files.readText(body, useCompression, out.texts[0]);
-        splitSections(FileManager::splitLines(out.texts[0]), out);
+        splitSections(out.texts[0], out);
         return true;
     }
     const std::array<std::pair<std::string_view, std::vector<std::string_view>*>, 5> legacy = {{
@@ -119,15 +120,28 @@ bool SaveManager::readSaveLines(const std::string& filename, std::int32_t versio
     if (!files.exists(info)) return false;
     for (const auto& [name, target] : legacy)
         if (!files.exists(folder + std::string(name))) return false;
-    out.gameInfo = files.loadFile(info, useCompression);
+    out.gameInfo = readGameInfo(folderName(filename));
     for (std::size_t k = 0; k < legacy.size(); ++k) {
         files.readText(folder + std::string(legacy[k].first), useCompression, out.texts[k]);
-        *legacy[k].second = FileManager::splitLines(out.texts[k]);
+        FileManager::forEachLine(out.texts[k], [&](std::string_view raw) {
+            if (const std::string_view line = Parser::trim(raw); !line.empty()) legacy[k].second->push_back(line);
+        });
     }
     return true;
 }
 
-void SaveManager::splitSections(const std::vector<std::string_view>& lines, SaveLines& out) {
+std::vector<std::string> SaveManager::readGameInfo(const std::string& folder) const {
+    std::vector<std::string> lines;
+    std::string text;
+    if (!gm.fileManager.readHead(folder + "/" + std::string(GAME_INFO_FILE), useCompression, MAX_GAME_INFO_BYTES, text))
+        return lines;
+    FileManager::forEachLine(text, [&](std::string_view line) {
+        if (lines.size() < GAME_INFO_LINES) lines.emplace_back(line);
+    });
+    return lines;
+}
+
+void SaveManager::splitSections(std::string_view text, SaveLines& out) {
     const std::array<std::pair<std::string_view, std::vector<std::string_view>*>, 5> sections = {{
         {":MOVIES", &out.movies},
         {":STUDIOS", &out.studios},
@@ -136,7 +150,7 @@ void SaveManager::splitSections(const std::vector<std::string_view>& lines, Save
         {":FRANCHISES", &out.franchises},
     }};
     std::vector<std::string_view>* current = nullptr;
-    for (const std::string_view raw : lines) {
+    FileManager::forEachLine(text, [&](std::string_view raw) {
         const std::string_view line = Parser::trim(raw);
         if (line.starts_with(':')) {
             current = nullptr;
@@ -145,7 +159,7 @@ void SaveManager::splitSections(const std::vector<std::string_view>& lines, Save
         } else if (!line.empty() && current != nullptr) {
             current->push_back(line);
         }
-    }
+    });
 }
 
 std::string SaveManager::status() const {
@@ -163,9 +177,10 @@ bool SaveManager::loadDefaults() {
     if (!gm.studioManager.loadDefault() || !gm.movieManager.loadDefault() || !gm.personManager.loadDefault() ||
         !gm.awardManager.loadDefault() || !gm.franchiseManager.loadDefault())
         return false;
-    updateMovies();
-    updateFranchises();
-    return true;
+    // Default data may leave a registry empty, but what it names must be there.
+    LoadCheck::Unresolved missing = updateMovies();
+    missing.franchises = !updateFranchises() || missing.franchises;
+    return !missing.reason();
 }
 
 bool SaveManager::fail(std::string_view reason) {
@@ -181,7 +196,12 @@ bool SaveManager::loadSave(const std::string& filename) {
     if (isValidSaveName(filename) && !gm.fileManager.recoverFolder(folderName(filename)))
         return fail(gm.fileManager.lastError());
     const std::optional<Save> summary = getInfo(filename);
-    if (!summary) return fail(MISSING_FILE);
+    if (!summary) {
+        // A block that is there but unreadable is damaged, not missing.
+        const bool present = isValidSaveName(filename) &&
+                             gm.fileManager.exists(folderName(filename) + "/" + std::string(GAME_INFO_FILE));
+        return fail(present ? GENERAL_INFO_ERROR : MISSING_FILE);
+    }
     SaveLines lines;
     if (!readSaveLines(filename, summary->version, lines)) return fail(MISSING_FILE);
 
@@ -205,20 +225,25 @@ bool SaveManager::loadSave(const std::string& filename) {
         std::function<bool()> load;
     };
     const std::array<Step, 5> steps = {{
-        {LOADING_STUDIOS, STUDIOS_ERROR, [&] { return gm.studioManager.loadStudios(lines.studios); }},
-        {LOADING_MOVIES, MOVIES_ERROR, [&] { return gm.movieManager.addLoaded(std::move(movies)); }},
-        {LOADING_PEOPLE, PEOPLE_ERROR, [&] { return gm.personManager.addLoaded(std::move(people)); }},
+        {LOADING_STUDIOS, STUDIOS_ERROR,
+         [&] { return gm.studioManager.loadStudios(lines.studios) && LoadCheck::hasStudios(gm); }},
+        {LOADING_MOVIES, MOVIES_ERROR,
+         [&] { return gm.movieManager.addLoaded(std::move(movies)) && LoadCheck::hasMovies(gm); }},
+        {LOADING_PEOPLE, PEOPLE_ERROR,
+         [&] { return gm.personManager.addLoaded(std::move(people)) && LoadCheck::hasPeople(gm); }},
         {LOADING_AWARDS, AWARDS_ERROR, [&] { return gm.awardManager.addLoaded(std::move(awards)); }},
-        {LOADING_FRANCHISES, FRANCHISES_ERROR, [&] { return gm.franchiseManager.addLoaded(std::move(franchises)); }},
+        {LOADING_FRANCHISES, FRANCHISES_ERROR,
+         [&] { return gm.franchiseManager.addLoaded(std::move(franchises)) && LoadCheck::hasFranchises(gm); }},
     }};
     for (const Step& step : steps) {
         setStatus(std::string(step.status));
         if (!step.load()) return fail(step.reason);
     }
     setStatus(std::string(UPDATING_MOVIES));
-    updateMovies();
+    LoadCheck::Unresolved missing = updateMovies();
     setStatus(std::string(UPDATING_FRANCHISES));
-    updateFranchises();
+    missing.franchises = !updateFranchises() || missing.franchises;
+    if (const auto reason = missing.reason()) return fail(*reason);
 
     setStatus(std::string(LOADING_GENERAL));
     if (!gm.gameInfo.loadInfo(lines.gameInfo)) return fail(GENERAL_INFO_ERROR);
@@ -374,8 +399,9 @@ private:
     std::vector<std::uint32_t> counts;
 };
 
-// Every award result joins the award lists of its movie, person, studio and franchise.
-void fillAwardLists(GameManager& gm, const RegistryIndex<Person>& personIndex, const RegistryIndex<Studio>& studioIndex,
+// Every award result joins the award lists of its movie, person, studio and franchise. False when an
+// award names a movie or person that is not registered.
+bool fillAwardLists(GameManager& gm, const RegistryIndex<Person>& personIndex, const RegistryIndex<Studio>& studioIndex,
                     const RegistryIndex<Franchise>& franchiseIndex) {
     // The awards' records are found first and counted, so that the award lists of movies, people and
     // franchises are each sized once before they are filled in the registry's order.
@@ -392,11 +418,16 @@ void fillAwardLists(GameManager& gm, const RegistryIndex<Person>& personIndex, c
     honoured.reserve(gm.awardManager.awardWinners.size());
     std::vector<std::uint32_t> movieAwards(movieIndex.size()), personAwards(personIndex.size()),
         franchiseAwards(franchiseIndex.size());
+    bool resolved = true;
     for (const auto& [id, award] : gm.awardManager.awardWinners) {
         const auto movie = movieIndex.find(award->movieID);
-        if (movie.record == nullptr) continue;
+        if (movie.record == nullptr) {
+            resolved = false;
+            continue;
+        }
         const auto person = award->personID.empty() ? RegistryIndex<Person>::Entry{nullptr, 0}
                                                     : personIndex.find(award->personID);
+        if (!award->personID.empty() && person.record == nullptr) resolved = false;
         const auto franchise = franchiseIndex.find(movie.record->franchiseID);
         ++movieAwards[movie.slot];
         if (person.record != nullptr) ++personAwards[person.slot];
@@ -414,11 +445,12 @@ void fillAwardLists(GameManager& gm, const RegistryIndex<Person>& personIndex, c
         if (h.franchise.record != nullptr) size(h.franchise.record->awards, franchiseAwards[h.franchise.slot]);
         AwardManager::addToAwardLists(*h.award, *h.movie.record, h.person.record, h.studio, h.franchise.record);
     }
+    return resolved;
 }
 
 }  // namespace
 
-void SaveManager::updateMovies() {
+LoadCheck::Unresolved SaveManager::updateMovies() {
     // Tens of thousands of identifiers are looked up here: each registry is put once into a flat index.
     // People are indexed actors, then directors, then writers (identifiers are unique across the three),
     // so a person's slot also tells their profession.
@@ -438,13 +470,17 @@ void SaveManager::updateMovies() {
     // Each kind of list is filled by a task of its own, the tasks running side by side: the people's
     // movies, the studios' and franchises' movies, and the award lists. Each list is written by one task
     // only, in the order of its registry walk, so the lists come out as one walk after the other would
-    // leave them; the tasks only read what the others write beside.
+    // leave them; the tasks only read what the others write beside. Each notes the identifiers it
+    // finds no record for in a flag of its own.
+    LoadCheck::Unresolved missing;
     const auto credits = [&] {
         ListGather gather(personIndex.size(), gm.movieManager.allMovies.size() * (2 + MovieManager::MAX_CHARACTERS));
         const auto credit = [&](std::size_t type, const std::string& personID, const std::string& movieID) {
             const auto entry = personIndex.find(personID);
             if (entry.record != nullptr && entry.slot >= bounds[type] && entry.slot < bounds[type + 1])
                 gather.add(entry.record->movies, entry.slot, movieID);
+            else
+                missing.people = true;
         };
         for (const auto& [id, movie] : gm.movieManager.allMovies) {
             if (movie->director) credit(1, movie->director->personID, id);
@@ -457,23 +493,35 @@ void SaveManager::updateMovies() {
     const auto owners = [&] {
         ListGather franchiseMovies(franchiseIndex.size(), gm.movieManager.allMovies.size());
         for (const auto& [id, movie] : gm.movieManager.allMovies) {
-            if (Studio* studio = studioIndex.record(movie->studioID)) studio->addMovie(id, Studio::isOpen(gm, *movie));
+            if (Studio* studio = studioIndex.record(movie->studioID))
+                studio->addMovie(id, Studio::isOpen(gm, *movie));
+            else
+                missing.movies = true;
             if (const auto franchise = franchiseIndex.find(movie->franchiseID); franchise.record != nullptr)
                 franchiseMovies.add(franchise.record->movies, franchise.slot, id);
+            else if (!movie->franchiseID.empty())
+                missing.franchises = true;
         }
         franchiseMovies.fill();
     };
-    const auto awards = [&] { fillAwardLists(gm, personIndex, studioIndex, franchiseIndex); };
+    const auto awards = [&] { missing.awards = !fillAwardLists(gm, personIndex, studioIndex, franchiseIndex); };
     const std::array<std::function<void()>, 3> tasks = {credits, owners, awards};
     // Filling the lists fails only when memory runs out.
     if (!ParallelTasks::run(tasks.size(), [&](std::size_t k) { tasks[k](); })) throw std::bad_alloc();
+    return missing;
 }
 
-void SaveManager::updateFranchises() {
+bool SaveManager::updateFranchises() {
     RegistryIndex<Studio> studioIndex(gm.studioManager.studios.size());
     indexAll(studioIndex, gm.studioManager.studios);
-    for (const auto& [id, franchise] : gm.franchiseManager.franchises)
-        if (Studio* studio = studioIndex.record(franchise->studioID)) studio->addFranchise(id);
+    bool resolved = true;
+    for (const auto& [id, franchise] : gm.franchiseManager.franchises) {
+        if (Studio* studio = studioIndex.record(franchise->studioID))
+            studio->addFranchise(id);
+        else
+            resolved = false;
+    }
+    return resolved;
 }
 
 void SaveManager::clear() {

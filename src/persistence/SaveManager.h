@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "persistence/LoadCheck.h"
 #include "persistence/Save.h"
 
 namespace backlot {
@@ -32,6 +34,13 @@ public:
     static constexpr std::string_view QUICK_SAVE_SUFFIX = "_QuickSave";
     static constexpr std::string_view GAME_INFO_FILE = "gameInfo.vrel";
     static constexpr std::string_view SAVE_FILE = "save.vrel";
+    // A game-state block is five lines, far shorter than this together.
+    static constexpr std::size_t GAME_INFO_LINES = 5;
+    static constexpr std::size_t MAX_GAME_INFO_BYTES = std::size_t{1} << 20;
+    // The longest save name whose folder, with the prefix and the longer suffix, still fits the 255
+    // bytes a file name may have.
+    static constexpr std::size_t MAX_SAVE_NAME_BYTES =
+        255 - FOLDER_PREFIX.size() - std::max(AUTO_SAVE_SUFFIX.size(), QUICK_SAVE_SUFFIX.size());
     // Files of the old layout (version 0), one per registry beside gameInfo.vrel.
     static constexpr std::string_view LEGACY_MOVIES_FILE = "movies.vrel";
     static constexpr std::string_view LEGACY_STUDIOS_FILE = "studios.vrel";
@@ -113,9 +122,12 @@ public:
     // Reads the lines of the save `filename` laid out as `version` says (0: one file per registry,
     // else gameInfo.vrel and the sections of save.vrel) into `out`; false when a file is missing.
     bool readSaveLines(const std::string& filename, std::int32_t version, SaveLines& out) const;
-    // Sorts trimmed save.vrel lines into the registry sections; lines under other markers (the
-    // game-state copy) or before any marker, and blank lines, are dropped.
-    static void splitSections(const std::vector<std::string_view>& lines, SaveLines& out);
+    // Sorts the trimmed lines of save.vrel's text into the registry sections; lines under other markers
+    // (the game-state copy) or before any marker, and blank lines, are dropped without being kept.
+    static void splitSections(std::string_view text, SaveLines& out);
+    // The lines of gameInfo.vrel that a game-state block can have, read no further than such a block
+    // can reach; an empty list when the file is missing or unreadable.
+    std::vector<std::string> readGameInfo(const std::string& folder) const;
 
     std::string status() const;
     void setStatus(std::string text);
@@ -150,10 +162,10 @@ public:
     std::vector<std::string> getSaveLines() const;
     // The only rebuild of the derived lists after the registries were filled: every movie joins the
     // lists of its studio, writer, director, cast and franchise, and every award result those of its
-    // person, movie, studio and franchise ...
-    void updateMovies();
-    // ... and every franchise the list of its studio.
-    void updateFranchises();
+    // person, movie, studio and franchise; identifiers without a record are skipped and reported ...
+    LoadCheck::Unresolved updateMovies();
+    // ... and every franchise the list of its studio; false when a franchise's studio is not registered.
+    bool updateFranchises();
     // Empties the movie, studio, people, award and franchise registries; the game state lets go of
     // the player's studio, which no longer exists.
     void clear();

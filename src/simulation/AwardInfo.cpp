@@ -5,6 +5,7 @@
 
 #include "persistence/Parser.h"
 #include "persistence/SaveWriter.h"
+#include "simulation/AwardManager.h"
 
 namespace backlot {
 
@@ -44,9 +45,10 @@ void AwardInfo::output(SaveWriter& out) const {
 }
 
 bool AwardInfo::load(std::string_view line) {
+    static constexpr Bounds<std::int32_t> SHOWS{0, static_cast<std::int32_t>(AwardManager::SHOW_COUNT) - 1};
     return RecordReader::read(line, [this](RecordReader& fields) {
-        return fields.text(awardID) && fields.integer(awardShowID) && fields.text(personID) && fields.text(movieID) &&
-               fields.integer(year) && fields.enumeration(status, STATUS_COUNT) &&
+        return fields.text(awardID) && fields.integer(awardShowID, SHOWS) && fields.text(personID) &&
+               fields.text(movieID) && fields.integer(year, Limits::YEAR) && fields.enumeration(status, STATUS_COUNT) &&
                fields.enumeration(category, static_cast<int>(CATEGORY_COUNT));
     });
 }

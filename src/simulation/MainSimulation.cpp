@@ -5,6 +5,7 @@
 
 #include "core/GameManager.h"
 #include "core/Helper.h"
+#include "core/Limits.h"
 #include "core/Rand.h"
 #include "movies/Movie.h"
 #include "movies/MovieManager.h"
@@ -65,6 +66,9 @@ bool MainSimulation::playerDecides(GameManager& gm, const std::string& studioID)
 }
 
 void MainSimulation::simulateWeek(GameManager& gm) {
+    // The calendar ends at the last week a save can hold: past it the game stands still, so it never
+    // writes a save that could not be read back.
+    if (gm.gameInfo.week >= Limits::MAX_WEEK) return;
     const int weekOfYear = Helper::getWeek(gm.gameInfo.week);
     if (weekOfYear == 18 || weekOfYear == 36) sellFestivalFilms(gm);
 

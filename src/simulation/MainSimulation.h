@@ -11,7 +11,8 @@ class Contract;
 
 // Advances the game by one week: the rivals act, every active movie moves one week through its stage,
 // the box office and the award calendar run, the calendar advances, and at the turn of a year the talent
-// pools age and refill and the rivals' cash is propped up.
+// pools age and refill and the rivals' cash is propped up. At the last week a save can hold
+// (Limits::MAX_WEEK) the game stands still.
 struct MainSimulation {
     static void simulateWeek(GameManager& gm);
 

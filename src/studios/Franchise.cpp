@@ -34,7 +34,7 @@ bool Franchise::load(std::string_view line) {
     movies.clear();
     awards.clear();
     return RecordReader::read(line, [this](RecordReader& fields) {
-        return fields.text(franchiseID) && fields.text(studioID) && fields.text(name) && fields.integer(popularity);
+        return fields.text(franchiseID) && fields.text(studioID) && fields.text(name) && fields.integer(popularity, Limits::SCORE);
     });
 }
 

@@ -101,7 +101,7 @@ bool Studio::load(std::string_view line) {
     franchises.clear();
     return RecordReader::read(line, [this](RecordReader& fields) {
         return fields.text(studioID) && fields.record([this](RecordReader& group) { return logo.read(group); }) &&
-               fields.decimal(cash) && fields.integer(prestige);
+               fields.decimal(cash, Limits::MONEY) && fields.integer(prestige, Limits::PRESTIGE_LEVEL);
     });
 }
 

@@ -111,6 +111,29 @@ TEST_F(FileManagerTest, LinesRoundTripPlainAndCompressed) {
     EXPECT_TRUE(fm->loadFile("SAVE_Foo/empty.vrel", false).empty());
 }
 
+// A head read stops at its bound in the file and, compressed, in the inflated text: a small file of
+// line feeds that inflates to far more costs no more than the bound.
+TEST_F(FileManagerTest, AHeadReadStopsAtItsBound) {
+    ASSERT_TRUE(fm->createDirectory("SAVE_Foo"));
+    const std::string head = "1\nFoo,1,48,0,5.000\n";
+    std::string text;
+    for (bool compression : {false, true}) {
+        ASSERT_TRUE(fm->saveFiles({{"SAVE_Foo/gameInfo.vrel", head + std::string(std::size_t{1} << 21, '\n')}}, compression));
+        ASSERT_TRUE(fm->readHead("SAVE_Foo/gameInfo.vrel", compression, 4096, text)) << compression;
+        EXPECT_EQ(text, head + std::string(4096 - head.size(), '\n'));
+        ASSERT_TRUE(fm->readHead("SAVE_Foo/gameInfo.vrel", compression, 8, text));
+        EXPECT_EQ(text, "1\nFoo,1,");
+    }
+    // A file shorter than the bound is read whole; a missing or damaged one is no text.
+    ASSERT_TRUE(fm->saveFiles({{"SAVE_Foo/gameInfo.vrel", head}}, true));
+    ASSERT_TRUE(fm->readHead("SAVE_Foo/gameInfo.vrel", true, 4096, text));
+    EXPECT_EQ(text, head);
+    writeRaw("SAVE_Foo/gameInfo.vrel", raw("SAVE_Foo/gameInfo.vrel").substr(0, 12));
+    EXPECT_FALSE(fm->readHead("SAVE_Foo/gameInfo.vrel", true, 4096, text));
+    EXPECT_FALSE(fm->readHead("SAVE_Foo/missing.vrel", false, 4096, text));
+    EXPECT_TRUE(text.empty());
+}
+
 TEST_F(FileManagerTest, AnInterruptedWriteLeavesThePreviousFileWhole) {
     ASSERT_TRUE(fm->createDirectory("SAVE_Foo"));
     const Lines old = {"1", "old body"};

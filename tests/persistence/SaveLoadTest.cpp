@@ -263,8 +263,11 @@ TEST_F(SaveLoadTest, ALoadFailsWithTheReasonOfTheFirstUnreadableSection) {
     const Lines studios = {":STUDIOS", PLAYER_LINE, "SPEC,[Spec,0,0,0,0,0,0,0,0,0],10.000,1"};
     const Lines movies = {":MOVIES", "Mv01Aa,PLAYER,Fr01Aa,Night Shift,5,0,4,2,1,1,[Wr01Aa,1.000,0.000,70,{}],,{},60,"
                                      "{[3.000]},0,70,{},0.000"};
+    // A save has one person of each profession at least.
     const Lines people = {":PEOPLE",
-                          "Wr01Aa,Ada,Stone,34,1,2,[1,2,1,3,-1,4,5,-1,-1,2,1],40,50,60,70,0,0,80,0,3,0,0,0,0,0,0,0,41,42,43,5,60"};
+                          "Wr01Aa,Ada,Stone,34,1,2,[1,2,1,3,-1,4,5,-1,-1,2,1],40,50,60,70,0,0,80,0,3,0,0,0,0,0,0,0,41,42,43,5,60",
+                          "Ac01Aa,Bo,Reed,30,0,0,[1,2,1,3,-1,4,5,-1,-1,2,1],40,50,60,70,0,0,80,0,3,0,0,0,0,0,0,0,41,42,43,5,60",
+                          "Di01Aa,Cy,Moor,50,0,1,[1,2,1,3,-1,4,5,-1,-1,2,1],40,50,60,70,0,0,80,0,3,0,0,0,0,0,0,0,41,42,43,5,60"};
     const Lines awards = {":AWARDS", "Aw01Aa,0,Wr01Aa,Mv01Aa,1,1,6"};
     const Lines franchises = {":FRANCHISES", "Fr01Aa,PLAYER,Night,10"};
     const std::array<Lines, 5> sections = {studios, movies, people, awards, franchises};
@@ -324,7 +327,10 @@ TEST_F(SaveLoadTest, ALoadFailsWithTheReasonOfTheFirstUnreadableSection) {
     EXPECT_FALSE(sm().loadSave("Nothing"));
     EXPECT_EQ(sm().errorStr, SaveManager::MISSING_FILE);
 
-    // With its sixth file the legacy save loads, and saving it writes the current layout.
+    // With its sixth file, and every registry a save needs, the legacy save loads, and saving it writes the
+    // current layout.
+    for (const auto& [file, section] : {std::pair{"movies.vrel", movies}, {"people.vrel", people}, {"awards.vrel", awards}})
+        write(std::string("SAVE_Legacy/") + file, Lines(section.begin() + 1, section.end()));
     write("SAVE_Legacy/studios.vrel", {PLAYER_LINE});
     write("SAVE_Legacy/franchises.vrel", {"Fr01Aa,PLAYER,Night,10"});
     ASSERT_TRUE(sm().loadSave("Legacy")) << sm().errorStr;
@@ -369,8 +375,10 @@ TEST_F(SaveLoadTest, AutoAndQuickSavesKeepTheGameNameAndDeletingOneLeavesTheOthe
 // file step in turn: the next game to start loads the old game or the new one, never the new registries
 // under the old summary, and finds nothing temporary left.
 TEST_F(SaveLoadTest, ASaveStoppedAtAnyStepLoadsAsTheOldGameOrTheNewOne) {
+    // A whole world (the default data) run by one of two player studios, so each save loads on its own.
+    gm->defaultManager.initializeDefaults();
     const auto saveGame = [&](const std::string& studioLine, const std::string& id, int week) {
-        sm().clear();
+        ASSERT_TRUE(sm().loadDefaults());
         ASSERT_TRUE(gm->studioManager.loadStudios({studioLine}));
         gm->gameInfo.setStudio(gm->studioManager.getStudio(id));
         gm->gameInfo.setSaveName("Cut");
@@ -397,7 +405,7 @@ TEST_F(SaveLoadTest, ASaveStoppedAtAnyStepLoadsAsTheOldGameOrTheNewOne) {
         ASSERT_TRUE(next.saveManager.loadSave("Cut")) << next.saveManager.errorStr;
         const bool isNew = next.gameInfo.studio->studioID == "SECOND";
         EXPECT_EQ(next.gameInfo.week, isNew ? 90 : 50);
-        EXPECT_EQ(next.studioManager.studios.size(), 1u);
+        EXPECT_EQ(next.studioManager.getStudio(isNew ? "PLAYER" : "SECOND"), nullptr) << "the two saves mixed";
         if (isNew && firstNew == 0) firstNew = k;
         EXPECT_EQ(isNew, firstNew != 0) << "an earlier step already came out new";
         for (const auto& entry : fs::directory_iterator(data / "SAVE_Cut"))

@@ -151,7 +151,7 @@ TEST_F(SaveManagerTest, SaveFilesAreWrittenAndSplitIntoSections) {
         EXPECT_EQ(lines.franchises, (Views{"f1", "f2"}));
     }
     SaveManager::SaveLines before;
-    SaveManager::splitSections({"orphan", ":movies", "lower-case marker is no section"}, before);
+    SaveManager::splitSections("orphan\n:movies\nlower-case marker is no section\n", before);
     EXPECT_TRUE(before.movies.empty());
 
     EXPECT_FALSE(sm().writeSave("a/b", text(infoBlock("x", 1)), text(body)));
@@ -230,12 +230,14 @@ TEST_F(SaveManagerTest, MissingFilesOfEitherLayoutAreReported) {
 
     const std::vector<std::string> legacy = {"movies.vrel", "studios.vrel", "people.vrel",
                                              "gameInfo.vrel", "awards.vrel", "franchises.vrel"};
-    for (const auto& file : legacy) write("SAVE_Old/" + file, file + "-line\n\n");
+    for (const auto& file : legacy) write("SAVE_Old/" + file, file + "-line \n\n");
     SaveManager::SaveLines lines;
     ASSERT_TRUE(sm().readSaveLines("Old", 0, lines));
-    EXPECT_EQ(lines.movies, (Views{"movies.vrel-line", ""}));  // legacy files are taken as they are
-    EXPECT_EQ(lines.gameInfo, (Lines{"gameInfo.vrel-line", ""}));
-    EXPECT_EQ(lines.franchises, (Views{"franchises.vrel-line", ""}));
+    // A registry file's lines are trimmed and its blank lines dropped, as in a section of save.vrel; the
+    // game-state block keeps its lines as they are, since a blank one has its place there.
+    EXPECT_EQ(lines.movies, (Views{"movies.vrel-line"}));
+    EXPECT_EQ(lines.gameInfo, (Lines{"gameInfo.vrel-line ", ""}));
+    EXPECT_EQ(lines.franchises, (Views{"franchises.vrel-line"}));
     for (const auto& file : legacy) {
         fs::rename(data / "SAVE_Old" / file, data / "aside");
         SaveManager::SaveLines partial;

@@ -101,8 +101,9 @@ TEST_F(CreateScriptSceneTest, TheLastFailingCheckNamesTheMessage) {
         {"Night.fall", "Dusk", pair, CreateScriptScene::FORBIDDEN_CHARACTERS},
         {"Night{fall}", "Dusk", pair, CreateScriptScene::FORBIDDEN_CHARACTERS},
         {"Nightfall", "Du,sk", pair, CreateScriptScene::FORBIDDEN_CHARACTERS},
-        // A line break would split the saved movie line in two.
-        {"Night\nfall", "Dusk", pair, CreateScriptScene::FORBIDDEN_CHARACTERS},
+        // A line break or a tab would split or change the saved movie line: the message says which fault.
+        {"Night\nfall", "Dusk", pair, "Movie names cannot contain control characters such as line breaks or tabs"},
+        {"Nightfall", "Du\tsk", pair, "Movie names cannot contain control characters such as line breaks or tabs"},
         {"", "Dusk", pair, CreateScriptScene::EMPTY_TITLE},
         {"", taken, pair, CreateScriptScene::FRANCHISE_TAKEN},
         // One character always lacks a lead or a supporting role, and that later check has the last word.

@@ -5,7 +5,7 @@
 #include "ScreensTestSupport.h"
 #include "core/Helper.h"
 #include "core/NewGame.h"
-#include "ui/framework/WorldSeed.h"
+#include "core/WorldSeed.h"
 #include "ui/screens/NewGameScreen.h"
 
 namespace backlot {

@@ -1,7 +1,7 @@
 // Reading a typed or given seed: plain decimal digits across the whole 64-bit range, nothing else.
 #include <gtest/gtest.h>
 
-#include "ui/framework/WorldSeed.h"
+#include "core/WorldSeed.h"
 
 namespace backlot {
 namespace {

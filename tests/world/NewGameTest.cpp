@@ -40,9 +40,26 @@ TEST(NewGameNames, ChecksRunInOrderWithTheirMessages) {
         {"Acme", "Foo_1", NewGame::SAVE_LETTERS_ERROR},
         {"Acme", "Foo 1", NewGame::SAVE_LETTERS_ERROR},
         {"Acme", "Fö", NewGame::SAVE_LETTERS_ERROR},
+        // A line feed would split the saved studio line: the save could never be read back.
+        {"New\nLine", "Foo", "Studio names cannot contain control characters such as line breaks or tabs"},
+        {"Acme\xff", "Foo", "Studio names must be valid UTF-8 text"},
+        {"Acme", "Foo\r", "Save names cannot contain control characters such as line breaks or tabs"},
+        {"Acme", "Foo\xe2\x82", "Save names must be valid UTF-8 text"},
+        // The forbidden characters still come first, and the studio's faults before the empty save name.
+        {"New\nLine,", "Foo", NewGame::STUDIO_CHARACTERS_ERROR},
+        {"New\nLine", "", "Studio names cannot contain control characters such as line breaks or tabs"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(NewGame::checkNames(c.studio, c.save), c.expected) << c.studio << " / " << c.save;
+}
+
+TEST(NewGameNames, ASaveNameFitsAFolderNameWithEitherSuffix) {
+    const std::string longest(SaveManager::MAX_SAVE_NAME_BYTES, 'a');
+    EXPECT_EQ(NewGame::checkSaveName(longest), "");
+    EXPECT_TRUE(SaveManager::isValidSaveName(SaveManager::quickSaveName(longest)));
+    EXPECT_TRUE(SaveManager::isValidSaveName(SaveManager::autoSaveName(longest)));
+    EXPECT_EQ(NewGame::checkSaveName(longest + "a"), NewGame::SAVE_LENGTH_ERROR);
+    EXPECT_EQ(NewGame::checkNames("Acme", std::string(300, 'a')), NewGame::SAVE_LENGTH_ERROR);
 }
 
 class NewGameTest : public WorldFixture {};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GameManager.h"
+#include "core/TextCheck.h"
 #include "movies/MovieManager.h"
 #include "ui/framework/Engine.h"
 #include "ui/cards/FranchiseCards.h"
@@ -10,11 +11,6 @@
 
 namespace backlot {
 namespace {
-
-// The six characters of the saved line form, and line breaks, which would split a saved line in two.
-bool breaksSavedLine(const std::string& text) {
-    return text.find_first_of(",.[]{}\n\r") != std::string::npos;
-}
 
 template <std::size_t N>
 QStringList toList(const std::array<std::string_view, N>& labels) {
@@ -167,7 +163,7 @@ std::string CreateScriptScene::validate() const {
         message = TOO_FEW_CHARACTERS;
     else if (MovieManager::MAX_CHARACTERS > 0 && roles.size() > maxRoles)
         message = TOO_MANY_CHARACTERS + std::to_string(MovieManager::MAX_CHARACTERS);
-    if (breaksSavedLine(name)) message = FORBIDDEN_CHARACTERS;
+    if (std::string unsaved = TextCheck::check("Movie names", name); !unsaved.empty()) message = unsaved;
     if (std::find(roles.begin(), roles.end(), Cast::Role::Supporting) == roles.end()) message = NO_SUPPORTING;
     if (std::find(roles.begin(), roles.end(), Cast::Role::Lead) == roles.end()) message = NO_LEAD;
     FranchiseManager& registry = engine.gameManager.franchiseManager;
@@ -176,7 +172,7 @@ std::string CreateScriptScene::validate() const {
             message = NO_FRANCHISE_NAME;
         else if (registry.getFranchiseByName(franchiseName) != nullptr)
             message = FRANCHISE_TAKEN;
-        if (breaksSavedLine(franchiseName)) message = FORBIDDEN_CHARACTERS;
+        if (std::string unsaved = TextCheck::check("Movie names", franchiseName); !unsaved.empty()) message = unsaved;
     } else {
         const Franchise* franchise = registry.getFranchise(franchiseID);
         const Studio* studio = playerStudio();

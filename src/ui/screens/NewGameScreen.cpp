@@ -11,7 +11,7 @@
 #include "core/NewGame.h"
 #include "core/Rand.h"
 #include "ui/framework/Engine.h"
-#include "ui/framework/WorldSeed.h"
+#include "core/WorldSeed.h"
 #include "ui/popups/MessagePopups.h"
 #include "ui/art/StudioLogoPainter.h"
 

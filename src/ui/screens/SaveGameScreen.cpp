@@ -8,15 +8,6 @@
 #include "ui/popups/MessagePopups.h"
 
 namespace backlot {
-namespace {
-
-bool lettersAndDigits(const std::string& name) {
-    for (const unsigned char c : name)
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
-    return true;
-}
-
-}  // namespace
 
 void SaveGameScreen::openSavePrompt() {
     PopupManager& popups = engine.popupManager;
@@ -35,17 +26,10 @@ void SaveGameScreen::saveGame(const std::string& name) {
     PopupManager& popups = engine.popupManager;
     popups.ClearPopupQueue();
     selectedFile = name;
-    if (name.find_first_of(",.[]{}") != std::string::npos) {
-        MessagePopups::error(popups, std::string(NewGame::SAVE_CHARACTERS_ERROR));
-        return;
-    }
-    if (name.empty()) {
-        MessagePopups::error(popups, std::string(NewGame::EMPTY_SAVE_ERROR));
-        return;
-    }
-    // Also refuses the row names of auto- and quick-saves ("_"): those are never overwritten by hand.
-    if (!lettersAndDigits(name)) {
-        MessagePopups::error(popups, std::string(NewGame::SAVE_LETTERS_ERROR));
+    // Letters and digits only also refuses the row names of auto- and quick-saves ("_"): those are
+    // never overwritten by hand.
+    if (const std::string message = NewGame::checkSaveName(name); !message.empty()) {
+        MessagePopups::error(popups, message);
         return;
     }
     const SaveManager& saves = engine.gameManager.saveManager;

@@ -1,4 +1,4 @@
-#include "ui/framework/WorldSeed.h"
+#include "core/WorldSeed.h"
 
 #include <charconv>
 #include <random>

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+
+namespace backlot {
+
+// An inclusive range of values.
+template <class T>
+struct Bounds {
+    T lowest, highest;
+    constexpr bool contains(T value) const { return value >= lowest && value <= highest; }
+};
+
+// What a game can reach, with room to spare (even a 2,000-year game stays well inside), and far enough
+// inside the number types that the weekly arithmetic on these values cannot overflow. A saved value
+// outside its bounds was not written by the game: the record that holds it does not load.
+namespace Limits {
+// Ten thousand years of 48 weeks.
+inline constexpr std::int32_t WEEKS_PER_YEAR = 48;
+inline constexpr std::int32_t MAX_WEEK = WEEKS_PER_YEAR * 10000;
+// Absolute weeks; a movie's release week is -1 before it is set.
+inline constexpr Bounds<std::int32_t> WEEK{0, MAX_WEEK};
+inline constexpr Bounds<std::int32_t> RELEASE_WEEK{-1, MAX_WEEK};
+// A person's last week of work (-20 for someone who never worked).
+inline constexpr Bounds<std::int32_t> LAST_WORKED{-MAX_WEEK, MAX_WEEK};
+// Weeks left in a movie's stage, counted down past 0; the player may type any number of weeks to a release.
+inline constexpr Bounds<std::int32_t> WEEKS_LEFT{-MAX_WEEK, INT32_MAX};
+inline constexpr Bounds<std::int32_t> YEAR{0, MAX_WEEK / WEEKS_PER_YEAR};
+// Cash, budgets, fees and grosses, in millions.
+inline constexpr Bounds<double> MONEY{-1e12, 1e12};
+inline constexpr Bounds<std::int32_t> AGE{0, 150};
+// Skills, popularity and review scores (a review is -1 before there is one).
+inline constexpr Bounds<std::int32_t> SCORE{0, 100};
+inline constexpr Bounds<std::int32_t> REVIEW{-1, 100};
+// A studio's prestige level.
+inline constexpr Bounds<std::int32_t> PRESTIGE_LEVEL{0, 10};
+// A yes-or-no number (gender, retired).
+inline constexpr Bounds<std::int32_t> FLAG{0, 1};
+}  // namespace Limits
+
+}  // namespace backlot
