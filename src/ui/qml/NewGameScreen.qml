@@ -118,8 +118,7 @@ ScreenBase {
                     }
                     Text {
                         id: valueText
-                        text: modelData.to === 1 && modelData.from === 0 ? (slider.value > 0 ? "On" : "Off")
-                                                                         : Math.round(slider.value) + " / " + modelData.to
+                        text: start.c ? start.c.sliderText(index, slider.value) : ""
                         color: theme.text
                         font.pixelSize: Math.round(14 * start.ts)
                         font.bold: true
@@ -134,7 +133,7 @@ ScreenBase {
                     stepSize: 1
                     snapMode: Slider.SnapAlways
                     value: modelData.value
-                    onValueChanged: start.c.setSlider(index, Math.round(value))
+                    onValueChanged: start.c.setSlider(index, value)
                 }
             }
         }

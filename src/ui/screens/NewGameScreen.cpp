@@ -104,6 +104,15 @@ void NewGameScreen::setSlider(int index, int value) {
     }
 }
 
+QString NewGameScreen::sliderText(int index, double value) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= SLIDER_COUNT) return {};
+    const auto slider = static_cast<Slider>(index);
+    const int whole = Helper::roundToInt(value);
+    if (slider == Slider::NameOutline || slider == Slider::SurnameOutline)
+        return whole > 0 ? QStringLiteral("On") : QStringLiteral("Off");
+    return QString::number(whole) + QStringLiteral(" / ") + QString::number(sliderMaximum(slider));
+}
+
 void NewGameScreen::setSaveName(const QString& text) {
     const std::string next = text.toStdString();
     if (next == saveText) return;

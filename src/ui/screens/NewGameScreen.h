@@ -61,6 +61,8 @@ public:
     QVariantList sliders() const;
     // Moves a slider; its change handler restyles the preview.
     Q_INVOKABLE void setSlider(int index, int value);
+    // The figure beside a slider at `value`: "On" or "Off" for an outline, else "value / highest".
+    Q_INVOKABLE QString sliderText(int index, double value) const;
     int sliderValue(Slider slider) const { return values[static_cast<std::size_t>(slider)]; }
     int sliderMinimum(Slider slider) const;
     int sliderMaximum(Slider slider) const;
