@@ -66,13 +66,12 @@ ScreenBase {
             font.pixelSize: Math.round(18 * start.ts)
             font.bold: true
         }
-        ComboBox {
+        DropDown {
             objectName: "StartingCash"
             width: parent.width
             model: start.c ? start.c.cashOptions : []
             currentIndex: start.c ? start.c.cashIndex : 2
             onActivated: (i) => start.c.cashIndex = i
-            font.pixelSize: Math.round(17 * start.ts)
         }
     }
 
