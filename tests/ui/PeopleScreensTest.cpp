@@ -681,6 +681,24 @@ TEST_F(PeopleScreensViewTest, SearchPersonAndContractWithData) {
     tap(QStringLiteral("Search/PeopleButton"));
     press(QStringLiteral("Popup/SEARCH"));
 
+    // The next page is read from its top, and says which page it is.
+    QQuickItem* scroll = item(QStringLiteral("Search/ScrollView"));
+    ASSERT_NE(scroll, nullptr);
+    ScriptPlayer::reveal(item(QStringLiteral("Search/People/Pagination/Next")));
+    ASSERT_GT(scroll->property("contentY").toDouble(), 0);
+    tap(QStringLiteral("Search/People/Pagination/Next"));
+    frames(2);
+    QQuickItem* list = item(QStringLiteral("Search/People"));
+    const double listTop = list->mapToItem(scroll, QPointF(0, 0)).y();
+    EXPECT_GE(listTop, 0);
+    EXPECT_LT(listTop, scroll->height() / 4);
+    const PagedCards& pages = search->getPeoplePages();
+    EXPECT_EQ(item(QStringLiteral("Search/People/Page"))->property("text").toString(),
+              QStringLiteral("Page 2 of %1").arg(pages.pageCount()));
+    shot(QStringLiteral("people_search_second_page"));
+    ScriptPlayer::reveal(item(QStringLiteral("Search/People/Pagination/Previous")));
+    tap(QStringLiteral("Search/People/Pagination/Previous"));
+
     // A tap on a result card opens the person's page.
     const std::string id = search->getPeople().front().person->personID;
     tap(QStringLiteral("Search/People/Card0"));
