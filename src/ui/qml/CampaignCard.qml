@@ -23,7 +23,7 @@ RecordCard {
                     required property var modelData
                     readonly property string path: "Demographics/" + modelData.name
                     objectName: modelData.name
-                    width: parent.width / 3
+                    width: body.width / 3
                     spacing: 2
                     CardValue { width: parent.width; caption: modelData.caption; value: root.text(path) }
                     Text { objectName: "Price"; width: parent.width; wrapMode: Text.Wrap; text: root.money(path + "/Price"); color: theme.text; font.pixelSize: Math.round(13 * root.ts) }
