@@ -34,6 +34,17 @@ ScreenBase {
         }
     }
 
+    Text {
+        objectName: "ContrastWarning"
+        width: parent.width
+        visible: text !== ""
+        text: start.c ? start.c.contrastWarning : ""
+        color: theme.danger
+        font.pixelSize: Math.round(14 * start.ts)
+        font.bold: true
+        wrapMode: Text.Wrap
+    }
+
     Card {
         width: parent.width
         Text { text: "Save name"; color: theme.subtext; font.pixelSize: Math.round(14 * start.ts) }

@@ -1,12 +1,14 @@
 #include "ui/screens/NewGameScreen.h"
 
 #include <QVariantMap>
+#include <fmt/format.h>
 #include <algorithm>
 #include <memory>
 
 #include "core/CustomThread.h"
 #include "core/Helper.h"
 #include "core/NewGame.h"
+#include "studios/LogoContrast.h"
 #include "ui/framework/Engine.h"
 #include "ui/popups/MessagePopups.h"
 #include "ui/art/StudioLogoPainter.h"
@@ -37,6 +39,7 @@ void NewGameScreen::setupInput() {
     selectedCash = static_cast<int>(NewGame::DEFAULT_CASH_INDEX);
     emit inputChanged();
     emit slidersChanged();
+    emit logoChanged();
 }
 
 void NewGameScreen::reset() {
@@ -102,6 +105,7 @@ void NewGameScreen::setSlider(int index, int value) {
         case Slider::NameOutline:
         case Slider::SurnameOutline: updateColors(); break;
     }
+    emit logoChanged();
 }
 
 QString NewGameScreen::sliderText(int index, double value) const {
@@ -140,11 +144,22 @@ void NewGameScreen::setCashIndex(int index) {
     emit inputChanged();
 }
 
+StudioLogo NewGameScreen::chosenLogo() const {
+    return StudioLogo(nameText, logoValue(Slider::Surname), logoValue(Slider::Template), logoValue(Slider::Background),
+                      logoValue(Slider::Primary), logoValue(Slider::Secondary), logoValue(Slider::NameOutline),
+                      logoValue(Slider::SurnameOutline), logoValue(Slider::NameFont), logoValue(Slider::SurnameFont));
+}
+
+QString NewGameScreen::contrastWarning() const {
+    const double lowest = LogoContrast::lowestTextContrast(engine.gameManager.studioLogoManager, chosenLogo());
+    if (lowest >= LogoContrast::MINIMUM) return {};
+    return QString::fromStdString(fmt::format(
+        "These colours make the logo's text hard to read: contrast {:.1f}:1, where {:.0f}:1 or more reads well.",
+        lowest, LogoContrast::MINIMUM));
+}
+
 void NewGameScreen::createLogo() {
-    studioLogo = StudioLogo(nameText, logoValue(Slider::Surname), logoValue(Slider::Template),
-                            logoValue(Slider::Background), logoValue(Slider::Primary), logoValue(Slider::Secondary),
-                            logoValue(Slider::NameOutline), logoValue(Slider::SurnameOutline),
-                            logoValue(Slider::NameFont), logoValue(Slider::SurnameFont));
+    studioLogo = chosenLogo();
     preview.clear();
     StudioLogoPainter::createLogo(engine.gameManager.studioLogoManager, studioLogo, preview);
 }
