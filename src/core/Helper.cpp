@@ -18,9 +18,11 @@ std::string Helper::formatMoney(double amount) {
         const char* suffix;
     };
     static constexpr Scale SCALES[] = {
-        {1.0, 1e-3, " K"}, {1e3, 1.0, " M"}, {1e6, 1e3, " B"}, {1e9, 1e6, " T"}, {1e12, 1e9, " QA"},
+        {1e3, 1.0, " M"}, {1e6, 1e3, " B"}, {1e9, 1e6, " T"}, {1e12, 1e9, " QA"},
     };
     const double magnitude = std::fabs(amount);
+    // Thousands are a product: dividing by 1e-3 lands on the other side of a tie (0.10045 -> 100.4).
+    if (magnitude < 1.0) return sigDigits(amount * 1000.0) + " K";
     for (const Scale& s : SCALES)
         if (magnitude < s.below) return sigDigits(amount / s.divisor) + s.suffix;
     return sigDigits(amount / 1e12) + " QI";

@@ -6,18 +6,25 @@ namespace backlot {
 
 std::string MarketingInfo::getReachName(std::int32_t reach) { return EnumLabels::name(reachNames, reach); }
 
-double MarketingInfo::getCost() const {
-    return PRICES[static_cast<std::size_t>(young)][0] + PRICES[static_cast<std::size_t>(middle)][1] +
-           PRICES[static_cast<std::size_t>(old)][2];
+std::optional<std::size_t> MarketingInfo::level(int group) const {
+    switch (group) {
+        case 0: return static_cast<std::size_t>(young);
+        case 1: return static_cast<std::size_t>(middle);
+        case 2: return static_cast<std::size_t>(old);
+        default: return std::nullopt;
+    }
+}
+
+double MarketingInfo::getCost() const { return getPrice(0) + getPrice(1) + getPrice(2); }
+
+double MarketingInfo::getPrice(int group) const {
+    const auto at = level(group);
+    return at ? PRICES[*at][static_cast<std::size_t>(group)] : 0.0;
 }
 
 double MarketingInfo::getReach(int group) const {
-    switch (group) {
-        case 0: return REACHES[static_cast<std::size_t>(young)][0];
-        case 1: return REACHES[static_cast<std::size_t>(middle)][1];
-        case 2: return REACHES[static_cast<std::size_t>(old)][2];
-        default: return 0.0;
-    }
+    const auto at = level(group);
+    return at ? REACHES[*at][static_cast<std::size_t>(group)] : 0.0;
 }
 
 }  // namespace backlot

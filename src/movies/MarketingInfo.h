@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,7 +42,9 @@ public:
 
     // Sum of the three groups' prices.
     double getCost() const;
-    // The audience added in one age group (0 young, 1 middle, 2 old); 0 for another group.
+    // The price of one age group's level (0 young, 1 middle, 2 old); 0 for another group.
+    double getPrice(int group) const;
+    // The audience added in one age group; 0 for another group.
     double getReach(int group) const;
 
     std::string type;
@@ -48,6 +52,10 @@ public:
     Reach middle;
     Reach old;
     std::int32_t index;
+
+private:
+    // The row of PRICES and REACHES for one age group's level; none for another group.
+    std::optional<std::size_t> level(int group) const;
 };
 
 static_assert(static_cast<int>(MarketingInfo::Reach::Large) + 1 == MarketingInfo::REACH_COUNT);

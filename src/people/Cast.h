@@ -20,6 +20,9 @@ public:
     enum class Role : std::int32_t { Lead = 0, Supporting = 1 };
     static constexpr int ROLE_COUNT = 2;
 
+    // "Lead" or "Supporting".
+    static std::string getRoleName(Role role) { return role == Role::Lead ? "Lead" : "Supporting"; }
+
     Cast() = default;
     Cast(std::string personID, double amount, double points, Role newRole) {
         create(std::move(personID), amount, points, newRole);

@@ -41,7 +41,7 @@ void Person::clearMovies() {
 }
 
 void Person::setSkill(int Person::*field, double value) {
-    this->*field = static_cast<int>(Helper::getValue(value));
+    this->*field = Helper::roundToInt(Helper::getValue(value));
 }
 
 void Person::setDrama(double value) { setSkill(&Person::drama, value); }

@@ -29,23 +29,23 @@ struct StudioEntry {
 // Sizes follow the yearly cash floors of the rivals: the biggest houses start well above theirs, the
 // small ones close to it, and prestige goes with size.
 constexpr std::array<StudioEntry, 17> STUDIOS = {{
-    {"Brg4gI", "Meridian", {1, 2, 0, 3, 8, 1, 0, 1, 0}, 4200, 10},
-    {"uaU7gB", "Silverline", {0, 5, 1, 7, 2, 0, 1, 3, 3}, 2900, 9},
+    {"Brg4gI", "Meridian", {1, 2, 0, 0, 8, 1, 0, 1, 0}, 4200, 10},
+    {"uaU7gB", "Silverline", {0, 5, 1, 11, 2, 0, 1, 3, 3}, 2900, 9},
     {"QJbnzX", "Northgate", {2, 0, 2, 0, 5, 1, 1, 2, 4}, 2200, 9},
-    {"waFrwn", "Paragon Vale", {4, 6, 3, 9, 10, 0, 0, 5, 1}, 1700, 8},
-    {"uspMz8", "Harborlight", {3, 3, 4, 4, 0, 1, 0, 1, 6}, 1150, 7},
-    {"zVmTTO", "Crescent Hill", {1, 7, 5, 1, 7, 0, 1, 4, 0}, 880, 6},
+    {"waFrwn", "Paragon Vale", {4, 6, 3, 10, 10, 0, 0, 5, 1}, 1700, 8},
+    {"uspMz8", "Harborlight", {3, 3, 4, 4, 7, 1, 0, 1, 6}, 1150, 7},
+    {"zVmTTO", "Crescent Hill", {1, 7, 5, 1, 0, 0, 1, 4, 0}, 880, 6},
     {"bzIXNB", "Ironwood", {8, 4, 6, 11, 3, 1, 1, 6, 2}, 820, 6},
-    {"IEKfku", "Bluestar", {5, 1, 7, 6, 9, 0, 0, 0, 5}, 760, 6},
+    {"IEKfku", "Bluestar", {5, 1, 7, 0, 9, 0, 0, 0, 5}, 760, 6},
     {"w0GSIz", "Red Canyon", {9, 2, 8, 2, 4, 1, 0, 7, 7}, 690, 5},
     {"TlmAcy", "Lanternfish", {11, 5, 9, 5, 11, 0, 1, 3, 1}, 470, 4},
-    {"TvqecO", "Oakmere", {12, 0, 10, 8, 6, 1, 1, 2, 2}, 410, 4},
-    {"J3vw2u", "Saltbox", {13, 6, 11, 10, 1, 0, 0, 5, 3}, 360, 3},
-    {"vwXSiZ", "Kestrel", {16, 3, 0, 9, 5, 1, 0, 4, 6}, 330, 3},
-    {"GlvnLd", "Tin Whistle", {15, 7, 4, 3, 8, 0, 1, 6, 4}, 260, 2},
+    {"TvqecO", "Oakmere", {12, 0, 0, 8, 6, 1, 1, 2, 2}, 410, 4},
+    {"J3vw2u", "Saltbox", {13, 6, 11, 0, 7, 0, 0, 5, 3}, 360, 3},
+    {"vwXSiZ", "Kestrel", {16, 3, 1, 9, 5, 1, 0, 4, 6}, 330, 3},
+    {"GlvnLd", "Tin Whistle", {15, 7, 4, 0, 8, 0, 1, 6, 4}, 260, 2},
     {"sC5CWd", "Quarry Road", {17, 1, 6, 11, 2, 1, 1, 1, 0}, 350, 3},
-    {"SPEC", "Open Draft", {12, 4, 2, 6, 10, 0, 0, 7, 2}, 300, 2},
-    {"FEST", "Lakeside Festival", {2, 5, 10, 1, 7, 1, 0, 3, 5}, 300, 2},
+    {"SPEC", "Open Draft", {12, 4, 0, 6, 10, 0, 0, 7, 2}, 300, 2},
+    {"FEST", "Lakeside Festival", {2, 5, 10, 3, 0, 1, 0, 3, 5}, 300, 2},
 }};
 
 }  // namespace

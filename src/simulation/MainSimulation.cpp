@@ -306,8 +306,7 @@ void MainSimulation::updateSkills(GameManager& gm, const Contract& contract, Mov
     const auto type = static_cast<std::size_t>(person->type);
     if (type >= SKILLS.size()) return;
     for (const Skill& skill : SKILLS[type]) {
-        const int value = person->*skill.field + change();
-        (person->*skill.set)(Helper::roundToInt(Helper::getValue(value)));
+        (person->*skill.set)(person->*skill.field + change());
     }
 }
 
@@ -327,7 +326,7 @@ void MainSimulation::updateStarpower(GameManager& gm, const Contract& contract, 
         next = s - Rand::rand(1, 3);
     else
         next = s + Rand::rand(1, 2);  // always 1, the draw is still spent
-    person->setStarPower(Helper::roundToInt(Helper::getValue(next)));
+    person->setStarPower(next);
 }
 
 void MainSimulation::studioBailout(GameManager& gm) {

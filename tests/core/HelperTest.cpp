@@ -23,7 +23,7 @@ TEST(Formatting, FormatMoneyAcrossTheMagnitudeTable) {
         const char* text;
     };
     for (const Case& c : {Case{0, "0 K"}, Case{0.25, "250.0 K"}, Case{0.0005, ".5000 K"},
-                          Case{0.005, "5.000 K"}, Case{12.5, "12.50 M"}, Case{1, "1.000 M"},
+                          Case{0.005, "5.000 K"}, Case{0.10045, "100.5 K"}, Case{12.5, "12.50 M"}, Case{1, "1.000 M"},
                           Case{999.94, "999.9 M"}, Case{1500, "1.500 B"}, Case{2.5e6, "2.500 T"},
                           Case{7e9, "7.000 QA"}, Case{3e12, "3.000 QI"}, Case{-2, "-2.0000 M"},
                           Case{-0.5, "-500.0000 K"}, Case{-1500, "-1.5000 B"}}) {

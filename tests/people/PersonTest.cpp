@@ -70,14 +70,17 @@ TEST(Person, EveryProfessionWithAllSkillsAtHundredRatesHundred) {
     }
 }
 
-TEST(Person, SettersClampToTheScoreRange) {
-    Person p;
-    p.setActing(140);
-    p.setStarPower(-3);
-    p.setComedy(55);
-    EXPECT_EQ(p.acting, 100);
-    EXPECT_EQ(p.starPower, 0);
-    EXPECT_EQ(p.comedy, 55);
+TEST(Person, SettersClampToTheScoreRangeAndRoundHalvesToEven) {
+    struct Case {
+        double value;
+        int stored;
+    };
+    for (const Case& c : {Case{140, 100}, Case{-3, 0}, Case{55, 55}, Case{54.5, 54}, Case{55.5, 56}, Case{60.7, 61},
+                          Case{99.5, 100}, Case{-0.4, 0}}) {
+        Person p;
+        p.setActing(c.value);
+        EXPECT_EQ(p.acting, c.stored) << c.value;
+    }
 }
 
 TEST(Person, RandomPointOnAFullSkillIsSpentAndChangesNothing) {

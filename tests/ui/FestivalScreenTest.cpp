@@ -82,6 +82,7 @@ TEST_F(FestivalScreenTest, NobodyBidsAndTheFilmStays) {
     EXPECT_EQ(popup()->buttonCount(), 0u);
     EXPECT_TRUE(screen.getStudios().empty());  // the broke rival left at once
     EXPECT_EQ(screen.getLeader(), "");
+    EXPECT_EQ(screen.getAuction().data.text("Leader"), "No bids yet");
     EXPECT_EQ(screen.getAuction().data.text("Time"), "15.0s");
     EXPECT_EQ(screen.getAuction().data.text("NextBid"), Helper::formatMoney(1));
 
@@ -112,7 +113,9 @@ TEST_F(FestivalScreenTest, ThePlayersBidsAndTheClock) {
     addStudio("RICH01", 1000);
     screen.auctionPopup("other");  // ignored while an auction runs
     EXPECT_EQ(screen.getAuctionMovie(), screen.getMovieIDs().front());
+    EXPECT_EQ(screen.getAuction().data.text("Leader"), engine.gameManager.gameInfo.studio->getName(engine.gameManager));
     screen.finishAuction();  // the player buys it for 1
+    EXPECT_EQ(screen.lastSaleText(), QString());
     EXPECT_DOUBLE_EQ(player->cash, 9);
     EXPECT_EQ(popupMessage(), "You successfully won Contest for " + Helper::formatMoney(1));
     pressPopup("OK");
@@ -174,7 +177,9 @@ TEST_F(FestivalScreenTest, OneWillingRivalRaisesEachRoundAndTheWinnerBuys) {
     EXPECT_NE(film.studioID, StudioManager::FEST_ID);
     EXPECT_DOUBLE_EQ(fest().cash, festCash + paid);
     EXPECT_DOUBLE_EQ(winner->cash, 1000 - paid);
-    EXPECT_EQ(popup(), nullptr);  // no message for a rival's win
+    EXPECT_EQ(popup(), nullptr);  // no message for a rival's win, only a note on the screen
+    EXPECT_EQ(screen.lastSaleText().toStdString(), "Prize went to " + winner->getName(engine.gameManager) + " for $" +
+                                                       Helper::formatMoney(paid));
     EXPECT_TRUE(screen.getMovies().isEmpty());
 }
 

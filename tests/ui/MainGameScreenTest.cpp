@@ -49,9 +49,15 @@ protected:
 TEST_F(MainGameScreenTest, WeekAndYearOfAFreshGame) {
     EXPECT_EQ(hub->week(), 1);
     EXPECT_EQ(hub->year(), 1);
-    EXPECT_EQ(hub->cash().toStdString(), Helper::formatMoney(75));
-    EXPECT_EQ(hub->studioName().toStdString(), engine.gameManager.gameInfo.studio->getName(engine.gameManager));
-    EXPECT_FALSE(hub->getStudioLogo().empty());
+    // The studio panel is the studio screen's: figures, stars and a logo that opens the studio.
+    const CardData& panel = hub->getPanel().data;
+    EXPECT_EQ(panel.text("Cash"), Helper::formatMoney(75));
+    EXPECT_EQ(panel.text("Name"), engine.gameManager.gameInfo.studio->getName(engine.gameManager));
+    EXPECT_EQ(panel.text("Movies"), "0");
+    EXPECT_FALSE(hub->getPanel().logo.empty());
+    EXPECT_TRUE(hub->getPanel().press("Logo"));
+    EXPECT_EQ(engine.screenManager.getCurrentScreen(), "Studio");
+    EXPECT_EQ(engine.screenManager.getCurrentValue(), engine.gameManager.gameInfo.studio->studioID);
 }
 
 TEST_F(MainGameScreenTest, TaskLabelsCountTheMovies) {

@@ -6,6 +6,7 @@
 #include "core/Helper.h"
 #include "core/NewGame.h"
 #include "core/WorldSeed.h"
+#include "studios/LogoContrast.h"
 #include "ui/screens/NewGameScreen.h"
 
 namespace backlot {
@@ -133,6 +134,27 @@ TEST_F(NewGameScreenTest, AnAutoSaveAloneAsksToOverwriteAndConfirmingKeepsIt) {
     EXPECT_EQ(engine.screenManager.getCurrentScreen(), "Main Game");
     EXPECT_TRUE(folderExists("Foo"));
     EXPECT_TRUE(folderExists("Foo_AutoSave"));
+}
+
+TEST_F(NewGameScreenTest, ColoursThatHideTheLogoTextAreCalledOut) {
+    NewGameScreen& s = start();
+    const auto primary = static_cast<int>(NewGameScreen::Slider::Primary);
+    const StudioLogoManager& logos = engine.gameManager.studioLogoManager;
+    // The first template on its dark backdrop: each primary colour against the rule, both ways.
+    for (int value = 1; value <= s.sliderMaximum(NewGameScreen::Slider::Primary); ++value) {
+        s.setSlider(primary, value);
+        const StudioLogo logo("", 0, 0, 0, value - 1, 0, 0, 0, 0, 0);
+        const bool low = LogoContrast::lowestTextContrast(logos, logo) < LogoContrast::MINIMUM;
+        EXPECT_EQ(s.contrastWarning().isEmpty(), !low) << value;
+        if (low) {
+            EXPECT_TRUE(s.contrastWarning().contains(QStringLiteral("3:1"))) << value;
+        }
+    }
+    // The palette holds both kinds, so the loop above saw a warning and its absence.
+    s.setSlider(primary, 1);
+    EXPECT_TRUE(s.contrastWarning().isEmpty());
+    s.setSlider(primary, 12);
+    EXPECT_FALSE(s.contrastWarning().isEmpty());
 }
 
 TEST_F(NewGameScreenTest, SlidersRestyleThePreviewAndEachOpeningResetsThem) {

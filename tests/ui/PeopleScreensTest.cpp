@@ -94,6 +94,9 @@ TEST_F(SearchScreenTest, FromTheHubEveryActivePersonByOverallHighestFirst) {
     EXPECT_EQ(card.text("Values/StarPower/Value"), std::to_string(first.starPower));
     EXPECT_EQ(card.text("Values/Cost/Value"), Helper::formatMoney(first.cost));
     EXPECT_EQ(card.text("Values/Earnings/Value"), Helper::formatMoney(first.earnings));
+    EXPECT_EQ(card.text("Values/Chemistry/Value"), Chemistry::getChemistryString(first.person->chemistry));
+    EXPECT_EQ(card.text("Values/Content/Value"), PersonRatingPreference::getPreferenceStr(first.person->ratingPreference));
+    EXPECT_TRUE(card.visible("Values/Chemistry") && card.visible("Values/Content"));
     EXPECT_FALSE(card.visible("FireButton"));
     ASSERT_TRUE(card.press("Card"));
     EXPECT_EQ(engine.screenManager.getCurrentScreen(), "Actor");
@@ -315,6 +318,7 @@ TEST_F(ContractScreenTest, OpenPositionsAndTheSuggestedOffer) {
     popup()->setInputText(QStringLiteral("0.5"));
     ASSERT_TRUE(pressPopup("UPDATE"));
     EXPECT_EQ(contract.getSalary(), 0.5);
+    EXPECT_EQ(contract.cashShareText().toStdString(), ContractScreen::cashShare(0.5, studio().cash));
     contract.choosePosition(QStringLiteral("Lead"));
     EXPECT_EQ(contract.getPosition(), "Lead");
     EXPECT_EQ(contract.getSalary(), salary);
@@ -323,6 +327,17 @@ TEST_F(ContractScreenTest, OpenPositionsAndTheSuggestedOffer) {
     EXPECT_EQ(openContract(addPerson(Person::Type::Director)).getOptions(), std::vector<std::string>{"Director"});
     movie->writer = Contract("W0", 1, 0);
     EXPECT_TRUE(openContract(addPerson(Person::Type::Writer)).getOptions().empty());
+}
+
+TEST(ContractScreenCashShare, TheOfferAgainstTheStudiosCash) {
+    struct Case {
+        double salary, cash;
+        const char* text;
+    };
+    for (const Case& c : {Case{10, 80, "12.5% of your cash ($80.00 M)"}, Case{0.5, 0.5, "100.0% of your cash ($500.0 K)"},
+                          Case{30, 20, "150.0% of your cash ($20.00 M)"}, Case{2, 0, "More than all of your cash ($0 K)"},
+                          Case{2, -4, "More than all of your cash ($-4.0000 M)"}})
+        EXPECT_EQ(ContractScreen::cashShare(c.salary, c.cash), c.text) << c.salary << " of " << c.cash;
 }
 
 TEST_F(ContractScreenTest, SalaryAndPercentPrompts) {
@@ -680,6 +695,24 @@ TEST_F(PeopleScreensViewTest, SearchPersonAndContractWithData) {
     shot(QStringLiteral("people_search_movies"));
     tap(QStringLiteral("Search/PeopleButton"));
     press(QStringLiteral("Popup/SEARCH"));
+
+    // The next page is read from its top, and says which page it is.
+    QQuickItem* scroll = item(QStringLiteral("Search/ScrollView"));
+    ASSERT_NE(scroll, nullptr);
+    ScriptPlayer::reveal(item(QStringLiteral("Search/People/Pagination/Next")));
+    ASSERT_GT(scroll->property("contentY").toDouble(), 0);
+    tap(QStringLiteral("Search/People/Pagination/Next"));
+    frames(2);
+    QQuickItem* list = item(QStringLiteral("Search/People"));
+    const double listTop = list->mapToItem(scroll, QPointF(0, 0)).y();
+    EXPECT_GE(listTop, 0);
+    EXPECT_LT(listTop, scroll->height() / 4);
+    const PagedCards& pages = search->getPeoplePages();
+    EXPECT_EQ(item(QStringLiteral("Search/People/Page"))->property("text").toString(),
+              QStringLiteral("Page 2 of %1").arg(pages.pageCount()));
+    shot(QStringLiteral("people_search_second_page"));
+    ScriptPlayer::reveal(item(QStringLiteral("Search/People/Pagination/Previous")));
+    tap(QStringLiteral("Search/People/Pagination/Previous"));
 
     // A tap on a result card opens the person's page.
     const std::string id = search->getPeople().front().person->personID;

@@ -260,6 +260,13 @@ TEST_F(RecordCardsTest, CampaignCardBuyOrBoughtAndOutOfRange) {
     const MarketingInfo& info = gm().marketingManager.options[0];
     EXPECT_EQ(card.text("Type"), info.type);
     EXPECT_EQ(card.text("Demographics/Young"), MarketingInfo::getReachName(info.young));
+    // "Newspaper" (Small, Medium, Large): each level's price and the people it adds, then the sum.
+    EXPECT_EQ(card.text("Demographics/Young/Price"), Helper::formatMoney(3));
+    EXPECT_EQ(card.text("Demographics/Middle/Price"), Helper::formatMoney(5));
+    EXPECT_EQ(card.text("Demographics/Old/Price"), Helper::formatMoney(4.5));
+    EXPECT_EQ(card.text("Demographics/Young/Reach"), "+1.688 M people");
+    EXPECT_EQ(card.text("Demographics/Old/Reach"), "+1.125 M people");
+    EXPECT_EQ(card.text("Reach"), "+4.375 M people");
     EXPECT_TRUE(card.visible("BuyButton"));
     EXPECT_FALSE(card.visible("Bought"));
     EXPECT_TRUE(card.press("BuyButton"));

@@ -12,6 +12,7 @@
 #include "UiTestSupport.h"
 #include "ui/cards/Pagination.h"
 #include "ui/framework/ScriptPlayer.h"
+#include "ui/screens/NewGameScreen.h"
 
 namespace backlot {
 namespace {
@@ -351,6 +352,39 @@ TEST_F(ScriptedPlayTest, TapScrollsAControlIntoSightFirst) {
     EXPECT_EQ(player->error().toStdString(), (script + QStringLiteral(":1: control \"Far\" is out of sight")).toStdString());
 }
 
+TEST_F(ScriptedPlayTest, DropDownsArePickedAndBackClosesOnlyTheOpenList) {
+    auto* start = qobject_cast<NewGameScreen*>(engine.screenManager.getScreen("Start Game"));
+    ASSERT_NE(start, nullptr);
+    const QString richest = start->cashOptions().back();
+    const QString second = start->cashOptions()[1];
+    EXPECT_EQ(play(QStringLiteral("wait 2\n"
+                                  "tap Main Menu/NewGame\n"
+                                  "wait 3\n"
+                                  "type Start Game/NameInput = Harbourlight Film Foundation\n"
+                                  "pick Start Game/StartingCash = %1\n"
+                                  "tap Start Game/StartingCash\n"
+                                  "wait 10\n")
+                       .arg(richest)),
+              0)
+        << player->error().toStdString();
+    EXPECT_EQ(start->cashIndex(), start->cashOptions().size() - 1);
+    shot(QStringLiteral("widgets_dropdown_open"), 2);
+    // The open list names its entries; back closes the list and leaves the typed names in place.
+    EXPECT_EQ(play(QStringLiteral("tap %1\nwait 5\ntap Start Game/StartingCash\nwait 5\nback\nwait 5\n").arg(second)), 0)
+        << player->error().toStdString();
+    EXPECT_EQ(start->cashIndex(), 1);
+    EXPECT_EQ(engine.screenManager.getCurrentScreen(), "Start Game");
+    EXPECT_EQ(start->studioName().toStdString(), "Harbourlight Film Foundation");
+    EXPECT_FALSE(engine.controlPopupOpen());
+    // With nothing open, back leaves the screen.
+    EXPECT_EQ(play(QStringLiteral("back\nwait 3\n")), 0);
+    EXPECT_EQ(engine.screenManager.getCurrentScreen(), "Main Menu");
+
+    EXPECT_EQ(play(QStringLiteral("tap Main Menu/NewGame\nwait 3\npick Start Game/StartingCash = 3 M\n")), 1);
+    EXPECT_EQ(player->error().toStdString(),
+              (script + QStringLiteral(":3: drop-down \"Start Game/StartingCash\" has no entry \"3 M\"")).toStdString());
+}
+
 TEST_F(ScriptedPlayTest, TheFirstFailingLineIsNamed) {
     const QString missing = QStringLiteral("wait 2\ntap Main Menu/Theme\n\n# next one is wrong\ntap Main Menu/Missing\nback\n");
     EXPECT_EQ(play(missing), 1);
@@ -368,6 +402,8 @@ TEST_F(ScriptedPlayTest, TheFirstFailingLineIsNamed) {
         {"type Main Menu/Theme = x", "control \"Main Menu/Theme\" takes no text"},
         {"slide Main Menu/Theme", "expected \"slide PATH = VALUE\""},
         {"slide Main Menu/Theme = 3", "control \"Main Menu/Theme\" takes no value 3"},
+        {"pick Main Menu/Theme = Dark", "control \"Main Menu/Theme\" is no drop-down"},
+        {"pick Main Menu/Theme", "expected \"pick PATH = ENTRY\""},
         {"wait soon", "expected \"wait N\" or \"wait idle\""},
         {"jump", "unknown command \"jump\""},
     };

@@ -4,6 +4,7 @@
 
 #include "ScreensTestSupport.h"
 #include "core/Helper.h"
+#include "movies/Movie.h"
 #include "studios/Studio.h"
 #include "ui/cards/CardView.h"
 #include "ui/screens/SpecScriptScreen.h"
@@ -96,6 +97,33 @@ TEST_F(SpecScriptScreenTest, NewestFirstFiveAPageAndThePageSurvivesTheHistory) {
     EXPECT_EQ(market->getMovies().getPage(), 1);
     market->getMovies().getPagination().previous();
     EXPECT_EQ(shownNames(*market).size(), 5u);
+}
+
+TEST_F(SpecScriptScreenTest, RowsSayWhatKindOfMovieAndWhichRolesAreOpen) {
+    Movie& script = addScript("Ridgeback");
+    script.setGenre(MovieGenre::Genre::Drama);
+    script.setType(MovieType::Type::Comedy);
+    script.setRating(MovieRating::Rating::R);
+    struct Case {
+        std::vector<Cast::Role> open;
+        bool leadFilled;
+        const char* roles;
+    };
+    SpecScriptScreen& market = openMarket();
+    for (const Case& c : {Case{{}, false, "Roles to cast: none"},
+                          Case{{Cast::Role::Supporting, Cast::Role::Lead, Cast::Role::Supporting}, false,
+                               "Roles to cast: 1 Lead, 2 Supporting"},
+                          Case{{Cast::Role::Supporting}, true, "Roles to cast: 1 Supporting"}}) {
+        script.cast.clear();
+        for (const Cast::Role role : c.open) script.addRole(role);
+        if (c.leadFilled) script.cast.emplace_back("A1", 1, 0, Cast::Role::Lead);
+        market.initialize();
+        const CardData& row = market.getMovies().card(0).data;
+        EXPECT_EQ(row.text("Details"), MovieGenre::getGenreName(MovieGenre::Genre::Drama) + " \u00B7 " +
+                                           MovieType::getTypeName(MovieType::Type::Comedy) + " \u00B7 " +
+                                           MovieRating::getRatingName(MovieRating::Rating::R));
+        EXPECT_EQ(row.text("Roles"), c.roles);
+    }
 }
 
 TEST_F(SpecScriptScreenTest, BuyingAsksThenMovesTheScriptToThePlayer) {

@@ -9,6 +9,8 @@
 #include "core/NewGame.h"
 #include "studios/Studio.h"
 #include "ui/framework/ScriptPlayer.h"
+#include "ui/cards/StudioCards.h"
+#include "ui/screens/MainGameScreen.h"
 #include "ui/screens/StudioListScreen.h"
 
 namespace backlot {
@@ -73,6 +75,36 @@ TEST_F(StudioScreensViewTest, MarketStudioAndFranchiseScreens) {
         if (biggest == nullptr || franchise->movies.size() > biggest->movies.size()) biggest = franchise.get();
     ASSERT_NE(biggest, nullptr);
     openAndShoot("Franchise", biggest->franchiseID, QStringLiteral("game_franchise"));
+}
+
+TEST_F(StudioScreensViewTest, TheMainScreensStudioPanelAtEveryPrestige) {
+    struct Case {
+        int prestige;
+        int shown;        // stars drawn
+        bool lastIsHalf;  // the last of them only half
+    };
+    Studio& studio = *engine.gameManager.gameInfo.studio;
+    auto* hub = qobject_cast<MainGameScreen*>(engine.screenManager.getScreen("Main Game"));
+    ASSERT_NE(hub, nullptr);
+    for (const Case& c : {Case{1, 1, true}, Case{3, 2, true}, Case{10, 5, false}}) {
+        studio.prestige = c.prestige;
+        hub->refresh();
+        shot(QStringLiteral("game_main_prestige_%1").arg(c.prestige), 6);
+        for (int i = 1; i <= StudioCards::STARS; ++i) {
+            QQuickItem* star = item(QStringLiteral("Main Game/InfoPanel/Stars/Star%1").arg(i));
+            ASSERT_NE(star, nullptr);
+            EXPECT_EQ(star->isVisible(), i <= c.shown) << c.prestige << " star " << i;
+        }
+        const std::string last = "Stars/" + std::to_string(c.shown);
+        EXPECT_EQ(hub->getPanel().data.text(last), c.lastIsHalf ? "Half" : "Full") << c.prestige;
+    }
+    // The panel's logo leads to the studio's own screen.
+    QQuickItem* logo = item(QStringLiteral("Main Game/InfoPanel/Logo"));
+    ASSERT_NE(logo, nullptr);
+    EXPECT_TRUE(hub->getPanel().press("Logo"));
+    frames(2);
+    EXPECT_EQ(engine.screenManager.getCurrentScreen(), "Studio");
+    EXPECT_EQ(engine.screenManager.getCurrentValue(), studio.studioID);
 }
 
 TEST_F(StudioScreensViewTest, AwardsOfTheDefaultHistory) {

@@ -12,6 +12,7 @@
 #include "WorldCheck.h"
 #include "WorldFixture.h"
 #include "movies/MovieStage.h"
+#include "studios/LogoContrast.h"
 #include "studios/Studio.h"
 
 namespace backlot::test {
@@ -59,6 +60,14 @@ TEST_F(DefaultDataTest, RivalsStartAtOrAboveTheirCashFloorWithPrestigeBySize) {
     // The biggest house is the most prestigious, the smallest rival among the least.
     EXPECT_EQ(gm->studioManager.getStudio("Brg4gI")->prestige, 10);
     EXPECT_EQ(gm->studioManager.getStudio("GlvnLd")->prestige, 2);
+}
+
+TEST_F(DefaultDataTest, EveryLogoTextStandsOutFromWhatItIsDrawnOn) {
+    ASSERT_TRUE(loaded);
+    gm->studioLogoManager.initialize();
+    for (const auto& [id, studio] : gm->studioManager.studios)
+        EXPECT_GE(LogoContrast::lowestTextContrast(gm->studioLogoManager, studio->logo), LogoContrast::MINIMUM)
+            << studio->getName(*gm);
 }
 
 TEST_F(DefaultDataTest, RivalFilmsInEveryStageAndPoolsStocked) {

@@ -42,7 +42,7 @@ int soakYears() {
 // is changed on purpose: check that the new outcome is the intended one, then paste the value the failing
 // check prints in place of this one, saying why in the commit.
 constexpr int PINNED_YEAR = 4;
-constexpr std::uint64_t PINNED_SAVE = 0xe3009d836455645a;
+constexpr std::uint64_t PINNED_SAVE = 0xf66603769ba54fe3;
 
 class SoakTest : public WorldFixture {
 protected:

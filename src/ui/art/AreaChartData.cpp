@@ -2,19 +2,10 @@
 
 #include <QVariantMap>
 #include <algorithm>
-#include <cmath>
 
 #include "core/Helper.h"
 
 namespace backlot {
-
-double AreaChartData::niceCeiling(double value) {
-    if (!(value > 0)) return 1;
-    const double power = std::pow(10.0, std::floor(std::log10(value)));
-    for (double step : {1.0, 2.0, 5.0, 10.0})
-        if (step * power >= value * (1 - 1e-12)) return step * power;
-    return 10 * power;
-}
 
 QVariantList AreaChartData::values() const {
     QVariantList out;
@@ -36,7 +27,7 @@ void AreaChartData::setSeries(std::vector<double> series) {
 double AreaChartData::top() const {
     double most = 0;
     for (double v : data) most = std::max(most, v);
-    return niceCeiling(most);
+    return most > 0 ? most : 1;
 }
 
 QVariantList AreaChartData::points() const {

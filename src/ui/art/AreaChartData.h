@@ -8,7 +8,8 @@
 namespace backlot {
 
 // The numbers behind an area chart (the weekly box office of a movie): the series scaled into the unit
-// square (x left to right, y from the bottom), a rounded top of the value axis with its tick labels,
+// square (x left to right, y from the bottom), the top of the value axis (the highest value) with its
+// tick labels,
 // and the week labels. QML draws it with QtQuick.Shapes.
 class AreaChartData : public QObject {
     Q_OBJECT
@@ -30,8 +31,8 @@ public:
 
     // {x, y} maps in 0..1; a single value is drawn as a flat line across.
     QVariantList points() const;
-    // The smallest 1, 2 or 5 times a power of ten at or above the largest value (1 for an empty or
-    // all-zero series; negative values count as 0).
+    // The largest value, so the peak touches the top (1 for an empty or all-zero series; negative
+    // values count as 0).
     double top() const;
     // Helper::formatMoney of each tick value, bottom first (TICKS + 1 labels).
     QStringList valueLabels() const;
@@ -39,8 +40,6 @@ public:
     QStringList weekLabels() const;
 
     const std::vector<double>& series() const { return data; }
-    // 1, 2 or 5 times a power of ten, at or above `value`.
-    static double niceCeiling(double value);
 
 signals:
     void changed();

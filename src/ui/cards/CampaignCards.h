@@ -9,7 +9,8 @@ class CardData;
 class GameManager;
 
 // Fills marketing campaign cards: "Type", the reach names "Demographics/Young", "Demographics/Middle"
-// and "Demographics/Old", "Cost", and either the "BuyButton" or the "Bought" mark.
+// and "Demographics/Old" (each with its "/Price" and the people it adds, "/Reach"), the campaign's
+// whole "Reach", "Cost", and either the "BuyButton" or the "Bought" mark.
 struct CampaignCards {
     // False, with the card untouched, for an index outside the menu.
     static bool updateUICard(GameManager& gameManager, CardData& card, std::int32_t marketingType, bool bought,

@@ -65,9 +65,15 @@ QVariantList PagedCards::shownList() const {
     return list;
 }
 
+QString PagedCards::pageText() const {
+    if (!active || pageCount() < 2) return {};
+    return QStringLiteral("Page %1 of %2").arg(page + 1).arg(pageCount());
+}
+
 void PagedCards::move(int step) {
     screen.updateTab(tab, page + step);
     if (redraw) redraw();
+    emit pageMoved();
 }
 
 }  // namespace backlot

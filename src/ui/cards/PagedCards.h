@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QString>
 #include <QVariantList>
 #include <cstddef>
 #include <functional>
@@ -28,6 +29,7 @@ class PagedCards : public QObject {
     Q_PROPERTY(QVariantList shown READ shownList NOTIFY changed)
     Q_PROPERTY(bool empty READ isEmpty NOTIFY changed)
     Q_PROPERTY(bool active READ isShown NOTIFY changed)
+    Q_PROPERTY(QString pageText READ pageText NOTIFY changed)
 
 public:
     static constexpr std::size_t PAGE_SIZE = 5;
@@ -56,6 +58,8 @@ public:
     CardView& card(std::size_t slot) { return *cardSlots.at(slot); }
     // The cards shown on the page, top first.
     std::vector<CardView*> shownCards() const;
+    // "Page 2 of 5" under a list of several pages, else empty.
+    QString pageText() const;
     Pagination& getPagination() { return pagination; }
 
     QObject* paginationObject() { return &pagination; }
@@ -64,6 +68,8 @@ public:
 
 signals:
     void changed();
+    // The pager moved to another page: the view brings the list's top back into sight.
+    void pageMoved();
 
 private:
     void move(int step);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QQmlContext>
+#include <QQuickItem>
 #include <QtQml/qqml.h>
 #include <QQuickStyle>
 #include <algorithm>
@@ -156,10 +157,33 @@ void Engine::cycleTextScale() {
     emit scaleChanged();
 }
 
+bool Engine::controlPopupOpen() const {
+    // Open drop-down lists and other control popups are the visible children of the window's overlay,
+    // an item of the window's own beside the screens.
+    if (!win) return false;
+    for (QQuickItem* layer : win->contentItem()->childItems()) {
+        if (!layer->inherits("QQuickOverlay")) continue;
+        const QList<QQuickItem*> children = layer->childItems();
+        if (std::any_of(children.begin(), children.end(), [](const QQuickItem* item) { return item->isVisible(); }))
+            return true;
+    }
+    return false;
+}
+
 bool Engine::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == win && event->type() == QEvent::KeyRelease) {
+    const bool press = event->type() == QEvent::KeyPress;
+    if (watched == win && (press || event->type() == QEvent::KeyRelease)) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Escape || key->key() == Qt::Key_Back) && !key->isAutoRepeat()) {
+            // The press closes an open drop-down on its own; its release must not go back as well.
+            if (press) {
+                backClosesPopup = controlPopupOpen();
+                return false;
+            }
+            if (backClosesPopup) {
+                backClosesPopup = false;
+                return false;
+            }
             pressBack();
             return true;
         }

@@ -65,6 +65,8 @@ public:
 
     // The back key was released; it is handled on the next frame.
     void pressBack() { backPending = true; }
+    // A drop-down list or another control popup is open over the screens.
+    bool controlPopupOpen() const;
     // True while the save manager saves or loads: the back key is ignored then.
     std::function<bool()> backBlocked;
 
@@ -109,6 +111,8 @@ private:
     double clock = 0;
     std::uint64_t frames = 0;
     bool backPending = false;
+    // The back key went down while a control popup was open: its release only closes that popup.
+    bool backClosesPopup = false;
     double scale = 1;
     double textSize = 1;
 

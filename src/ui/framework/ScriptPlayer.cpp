@@ -81,17 +81,25 @@ void ScriptPlayer::reveal(QQuickItem* item) {
     for (QQuickItem* view = item->parentItem(); view != nullptr; view = view->parentItem()) {
         if (!view->inherits("QQuickFlickable")) continue;
         const QRectF box = item->mapRectToItem(view, QRectF(0, 0, item->width(), item->height()));
-        const double contentY = QQmlProperty::read(view, QStringLiteral("contentY")).toDouble();
-        const double originY = QQmlProperty::read(view, QStringLiteral("originY")).toDouble();
-        const double contentHeight = QQmlProperty::read(view, QStringLiteral("contentHeight")).toDouble();
-        double target = contentY;
-        if (box.top() < 0 || box.height() > view->height())
-            target += box.top();
-        else if (box.bottom() > view->height())
-            target += box.bottom() - view->height();
-        target = std::clamp(target, originY, originY + std::max(0.0, contentHeight - view->height()));
-        if (target != contentY) QQmlProperty::write(view, QStringLiteral("contentY"), target);
+        scrollAlong(view, box.top(), box.bottom(), view->height(), "Y", "Height");
+        scrollAlong(view, box.left(), box.right(), view->width(), "X", "Width");
     }
+}
+
+void ScriptPlayer::scrollAlong(QQuickItem* view, double low, double high, double extent, const char* axis,
+                               const char* size) {
+    const auto read = [view](const QString& name) { return QQmlProperty::read(view, name).toDouble(); };
+    const QString contentName = QStringLiteral("content") + QLatin1String(axis);
+    const double content = read(contentName);
+    const double origin = read(QStringLiteral("origin") + QLatin1String(axis));
+    const double contentSize = read(QStringLiteral("content") + QLatin1String(size));
+    double target = content;
+    if (low < 0 || high - low > extent)
+        target += low;
+    else if (high > extent)
+        target += high - extent;
+    target = std::clamp(target, origin, origin + std::max(0.0, contentSize - extent));
+    if (target != content) QQmlProperty::write(view, contentName, target);
 }
 
 void ScriptPlayer::step() {
@@ -147,7 +155,11 @@ bool ScriptPlayer::run(const QString& line) {
     const QString rest = space < 0 ? QString() : line.mid(space + 1).trimmed();
     QQuickWindow* window = engine.window();
 
-    if (command == QLatin1String("tap")) {
+    if (command == QLatin1String("show")) {
+        QQuickItem* item = control(rest);
+        if (item == nullptr) return false;
+        reveal(item);
+    } else if (command == QLatin1String("tap")) {
         QQuickItem* item = control(rest);
         if (item == nullptr) return false;
         reveal(item);
@@ -158,6 +170,26 @@ bool ScriptPlayer::run(const QString& line) {
         }
         // A real click through the window's input path, as a finger or mouse would make it.
         QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    } else if (command == QLatin1String("pick")) {
+        QString target, entry;
+        if (!splitAssignment(rest, target, entry)) {
+            fail(QStringLiteral("expected \"pick PATH = ENTRY\""));
+            return false;
+        }
+        QQuickItem* item = control(target);
+        if (item == nullptr) return false;
+        if (!item->inherits("QQuickComboBox")) {
+            fail(QStringLiteral("control \"%1\" is no drop-down").arg(target));
+            return false;
+        }
+        int index = -1;
+        QMetaObject::invokeMethod(item, "find", Q_RETURN_ARG(int, index), Q_ARG(QString, entry));
+        if (index < 0) {
+            fail(QStringLiteral("drop-down \"%1\" has no entry \"%2\"").arg(target, entry));
+            return false;
+        }
+        // As a choice in the open list: the list reports it, and the screen's binding shows it.
+        QMetaObject::invokeMethod(item, "activated", Q_ARG(int, index));
     } else if (command == QLatin1String("type") || command == QLatin1String("slide")) {
         QString target, value;
         if (!splitAssignment(rest, target, value)) {

@@ -13,6 +13,8 @@ class Engine;
 // Plays a plain-text script against the real window, one command per frame:
 //   tap PATH            click the control at PATH (object names joined by "/"), first scrolling the
 //                       views around it until it is in sight
+//   show PATH           scroll the views around the control at PATH until it is in sight
+//   pick PATH = ENTRY   choose the entry of that text in the drop-down at PATH
 //   type PATH = TEXT    replace the text of the field at PATH
 //   slide PATH = VALUE  move the slider at PATH
 //   back                press and release the back key
@@ -40,8 +42,8 @@ public:
     // The item's centre in window coordinates, laid out now: positioners and layouts place their
     // children when the window next renders, which may not have happened since the last change.
     static QPointF centreOf(QQuickItem* item);
-    // Scrolls every view around the item, the innermost first, just far enough that the whole item
-    // (or as much of it as fits) is in that view's sight.
+    // Scrolls every view around the item, the innermost first, up and down and sideways, just far
+    // enough that the whole item (or as much of it as fits) is in that view's sight.
     static void reveal(QQuickItem* item);
 
 signals:
@@ -53,6 +55,10 @@ private:
     void fail(const QString& message);
     // Places the item and everything around it now (see centreOf).
     static void layOut(QQuickItem* item);
+    // Scrolls `view` along one axis ("X" or "Y", with "Width" or "Height") so that the span low..high
+    // of its visible extent is in sight.
+    static void scrollAlong(QQuickItem* view, double low, double high, double extent, const char* axis,
+                            const char* size);
     QQuickItem* control(const QString& path);
 
     Engine& engine;

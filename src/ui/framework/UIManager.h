@@ -1,13 +1,14 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 namespace backlot {
 
 class CustomBehaviour;
 
-// Shared list furniture: the empty row appended at the end of every screen's scrolling list, so the
-// last card can scroll clear of the window's edge.
+// Shared widget furniture: the empty row appended at the end of every screen's scrolling list, so the
+// last card can scroll clear of the window's edge, and the text of a slider's value bubble.
 class UIManager : public QObject {
     Q_OBJECT
     Q_PROPERTY(double scrollViewSpacer READ spacerHeight CONSTANT)
@@ -19,6 +20,8 @@ public:
     // Appends the spacer to the screen's list (once per screen).
     void addSpacer(CustomBehaviour& screen);
     double spacerHeight() const { return SPACER_HEIGHT; }
+    // The slider tooltip: value x multiplier in the plain number format (at most three decimals).
+    Q_INVOKABLE static QString tooltipText(double value, double multiplier);
 };
 
 }  // namespace backlot

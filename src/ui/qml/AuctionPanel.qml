@@ -55,10 +55,26 @@ Column {
         font.pixelSize: Math.round(11 * panel.ts)
         font.letterSpacing: 0.6
     }
-    LogoBadge {
-        objectName: "Leader"
-        anchors.horizontalCenter: parent.horizontalCenter
-        drawing: panel.card ? panel.card.logo : null
+    Row {
+        width: parent.width
+        spacing: Math.round(12 * panel.s)
+        LogoBadge {
+            id: leaderLogo
+            objectName: "Leader"
+            implicitWidth: Math.round(120 * panel.s)
+            implicitHeight: Math.round(72 * panel.s)
+            drawing: panel.card ? panel.card.logo : null
+        }
+        Text {
+            objectName: "LeaderName"
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - parent.spacing - leaderLogo.width
+            text: panel.text("Leader")
+            color: theme.text
+            font.pixelSize: Math.round(16 * panel.ts)
+            font.bold: true
+            wrapMode: Text.Wrap
+        }
     }
     GameButton {
         objectName: "Bid"

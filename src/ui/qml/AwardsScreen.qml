@@ -12,21 +12,19 @@ ScreenBase {
     Row {
         width: parent.width
         spacing: Math.round(10 * awards.s)
-        ComboBox {
+        DropDown {
             objectName: "AwardShow"
             width: (parent.width - parent.spacing) * 0.64
             model: awards.c ? awards.c.shows : []
             currentIndex: awards.c ? awards.c.showIndex : 0
             onActivated: (i) => awards.c.chooseShow(i)
-            font.pixelSize: Math.round(15 * awards.ts)
         }
-        ComboBox {
+        DropDown {
             objectName: "Year"
             width: (parent.width - parent.spacing) * 0.36
             model: awards.c ? awards.c.years : []
             currentIndex: awards.c ? awards.c.yearIndex : 0
             onActivated: (i) => awards.c.chooseYear(i)
-            font.pixelSize: Math.round(15 * awards.ts)
         }
     }
 

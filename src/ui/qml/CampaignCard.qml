@@ -3,6 +3,8 @@ import QtQuick
 // A marketing campaign: its reach per age group, its cost, and the buy button or the bought mark.
 RecordCard {
     id: root
+    // Named by its campaign, so a script reaches "Newspaper/BuyButton".
+    objectName: text("Type")
     implicitHeight: body.implicitHeight + 2 * pad
 
     Column {
@@ -14,10 +16,28 @@ RecordCard {
         Text { objectName: "Type"; text: root.text("Type"); color: theme.text; font.pixelSize: Math.round(17 * root.ts); font.bold: true }
         Row {
             objectName: "Demographics"
-            spacing: Math.round(16 * root.s)
-            CardValue { objectName: "Young"; caption: "YOUNG"; value: root.text("Demographics/Young") }
-            CardValue { objectName: "Middle"; caption: "MIDDLE"; value: root.text("Demographics/Middle") }
-            CardValue { objectName: "Old"; caption: "OLD"; value: root.text("Demographics/Old") }
+            width: parent.width
+            Repeater {
+                model: [{ name: "Young", caption: "YOUNG" }, { name: "Middle", caption: "MIDDLE" }, { name: "Old", caption: "OLD" }]
+                delegate: Column {
+                    required property var modelData
+                    readonly property string path: "Demographics/" + modelData.name
+                    objectName: modelData.name
+                    width: body.width / 3
+                    spacing: 2
+                    CardValue { width: parent.width; caption: modelData.caption; value: root.text(path) }
+                    Text { objectName: "Price"; width: parent.width; wrapMode: Text.Wrap; text: root.money(path + "/Price"); color: theme.text; font.pixelSize: Math.round(13 * root.ts) }
+                    Text { objectName: "Reach"; width: parent.width; wrapMode: Text.Wrap; text: root.text(path + "/Reach"); color: theme.accent; font.pixelSize: Math.round(13 * root.ts) }
+                }
+            }
+        }
+        Text {
+            objectName: "Reach"
+            width: parent.width
+            wrapMode: Text.Wrap
+            text: "Total reach " + root.text("Reach")
+            color: theme.subtext
+            font.pixelSize: Math.round(14 * root.ts)
         }
         Item {
             width: parent.width

@@ -78,6 +78,14 @@ ScreenBase {
             Figure { objectName: "Percent"; caption: "BOX OFFICE"; value: contract.c ? contract.c.suggestedPercent : "" }
             Figure { objectName: "Worth"; caption: "EST. WORTH"; value: contract.c ? "$" + contract.c.suggestedWorth : "" }
         }
+        Text {
+            objectName: "CashShare"
+            width: parent.width
+            text: contract.c ? contract.c.suggestedCashShare : ""
+            color: theme.subtext
+            font.pixelSize: Math.round(14 * contract.ts)
+            wrapMode: Text.Wrap
+        }
         GameButton {
             objectName: "OfferSuggested"
             width: parent.width
@@ -97,6 +105,14 @@ ScreenBase {
             Figure { objectName: "Salary"; caption: "SALARY"; value: contract.c ? "$" + contract.c.salary : "" }
             Figure { objectName: "Percent"; caption: "BOX OFFICE"; value: contract.c ? contract.c.percent : "" }
             Figure { objectName: "Worth"; caption: "EST. WORTH"; value: contract.c ? "$" + contract.c.worth : "" }
+        }
+        Text {
+            objectName: "CashShare"
+            width: parent.width
+            text: contract.c ? contract.c.cashShare : ""
+            color: theme.subtext
+            font.pixelSize: Math.round(14 * contract.ts)
+            wrapMode: Text.Wrap
         }
         Row {
             width: parent.width

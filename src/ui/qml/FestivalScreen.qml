@@ -6,6 +6,18 @@ ScreenBase {
     title: "Festival"
     readonly property QtObject c: controller
 
+    Card {
+        objectName: "LastSale"
+        width: parent.width
+        visible: festival.c !== null && festival.c.lastSale !== ""
+        Text {
+            width: parent.width
+            text: festival.c ? festival.c.lastSale : ""
+            color: theme.text
+            font.pixelSize: Math.round(15 * festival.ts)
+            wrapMode: Text.Wrap
+        }
+    }
     PagedCardList {
         objectName: "Movies"
         width: parent.width

@@ -7,59 +7,12 @@ ScreenBase {
     showHome: false
     readonly property QtObject c: controller
 
-    // The studio panel.
-    Rectangle {
+    // The studio panel; its logo opens the studio screen.
+    StudioCard {
         objectName: "InfoPanel"
         width: parent.width
-        height: Math.round(150 * hub.s)
-        radius: Math.round(22 * hub.s)
-        gradient: Gradient {
-            orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: theme.header }
-            GradientStop { position: 1; color: Qt.darker(theme.accent, 1.3) }
-        }
-        LogoBadge {
-            id: badge
-            anchors.left: parent.left
-            anchors.leftMargin: Math.round(14 * hub.s)
-            anchors.verticalCenter: parent.verticalCenter
-            width: Math.round(170 * hub.s)
-            height: Math.round(112 * hub.s)
-            drawing: hub.c ? hub.c.studioLogo : null
-        }
-        Column {
-            anchors.left: badge.right
-            anchors.leftMargin: Math.round(14 * hub.s)
-            anchors.right: parent.right
-            anchors.rightMargin: Math.round(12 * hub.s)
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: Math.round(6 * hub.s)
-            Text {
-                objectName: "StudioName"
-                width: parent.width
-                text: hub.c ? hub.c.studioName : ""
-                color: theme.headerText
-                font.pixelSize: Math.round(18 * hub.ts)
-                font.bold: true
-                wrapMode: Text.Wrap
-                maximumLineCount: 2
-                elide: Text.ElideRight
-            }
-            Text {
-                objectName: "Cash"
-                text: hub.c && hub.c.cash !== "" ? "$" + hub.c.cash : ""
-                color: "#ffffff"
-                font.pixelSize: Math.round(24 * hub.ts)
-                font.bold: true
-            }
-            Text {
-                objectName: "Prestige"
-                readonly property int stars: hub.c ? Math.ceil(hub.c.prestige / 2) : 0
-                text: "\u2605".repeat(stars) + "\u2606".repeat(Math.max(0, 5 - stars))
-                color: "#f2c14e"
-                font.pixelSize: Math.round(20 * hub.ts)
-            }
-        }
+        panel: true
+        card: hub.c ? hub.c.panel : null
     }
 
     // Saving, the menu and the theme, always at hand.
@@ -139,7 +92,7 @@ ScreenBase {
                 objectName: modelData.name
                 width: parent.width
                 kind: "secondary"
-                text: "\u25B8  " + (modelData.label !== "" ? modelData.label : "Create Script")
+                text: "\u25B8  " + modelData.label
                 onClicked: hub.c.pressTask(index)
             }
         }

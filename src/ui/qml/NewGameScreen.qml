@@ -34,6 +34,17 @@ ScreenBase {
         }
     }
 
+    Text {
+        objectName: "ContrastWarning"
+        width: parent.width
+        visible: text !== ""
+        text: start.c ? start.c.contrastWarning : ""
+        color: theme.danger
+        font.pixelSize: Math.round(14 * start.ts)
+        font.bold: true
+        wrapMode: Text.Wrap
+    }
+
     Card {
         width: parent.width
         Text { text: "Save name"; color: theme.subtext; font.pixelSize: Math.round(14 * start.ts) }
@@ -66,13 +77,12 @@ ScreenBase {
             font.pixelSize: Math.round(18 * start.ts)
             font.bold: true
         }
-        ComboBox {
+        DropDown {
             objectName: "StartingCash"
             width: parent.width
             model: start.c ? start.c.cashOptions : []
             currentIndex: start.c ? start.c.cashIndex : 2
             onActivated: (i) => start.c.cashIndex = i
-            font.pixelSize: Math.round(17 * start.ts)
         }
     }
 
@@ -156,8 +166,7 @@ ScreenBase {
                     }
                     Text {
                         id: valueText
-                        text: modelData.to === 1 && modelData.from === 0 ? (slider.value > 0 ? "On" : "Off")
-                                                                         : Math.round(slider.value) + " / " + modelData.to
+                        text: start.c ? start.c.sliderText(index, slider.value) : ""
                         color: theme.text
                         font.pixelSize: Math.round(14 * start.ts)
                         font.bold: true
@@ -172,7 +181,7 @@ ScreenBase {
                     stepSize: 1
                     snapMode: Slider.SnapAlways
                     value: modelData.value
-                    onValueChanged: start.c.setSlider(index, Math.round(value))
+                    onValueChanged: start.c.setSlider(index, value)
                 }
             }
         }

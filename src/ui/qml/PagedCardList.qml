@@ -53,10 +53,32 @@ Column {
             }
         }
     }
+    Text {
+        objectName: "Page"
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: text !== ""
+        text: paged.list ? paged.list.pageText : ""
+        color: theme.subtext
+        font.pixelSize: Math.round(14 * paged.ts)
+    }
     Pagination {
         objectName: "Pagination"
         anchors.horizontalCenter: parent.horizontalCenter
         visible: paged.list !== null && (paged.list.pagination.previousEnabled || paged.list.pagination.nextEnabled)
         pagination: paged.list ? paged.list.pagination : null
+    }
+
+    // A new page is read from its top: once it is laid out, the screen scrolls back to the list.
+    Connections {
+        target: paged.list
+        function onPageMoved() { Qt.callLater(paged.showTop) }
+    }
+    function showTop() {
+        for (let view = paged.parent; view !== null; view = view.parent) {
+            if (!(view instanceof Flickable)) continue
+            const top = paged.mapToItem(view.contentItem, 0, 0).y - Math.round(16 * paged.s)
+            view.contentY = Math.max(0, Math.min(top, view.contentHeight - view.height))
+            return
+        }
     }
 }

@@ -32,7 +32,8 @@ RecordCard {
                         { name: "Score", caption: "SCORE" }, { name: "Salary", caption: "SALARY", money: true },
                         { name: "Points", caption: "POINTS" }, { name: "StarPower", caption: "STAR POWER" },
                         { name: "Overall", caption: "OVERALL" }, { name: "Cost", caption: "COST", money: true },
-                        { name: "Earnings", caption: "EARNINGS", money: true }]
+                        { name: "Earnings", caption: "EARNINGS", money: true }, { name: "Chemistry", caption: "CHEMISTRY" },
+                        { name: "Content", caption: "CONTENT" }]
                 delegate: CardValue {
                     required property var modelData
                     objectName: modelData.name

@@ -29,6 +29,10 @@ FocusScope {
         scale: 0.92
         Component.onCompleted: scale = 1
         Behavior on scale { NumberAnimation { duration: 160; easing.type: Easing.OutBack } }
+        // While it scales, the card is drawn once at its own size and the picture is scaled: scaling
+        // its rounded, bordered buttons piece by piece leaves hairline seams at fractional edges.
+        layer.enabled: scale !== 1
+        layer.smooth: true
 
         // Long texts (help) scroll inside the card.
         Flickable {

@@ -6,7 +6,7 @@ Slider {
     id: control
     property real multiplier: 1
     readonly property real s: game.uiScale
-    readonly property string tooltipText: String(+(value * multiplier).toFixed(3))
+    readonly property string tooltipText: uiManager.tooltipText(value, multiplier)
     focusPolicy: Qt.StrongFocus
     implicitHeight: Math.round(44 * s)
 

@@ -8,6 +8,7 @@
 #include "core/Helper.h"
 #include "movies/Movie.h"
 #include "people/Person.h"
+#include "studios/Studio.h"
 #include "ui/framework/Engine.h"
 #include "ui/popups/MessagePopups.h"
 #include "ui/cards/MovieCards.h"
@@ -42,7 +43,7 @@ void ContractScreen::initialize() {
 
 void ContractScreen::getOpenPositions() {
     if (person == nullptr || movie == nullptr) return;
-    const auto add = [this](const char* role) {
+    const auto add = [this](const std::string& role) {
         if (std::find(options.begin(), options.end(), role) == options.end()) options.emplace_back(role);
     };
     switch (person->type) {
@@ -54,7 +55,7 @@ void ContractScreen::getOpenPositions() {
             break;
         case Person::Type::Actor:
             for (const Cast& cast : movie->cast)
-                if (!cast.contract) add(cast.role == Cast::Role::Lead ? "Lead" : "Supporting");
+                if (!cast.contract) add(Cast::getRoleName(cast.role));
             break;
     }
 }
@@ -234,5 +235,21 @@ QString ContractScreen::salaryText() const { return QString::fromStdString(Helpe
 QString ContractScreen::percentText() const { return QString::fromStdString(MovieCards::pointsText(points)); }
 
 QString ContractScreen::worthText() const { return QString::fromStdString(Helper::formatMoney(worthOf(salary, points))); }
+
+std::string ContractScreen::cashShare(double salary, double cash) {
+    const std::string held = " of your cash ($" + Helper::formatMoney(cash) + ")";
+    if (cash <= 0) return "More than all" + held;
+    return fmt::format("{:.1f}%", salary / cash * 100) + held;
+}
+
+QString ContractScreen::suggestedCashShareText() const {
+    const Studio* studio = engine.gameManager.gameInfo.studio;
+    return studio ? QString::fromStdString(cashShare(getSuggestedSalary(), studio->cash)) : QString();
+}
+
+QString ContractScreen::cashShareText() const {
+    const Studio* studio = engine.gameManager.gameInfo.studio;
+    return studio ? QString::fromStdString(cashShare(salary, studio->cash)) : QString();
+}
 
 }  // namespace backlot

@@ -33,6 +33,8 @@ class ContractScreen : public CustomBehaviour {
     Q_PROPERTY(QString salary READ salaryText NOTIFY offerChanged)
     Q_PROPERTY(QString percent READ percentText NOTIFY offerChanged)
     Q_PROPERTY(QString worth READ worthText NOTIFY offerChanged)
+    Q_PROPERTY(QString suggestedCashShare READ suggestedCashShareText NOTIFY offerChanged)
+    Q_PROPERTY(QString cashShare READ cashShareText NOTIFY offerChanged)
 
 public:
     static constexpr const char* HELP =
@@ -95,6 +97,10 @@ public:
     QString salaryText() const;
     QString percentText() const;
     QString worthText() const;
+    // What signing costs now (the salary) against the studio's cash: "12.5% of your cash ($40.00 M)".
+    static std::string cashShare(double salary, double cash);
+    QString suggestedCashShareText() const;
+    QString cashShareText() const;
 
 signals:
     void offerChanged();

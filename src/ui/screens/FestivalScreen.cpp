@@ -30,6 +30,8 @@ void FestivalScreen::initialize() {
     // The clock ticks with every frame from the first opening on; it does nothing while no auction runs.
     if (clock < 0) clock = engine.addFrameListener([this](double dt) { updateClock(dt); });
     bidding = FestivalAuction();
+    lastSale.clear();
+    emit lastSaleChanged();
     updateMovies();
 }
 
@@ -105,6 +107,8 @@ void FestivalScreen::updateAuctionUI() {
     if (const Studio* studio = bidding.getLeader().empty() ? nullptr : gm.studioManager.getStudio(bidding.getLeader())) {
         StudioLogoPainter::createLogo(gm.studioLogoManager, studio->logo, auction.logo);
         panel.set("Leader", studio->getName(gm));
+    } else {
+        panel.set("Leader", "No bids yet");
     }
     panel.setHandler("Bid", [this] { bid(); });
     auction.refresh();
@@ -117,12 +121,18 @@ void FestivalScreen::finishAuction() {
         const Movie* movie = engine.gameManager.movieManager.getMovie(bidding.getMovieID());
         return movie ? movie->getName() : std::string();
     }();
+    const Studio* buyer = engine.gameManager.studioManager.getStudio(bidding.getLeader());
+    const std::string buyerName = buyer ? buyer->getName(engine.gameManager) : std::string();
     const FestivalAuction::Sale result = bidding.finish(engine.gameManager);
+    lastSale.clear();
     if (result.sold) {
         updateMovies();
         if (result.playerWon)
             MessagePopups::success(popups, "Success", "You successfully won " + name + " for " + Helper::formatMoney(result.price));
+        else
+            lastSale = QString::fromStdString(name + " went to " + buyerName + " for $" + Helper::formatMoney(result.price));
     }
+    emit lastSaleChanged();
     updateAuctionUI();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ class FestivalScreen : public CustomBehaviour {
     Q_OBJECT
     Q_PROPERTY(QObject* movies READ moviesObject CONSTANT)
     Q_PROPERTY(QObject* auction READ auctionObject CONSTANT)
+    Q_PROPERTY(QString lastSale READ lastSaleText NOTIFY lastSaleChanged)
 
 public:
     static constexpr const char* HELP =
@@ -61,6 +63,12 @@ public:
 
     QObject* moviesObject() { return &movies; }
     QObject* auctionObject() { return &auction; }
+    // Who took the last film a rival won while the player watched: "Salt and Silver went to Northgate
+    // Pictures for $12.00 M"; empty when the player won it, nobody bought it, or none ran yet.
+    QString lastSaleText() const { return lastSale; }
+
+signals:
+    void lastSaleChanged();
 
 private:
     bool updateRow(const std::string& movieID, CardView& row);
@@ -69,6 +77,7 @@ private:
     PagedCards movies{*this, "Movies", [this] { updateUI(); }};
     CardView auction;
     FestivalAuction bidding;
+    QString lastSale;
     // The frame listener of the auction clock; -1 until the screen first opens.
     int clock = -1;
 };

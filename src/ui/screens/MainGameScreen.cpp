@@ -9,7 +9,7 @@
 #include "simulation/MainSimulation.h"
 #include "ui/framework/Engine.h"
 #include "ui/popups/MessagePopups.h"
-#include "ui/art/StudioLogoPainter.h"
+#include "ui/cards/StudioCards.h"
 
 namespace backlot {
 namespace {
@@ -38,19 +38,15 @@ void MainGameScreen::initialize() {
 
 void MainGameScreen::refresh() {
     GameManager& gm = engine.gameManager;
-    logo.clear();
-    name.clear();
-    cashText.clear();
-    prestigeLevel = 0;
     if (const Studio* studio = gm.gameInfo.studio) {
-        name = QString::fromStdString(studio->getName(gm));
-        cashText = QString::fromStdString(Helper::formatMoney(studio->cash));
-        prestigeLevel = studio->prestige;
-        StudioLogoPainter::createLogo(gm.studioLogoManager, studio->logo, logo);
+        StudioCards::updateInfoPanel(engine, panel, *studio);
+    } else {
+        panel.data.clear();
+        panel.logo.clear();
+        panel.refresh();
     }
     weekOfYear = Helper::getWeek(gm.gameInfo.week);
     yearNumber = Helper::getYear(gm.gameInfo.week);
-    emit studioChanged();
     emit weekChanged();
     updateTasks();
 }
@@ -119,7 +115,8 @@ void MainGameScreen::updateTasks() {
         }
     }
     const std::string studioID = gm.gameInfo.studio ? gm.gameInfo.studio->studioID : std::string();
-    if (active == 0) addTask("CreateScript", {}, [this, studioID] { open("Create Script", studioID); });
+    // The template's own caption: the only task whose label no count or show name fills in.
+    if (active == 0) addTask("CreateScript", "Create Script", [this, studioID] { open("Create Script", studioID); });
     if (noWriter > 0)
         addTask("HireWriter", countLabel("Hire Writer", "Hire Writers", noWriter), [this] { open("Search", "Writer"); });
     if (noDirector > 0)

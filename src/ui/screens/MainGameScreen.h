@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ui/framework/CustomBehaviour.h"
-#include "ui/art/LogoDrawing.h"
+#include "ui/cards/CardView.h"
 
 namespace backlot {
 
@@ -18,10 +18,7 @@ class Task;
 // best-picture celebration and the weekly recap.
 class MainGameScreen : public CustomBehaviour {
     Q_OBJECT
-    Q_PROPERTY(QString studioName READ studioName NOTIFY studioChanged)
-    Q_PROPERTY(QString cash READ cash NOTIFY studioChanged)
-    Q_PROPERTY(int prestige READ prestige NOTIFY studioChanged)
-    Q_PROPERTY(QObject* studioLogo READ studioLogoObject CONSTANT)
+    Q_PROPERTY(QObject* panel READ panelObject CONSTANT)
     Q_PROPERTY(int week READ week NOTIFY weekChanged)
     Q_PROPERTY(int year READ year NOTIFY weekChanged)
     Q_PROPERTY(QVariantList tasks READ taskList NOTIFY tasksChanged)
@@ -60,11 +57,9 @@ public:
     void quickSave();
     void autoSave();
 
-    QString studioName() const { return name; }
-    QString cash() const { return cashText; }
-    int prestige() const { return prestigeLevel; }
-    LogoDrawing& getStudioLogo() { return logo; }
-    QObject* studioLogoObject() { return &logo; }
+    // The studio panel, filled like the studio screen's.
+    CardView& getPanel() { return panel; }
+    QObject* panelObject() { return &panel; }
     int week() const { return weekOfYear; }
     int year() const { return yearNumber; }
     QVariantList taskList() const;
@@ -79,7 +74,6 @@ public:
     int getWeeksToSim() const { return weeksToSim; }
 
 signals:
-    void studioChanged();
     void weekChanged();
     void tasksChanged();
     void recapChanged();
@@ -99,13 +93,10 @@ private:
     bool simulating = false;
     int weeksToSim = 1;
     std::vector<Task*> tasks;
-    QString name;
-    QString cashText;
-    int prestigeLevel = 0;
     // Copied when the panel is refreshed: a running simulation job advances the game's own week.
     int weekOfYear = 1;
     int yearNumber = 0;
-    LogoDrawing logo;
+    CardView panel;
     int nominations = 0;
     int wins = 0;
     QString boxOffice;

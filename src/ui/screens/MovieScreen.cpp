@@ -109,9 +109,7 @@ void MovieScreen::updateCastPanel() {
         CardData& card = view.data;
         if (!entry.contract) {
             // An open role: only what is being cast.
-            card.set("Name", std::string("Casting: ") +
-                                 (entry.role == Cast::Role::Lead ? "Lead" : "Supporting") +
-                                 " Actor/Actress");
+            card.set("Name", "Casting: " + Cast::getRoleName(entry.role) + " Actor/Actress");
             for (const char* hidden : {"Portrait", "Info", "FireButton", "Values/Movies",
                                        "Values/BoxOffice", "Values/Score", "Values/Salary",
                                        "Values/Points"})

@@ -1,6 +1,7 @@
 #include "ui/screens/NewGameScreen.h"
 
 #include <QVariantMap>
+#include <fmt/format.h>
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -10,8 +11,9 @@
 #include "core/Helper.h"
 #include "core/NewGame.h"
 #include "core/Rand.h"
-#include "ui/framework/Engine.h"
 #include "core/WorldSeed.h"
+#include "studios/LogoContrast.h"
+#include "ui/framework/Engine.h"
 #include "ui/popups/MessagePopups.h"
 #include "ui/art/StudioLogoPainter.h"
 
@@ -42,6 +44,7 @@ void NewGameScreen::setupInput() {
     seedText = std::to_string(engine.launchSeed.value_or(WorldSeed::fresh()));
     emit inputChanged();
     emit slidersChanged();
+    emit logoChanged();
 }
 
 void NewGameScreen::reset() {
@@ -107,6 +110,16 @@ void NewGameScreen::setSlider(int index, int value) {
         case Slider::NameOutline:
         case Slider::SurnameOutline: updateColors(); break;
     }
+    emit logoChanged();
+}
+
+QString NewGameScreen::sliderText(int index, double value) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= SLIDER_COUNT) return {};
+    const auto slider = static_cast<Slider>(index);
+    const int whole = Helper::roundToInt(value);
+    if (slider == Slider::NameOutline || slider == Slider::SurnameOutline)
+        return whole > 0 ? QStringLiteral("On") : QStringLiteral("Off");
+    return QString::number(whole) + QStringLiteral(" / ") + QString::number(sliderMaximum(slider));
 }
 
 void NewGameScreen::setSaveName(const QString& text) {
@@ -143,11 +156,22 @@ void NewGameScreen::setSeed(const QString& text) {
     emit inputChanged();
 }
 
+StudioLogo NewGameScreen::chosenLogo() const {
+    return StudioLogo(nameText, logoValue(Slider::Surname), logoValue(Slider::Template), logoValue(Slider::Background),
+                      logoValue(Slider::Primary), logoValue(Slider::Secondary), logoValue(Slider::NameOutline),
+                      logoValue(Slider::SurnameOutline), logoValue(Slider::NameFont), logoValue(Slider::SurnameFont));
+}
+
+QString NewGameScreen::contrastWarning() const {
+    const double lowest = LogoContrast::lowestTextContrast(engine.gameManager.studioLogoManager, chosenLogo());
+    if (lowest >= LogoContrast::MINIMUM) return {};
+    return QString::fromStdString(fmt::format(
+        "These colours make the logo's text hard to read: contrast {:.1f}:1, where {:.0f}:1 or more reads well.",
+        lowest, LogoContrast::MINIMUM));
+}
+
 void NewGameScreen::createLogo() {
-    studioLogo = StudioLogo(nameText, logoValue(Slider::Surname), logoValue(Slider::Template),
-                            logoValue(Slider::Background), logoValue(Slider::Primary), logoValue(Slider::Secondary),
-                            logoValue(Slider::NameOutline), logoValue(Slider::SurnameOutline),
-                            logoValue(Slider::NameFont), logoValue(Slider::SurnameFont));
+    studioLogo = chosenLogo();
     preview.clear();
     StudioLogoPainter::createLogo(engine.gameManager.studioLogoManager, studioLogo, preview);
 }

@@ -23,6 +23,7 @@ class NewGameScreen : public CustomBehaviour {
     Q_PROPERTY(int cashIndex READ cashIndex WRITE setCashIndex NOTIFY inputChanged)
     Q_PROPERTY(QString seed READ seed WRITE setSeed NOTIFY inputChanged)
     Q_PROPERTY(QObject* preview READ previewObject CONSTANT)
+    Q_PROPERTY(QString contrastWarning READ contrastWarning NOTIFY logoChanged)
 
 public:
     // The logo sliders, in the order they are shown.
@@ -62,6 +63,10 @@ public:
     QVariantList sliders() const;
     // Moves a slider; its change handler restyles the preview.
     Q_INVOKABLE void setSlider(int index, int value);
+    // The figure beside a slider at `value`: "On" or "Off" for an outline, else "value / highest".
+    Q_INVOKABLE QString sliderText(int index, double value) const;
+    // A note when the chosen colours leave a logo text below the readable contrast; else empty.
+    QString contrastWarning() const;
     int sliderValue(Slider slider) const { return values[static_cast<std::size_t>(slider)]; }
     int sliderMinimum(Slider slider) const;
     int sliderMaximum(Slider slider) const;
@@ -82,10 +87,14 @@ public:
 signals:
     void inputChanged();
     void slidersChanged();
+    // A slider moved or the sliders were reset.
+    void logoChanged();
 
 private:
     // The slider's value as the logo's number: the outlines take it as it is, the rest minus one.
     int logoValue(Slider slider) const;
+    // The logo the sliders and the studio name describe.
+    StudioLogo chosenLogo() const;
 
     std::string saveText;
     std::string nameText;

@@ -237,7 +237,11 @@ void SearchScreen::fillPerson(const Search::SearchPerson& result, CardData& card
     card.set("Values/Overall/Value", std::to_string(result.overall));
     card.set("Values/Cost/Value", Helper::formatMoney(result.cost));
     card.set("Values/Earnings/Value", Helper::formatMoney(result.earnings));
-    for (const char* entry : {"Values/StarPower", "Values/Overall", "Values/Cost", "Values/Earnings"})
+    // The two make-up figures that the reviews weigh: chemistry with the cast and the ratings accepted.
+    card.set("Values/Chemistry/Value", Chemistry::getChemistryString(result.person->chemistry));
+    card.set("Values/Content/Value", PersonRatingPreference::getPreferenceStr(result.person->ratingPreference));
+    for (const char* entry : {"Values/StarPower", "Values/Overall", "Values/Cost", "Values/Earnings", "Values/Chemistry",
+                              "Values/Content"})
         card.setVisible(entry, true);
     card.setVisible("FireButton", false);
     const std::string id = result.person->personID;

@@ -3,6 +3,9 @@
 #include "core/GameManager.h"
 #include "core/Helper.h"
 #include "movies/Movie.h"
+#include "movies/MovieGenre.h"
+#include "movies/MovieRating.h"
+#include "movies/MovieType.h"
 #include "studios/Studio.h"
 #include "ui/cards/CardView.h"
 #include "ui/framework/Engine.h"
@@ -39,6 +42,19 @@ void SpecScriptScreen::updateScripts() {
     updateUI();
 }
 
+std::string SpecScriptScreen::rolesToCast(const Movie& movie) {
+    int open[Cast::ROLE_COUNT] = {};
+    for (const Cast& cast : movie.cast)
+        if (!cast.contract) ++open[static_cast<int>(cast.role)];
+    std::string text;
+    for (const Cast::Role role : {Cast::Role::Lead, Cast::Role::Supporting}) {
+        const int n = open[static_cast<int>(role)];
+        if (n == 0) continue;
+        text += (text.empty() ? "" : ", ") + std::to_string(n) + " " + Cast::getRoleName(role);
+    }
+    return "Roles to cast: " + (text.empty() ? std::string("none") : text);
+}
+
 void SpecScriptScreen::updateUI() {
     movies.update(offer, [this](const std::string& id, CardView& row) { return updateRow(id, row); });
 }
@@ -52,6 +68,9 @@ bool SpecScriptScreen::updateRow(const std::string& movieID, CardView& view) {
     row.set("Name", movie->getName());
     row.set("Review", movie->writer ? std::to_string(movie->writer->review) : "N/A");
     row.set("Cost", Helper::formatMoney(movie->getCost(gm)));
+    row.set("Details", MovieGenre::getGenreName(movie->genre) + " \u00B7 " + MovieType::getTypeName(movie->type) +
+                           " \u00B7 " + MovieRating::getRatingName(movie->rating));
+    row.set("Roles", rolesToCast(*movie));
     row.setHandler("Card", [this, movieID] { engine.screenManager.openScreen("Movie", movieID); });
     row.setHandler("Buy", [this, movieID] { buyPopup(movieID); });
     return true;

@@ -43,6 +43,8 @@ public:
 
 private:
     bool updateRow(const std::string& movieID, CardView& row);
+    // "Roles to cast: 1 Lead, 2 Supporting" (or "none") for the open cast slots of a script.
+    static std::string rolesToCast(const Movie& movie);
 
     std::vector<std::string> offer;
     PagedCards movies{*this, "Movies", [this] { updateUI(); }};
