@@ -146,7 +146,8 @@ ScreenBase {
             objectName: "AddButton"
             width: parent.width
             kind: "secondary"
-            text: "+  Add Character"
+            glyph: "+"
+            text: "Add Character"
             onClicked: script.c.addRole()
         }
     }
@@ -181,7 +182,8 @@ ScreenBase {
                 visible: script.c !== null && !script.c.franchiseIsNew
                 width: parent.width
                 kind: "secondary"
-                text: "+  New Franchise Instead"
+                glyph: "+"
+                text: "New Franchise Instead"
                 onClicked: script.c.newFranchise()
             }
         }
@@ -207,7 +209,7 @@ ScreenBase {
             id: create
             objectName: "CreateButton"
             width: parent.width
-            height: Math.round(60 * script.s)
+            minimumHeight: Math.round(60 * script.s)
             text: "Create Script"
             font.pixelSize: Math.round(20 * script.ts)
             onClicked: script.c.createScript()

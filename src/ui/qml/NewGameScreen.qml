@@ -88,7 +88,7 @@ ScreenBase {
     GameButton {
         objectName: "Start"
         width: parent.width
-        height: Math.round(60 * start.s)
+        minimumHeight: Math.round(60 * start.s)
         text: "Found Studio"
         font.pixelSize: Math.round(20 * start.ts)
         onClicked: start.c.newGame()

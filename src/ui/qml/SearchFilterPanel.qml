@@ -25,8 +25,8 @@ Column {
 
     component Chip: GameButton {
         property bool active: false
-        implicitHeight: Math.round(36 * panel.s)
-        implicitWidth: contentItem.implicitWidth + leftPadding + rightPadding
+        minimumHeight: Math.round(36 * panel.s)
+        implicitWidth: Math.min(panel.width, contentItem.naturalWidth + leftPadding + rightPadding)
         leftPadding: Math.round(12 * panel.s)
         rightPadding: Math.round(12 * panel.s)
         font.pixelSize: Math.round(13 * panel.ts)
