@@ -11,7 +11,7 @@ ScreenBase {
     Rectangle {
         objectName: "InfoPanel"
         width: parent.width
-        height: Math.round(150 * hub.s)
+        height: Math.max(Math.round(150 * hub.s), figures.implicitHeight + Math.round(24 * hub.s))
         radius: Math.round(22 * hub.s)
         gradient: Gradient {
             orientation: Gradient.Horizontal
@@ -28,22 +28,20 @@ ScreenBase {
             drawing: hub.c ? hub.c.studioLogo : null
         }
         Column {
+            id: figures
             anchors.left: badge.right
             anchors.leftMargin: Math.round(14 * hub.s)
             anchors.right: parent.right
             anchors.rightMargin: Math.round(12 * hub.s)
             anchors.verticalCenter: parent.verticalCenter
             spacing: Math.round(6 * hub.s)
-            Text {
+            FittedText {
                 objectName: "StudioName"
                 width: parent.width
                 text: hub.c ? hub.c.studioName : ""
                 color: theme.headerText
-                font.pixelSize: Math.round(18 * hub.ts)
-                font.bold: true
-                wrapMode: Text.Wrap
-                maximumLineCount: 2
-                elide: Text.ElideRight
+                baseFont.pixelSize: Math.round(18 * hub.ts)
+                baseFont.bold: true
             }
             Text {
                 objectName: "Cash"

@@ -63,12 +63,11 @@ ScreenBase {
             anchors.rightMargin: Math.round(12 * menu.s)
             anchors.verticalCenter: parent.verticalCenter
             spacing: Math.round(8 * menu.s)
-            Text {
+            FittedText {
                 width: parent.width
                 text: menu.controller && menu.controller.hasSaves ? menu.controller.continueStudio : "No saved games yet"
                 color: theme.headerText
-                font.pixelSize: Math.round(14 * menu.ts)
-                elide: Text.ElideRight
+                baseFont.pixelSize: Math.round(14 * menu.ts)
             }
             GameButton {
                 objectName: "Continue"

@@ -36,7 +36,7 @@ RecordCard {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - Math.round(132 * root.s)
                 spacing: 4
-                Text { objectName: "Name"; width: parent.width; elide: Text.ElideRight; text: root.text("Name"); color: theme.text; font.pixelSize: Math.round(17 * root.ts); font.bold: true }
+                FittedText { objectName: "Name"; width: parent.width; text: root.text("Name"); color: theme.text; baseFont.pixelSize: Math.round(17 * root.ts); baseFont.bold: true }
                 PrestigeStars { objectName: "Stars"; owner: root }
             }
         }
