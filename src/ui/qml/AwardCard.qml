@@ -5,9 +5,11 @@ RecordCard {
     id: root
     implicitHeight: Math.max(body.implicitHeight, trophy.height) + 2 * pad
 
-    MouseArea {
+    PressArea {
         anchors.fill: parent
-        onClicked: root.card.press("Card")
+        name: root.text("Title") + ", " + root.text("Name")
+        ringRadius: root.radius
+        onActivated: root.card.press("Card")
     }
     Image {
         id: trophy

@@ -14,6 +14,7 @@ ScreenBase {
         spacing: Math.round(10 * awards.s)
         ComboBox {
             objectName: "AwardShow"
+            Accessible.name: "Award show"
             width: (parent.width - parent.spacing) * 0.64
             model: awards.c ? awards.c.shows : []
             currentIndex: awards.c ? awards.c.showIndex : 0
@@ -22,6 +23,7 @@ ScreenBase {
         }
         ComboBox {
             objectName: "Year"
+            Accessible.name: "Year"
             width: (parent.width - parent.spacing) * 0.36
             model: awards.c ? awards.c.years : []
             currentIndex: awards.c ? awards.c.yearIndex : 0

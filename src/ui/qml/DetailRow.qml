@@ -32,9 +32,10 @@ Item {
         baseFont.bold: true
         font.underline: row.link
     }
-    MouseArea {
+    PressArea {
         anchors.fill: figure
         enabled: row.link
-        onClicked: row.tapped()
+        name: row.caption + ": " + row.value
+        onActivated: row.tapped()
     }
 }

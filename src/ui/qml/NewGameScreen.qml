@@ -40,6 +40,7 @@ ScreenBase {
         TextField {
             id: saveInput
             objectName: "SaveInput"
+            Accessible.name: "Save name"
             width: parent.width
             placeholderText: "Letters and numbers"
             onTextChanged: if (start.c && text !== start.c.saveName) start.c.saveName = text
@@ -50,6 +51,7 @@ ScreenBase {
         TextField {
             id: nameInput
             objectName: "NameInput"
+            Accessible.name: "Studio name"
             width: parent.width
             placeholderText: "Your studio"
             onTextChanged: if (start.c && text !== start.c.studioName) start.c.studioName = text
@@ -68,6 +70,7 @@ ScreenBase {
         }
         ComboBox {
             objectName: "StartingCash"
+            Accessible.name: "Starting cash"
             width: parent.width
             model: start.c ? start.c.cashOptions : []
             currentIndex: start.c ? start.c.cashIndex : 2
@@ -128,6 +131,7 @@ ScreenBase {
                 SliderTooltip {
                     id: slider
                     objectName: modelData.name
+                    Accessible.name: modelData.label
                     width: parent.width
                     from: modelData.from
                     to: modelData.to

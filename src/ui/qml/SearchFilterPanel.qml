@@ -40,6 +40,7 @@ Column {
         topPadding: Math.round(4 * panel.s)
     }
     component Field: TextField {
+        Accessible.name: placeholderText
         font.pixelSize: Math.round(15 * panel.ts)
         color: theme.text
         placeholderTextColor: theme.subtext

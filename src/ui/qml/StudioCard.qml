@@ -7,10 +7,12 @@ RecordCard {
     property bool panel: false
     implicitHeight: body.implicitHeight + 2 * pad
 
-    MouseArea {
+    PressArea {
         anchors.fill: parent
         enabled: !root.panel
-        onClicked: root.card.press("Card")
+        name: root.text("Name")
+        ringRadius: root.radius
+        onActivated: root.card.press("Card")
     }
     Column {
         id: body
@@ -26,10 +28,11 @@ RecordCard {
                 drawing: root.card ? root.card.logo : null
                 implicitWidth: Math.round(120 * root.s)
                 implicitHeight: Math.round(72 * root.s)
-                MouseArea {
+                PressArea {
                     anchors.fill: parent
                     enabled: root.panel
-                    onClicked: root.card.press("Logo")
+                    name: root.text("Name")
+                    onActivated: root.card.press("Logo")
                 }
             }
             Column {
