@@ -1,19 +1,15 @@
 #include "studios/LogoContrast.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 
+#include "studios/Contrast.h"
 #include "studios/StudioLogo.h"
 #include "studios/StudioLogoManager.h"
 
 namespace backlot {
 
 namespace {
-
-double linear(double channel) {
-    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-}
 
 // The colour an element is painted in this logo: its marker's colour, or its own.
 Color paint(const StudioLogoManager& manager, const StudioLogo& logo, const LogoElement& element) {
@@ -47,15 +43,6 @@ bool covers(const LogoElement& element, double x, double y) {
 
 }  // namespace
 
-double LogoContrast::luminance(const Color& color) {
-    return 0.2126 * linear(color.red) + 0.7152 * linear(color.green) + 0.0722 * linear(color.blue);
-}
-
-double LogoContrast::ratio(const Color& a, const Color& b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 double LogoContrast::lowestTextContrast(const StudioLogoManager& manager, const StudioLogo& logo) {
     double lowest = 21;
     const LogoTemplate* art = manager.getTemplate(logo.logoTemplate);
@@ -70,7 +57,7 @@ double LogoContrast::lowestTextContrast(const StudioLogoManager& manager, const 
             under = paint(manager, logo, art->elements[j]);
             break;
         }
-        lowest = std::min(lowest, ratio(paint(manager, logo, text), under));
+        lowest = std::min(lowest, Contrast::ratio(paint(manager, logo, text), under));
     }
     return lowest;
 }

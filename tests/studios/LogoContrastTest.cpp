@@ -1,4 +1,4 @@
-// Contrast of logo texts: the luminance ratio, and which element a text is read against.
+// Contrast of logo texts: which element a text is read against.
 #include <gtest/gtest.h>
 
 #include "studios/LogoContrast.h"
@@ -7,20 +7,6 @@
 
 namespace backlot {
 namespace {
-
-TEST(LogoContrast, RatiosOfKnownColourPairs) {
-    struct Case {
-        const char* a;
-        const char* b;
-        double ratio;
-    };
-    for (const Case& c : {Case{"#000000", "#ffffff", 21}, Case{"#777777", "#777777", 1}, Case{"#767676", "#ffffff", 4.54},
-                          Case{"#ff0000", "#000000", 5.25}, Case{"#1b2a4a", "#101820", 1.26}}) {
-        const Color a = *Color::fromHex(c.a), b = *Color::fromHex(c.b);
-        EXPECT_NEAR(LogoContrast::ratio(a, b), c.ratio, 0.01) << c.a << " on " << c.b;
-        EXPECT_DOUBLE_EQ(LogoContrast::ratio(a, b), LogoContrast::ratio(b, a));
-    }
-}
 
 // A backdrop in the background colour, a primary band across the middle holding the name, and the
 // surname below it on the backdrop.

@@ -8,8 +8,12 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
+#include <map>
 
 #include "UiTestSupport.h"
+#include "core/NewGame.h"
+#include "studios/Studio.h"
 #include "ui/cards/Pagination.h"
 #include "ui/framework/ScriptPlayer.h"
 #include "ui/screens/NewGameScreen.h"
@@ -56,21 +60,85 @@ TEST_F(SmokeTest, EveryQmlFileCompiles) {
     EXPECT_GT(seen, 0);
 }
 
-TEST_F(SmokeTest, EveryScreenInBothThemes) {
-    for (const QVariant& entry : engine.screenManager.screenList()) {
-        const QString name = entry.toMap().value(QStringLiteral("name")).toString();
-        engine.screenManager.openScreen(name.toStdString());
-        QQuickItem* view = item(name);
-        ASSERT_NE(view, nullptr) << name.toStdString();
-        EXPECT_TRUE(view->isVisible());
-        // The launch view leaves for the main menu at its first frame: shoot it before any.
-        const int settle = name == QLatin1String("Initial") ? 0 : 20;
-        const QString file = QStringLiteral("screen_") + name.toLower().replace(QLatin1Char(' '), QLatin1Char('_'));
-        shot(file + QStringLiteral("_light"), settle);
-        engine.gameManager.toggleTheme();
-        shot(file + QStringLiteral("_dark"), settle);
-        engine.gameManager.toggleTheme();
-        ASSERT_TRUE(idle());  // the launch view's job ends by opening the main menu
+// The three looks of the interface, by the suffix of their screenshots.
+void showLook(Theme& theme, int look) {
+    theme.setVariant(look == 1 ? QStringLiteral("Dark") : QStringLiteral("Light"));
+    theme.setHighContrast(look == 2);
+}
+const char* const LOOKS[] = {"_light", "_dark", "_contrast"};
+
+// The texts under `item` that are drawn cut short (elided or clipped to fewer lines), each with the
+// object names down to it.
+void collectCutTexts(QQuickItem* item, const QString& path, QStringList& out) {
+    if (!item->isVisible()) return;
+    const QString here = item->objectName().isEmpty() ? path : path + QLatin1Char('/') + item->objectName();
+    if (item->inherits("QQuickText") && item->property("truncated").toBool())
+        out.push_back(here + QStringLiteral(": \"") + item->property("text").toString() + QLatin1Char('"'));
+    for (QQuickItem* child : item->childItems()) collectCutTexts(child, here, out);
+}
+std::string cutTexts(QQuickItem* root) {
+    QStringList out;
+    if (root) collectCutTexts(root, root->objectName(), out);
+    return out.join(QLatin1Char('\n')).toStdString();
+}
+
+// A running game with a released movie (a cast, a supporting role still open) and one in casting,
+// so that the screens show records, task labels and cast slots rather than empty lists.
+struct ShownRecords {
+    std::map<std::string, std::string> values;
+};
+ShownRecords foundGame(GameManager& gm) {
+    EXPECT_TRUE(NewGame::createGame(gm, StudioLogo("Harbourlight Film Foundation", 1, 2, 3, 4, 5, 0, 0, 1, 2), 75, "Smoke"));
+    Studio& studio = *gm.gameInfo.studio;
+    const auto add = [&](const char* name, MovieStage::Stage stage) -> Movie& {
+        Movie* movie = gm.movieManager.createMovie(name);
+        movie->setStudioID(studio.studioID);
+        movie->updateStage(stage);
+        studio.addMovie(movie->movieID);
+        return *movie;
+    };
+    Movie& released = add("The Extraordinarily Long Goodbye", MovieStage::Stage::Release);
+    released.setReview(81);
+    for (const double amount : {24.5, 15.25}) released.addBoxOffice(amount);
+    released.writer = Contract(gm.personManager.createRandom(Person::Type::Writer, 44)->personID, 1.2, 0.5);
+    released.director = Contract(gm.personManager.createRandom(Person::Type::Director, 51)->personID, 3, 1);
+    const std::string actor = gm.personManager.createRandom(Person::Type::Actor, 33)->personID;
+    released.cast.emplace_back(actor, 4, 2, Cast::Role::Lead);
+    released.addRole(Cast::Role::Supporting);
+    Movie& casting = add("Low Tide", MovieStage::Stage::Casting);
+    casting.addRole(Cast::Role::Supporting);
+    return {{{"Movie", released.movieID}, {"Actor", actor}, {"Studio", studio.studioID},
+             {"Contract", actor + "|" + casting.movieID}}};
+}
+
+TEST_F(SmokeTest, EveryScreenInEveryThemeAtTheSmallestAndLargestTextSize) {
+    const double largest = *std::max_element(Engine::TEXT_SCALES.begin(), Engine::TEXT_SCALES.end());
+    const ShownRecords records = foundGame(engine.gameManager);
+    // A change of theme restyles every screen at once, so the themes are the outer loop.
+    for (int look = 0; look < 3; ++look) {
+        showLook(engine.theme, look);
+        for (const QVariant& entry : engine.screenManager.screenList()) {
+            const QString name = entry.toMap().value(QStringLiteral("name")).toString();
+            const auto value = records.values.find(name.toStdString());
+            engine.screenManager.openScreen(name.toStdString(), value == records.values.end() ? std::string() : value->second);
+            QQuickItem* view = item(name);
+            ASSERT_NE(view, nullptr) << name.toStdString();
+            EXPECT_TRUE(view->isVisible());
+            // The launch view leaves for the main menu at its first frame: shoot it before any.
+            const bool launch = name == QLatin1String("Initial");
+            if (!launch) {
+                frames(1);
+                engine.popupManager.ClearPopupQueue();  // a first visit's help
+            }
+            const QString file = QStringLiteral("screen_") + name.toLower().replace(QLatin1Char(' '), QLatin1Char('_')) + QLatin1String(LOOKS[look]);
+            for (const double size : {1.0, largest}) {
+                engine.setTextScale(size);
+                shot(size == 1.0 ? file : file + QStringLiteral("_large"), launch ? 0 : 3);
+                EXPECT_EQ(cutTexts(view), "") << name.toStdString() << " at " << size << LOOKS[look];
+            }
+            engine.setTextScale(1.0);
+            ASSERT_TRUE(idle());  // the launch view's job ends by opening the main menu
+        }
     }
 }
 

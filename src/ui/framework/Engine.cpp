@@ -32,6 +32,7 @@ Engine::Engine(Preferences& preferences, QString dataDir, QObject* parent)
         const double value = QString::fromStdString(*stored).toDouble();
         if (std::find(TEXT_SCALES.begin(), TEXT_SCALES.end(), value) != TEXT_SCALES.end()) textSize = value;
     }
+    theme.setHighContrast(prefs.getString("HighContrast") == "true");
     addFrameListener([this](double dt) { confetti.update(dt); });
     // A save being written or read must finish where it started.
     backBlocked = [this] { return gameManager.saveManager.saving() || gameManager.saveManager.loading(); };
@@ -152,7 +153,12 @@ void Engine::removeFrameListener(int id) { listeners.erase(id); }
 void Engine::cycleTextScale() {
     const auto it = std::find(TEXT_SCALES.begin(), TEXT_SCALES.end(), textSize);
     const auto next = (it == TEXT_SCALES.end() || it + 1 == TEXT_SCALES.end()) ? TEXT_SCALES.begin() : it + 1;
-    textSize = *next;
+    setTextScale(*next);
+}
+
+void Engine::setTextScale(double value) {
+    if (std::find(TEXT_SCALES.begin(), TEXT_SCALES.end(), value) == TEXT_SCALES.end()) return;
+    textSize = value;
     prefs.setString("TextScale", QString::number(textSize).toStdString());
     emit scaleChanged();
 }
@@ -168,6 +174,11 @@ bool Engine::controlPopupOpen() const {
             return true;
     }
     return false;
+}
+
+void Engine::toggleHighContrast() {
+    theme.setHighContrast(!theme.highContrast());
+    prefs.setString("HighContrast", theme.highContrast() ? "true" : "false");
 }
 
 bool Engine::eventFilter(QObject* watched, QEvent* event) {

@@ -27,8 +27,8 @@ namespace backlot {
 class Preferences;
 
 // The platform layer under the game: owns the game root and the window's managers, runs the frame
-// loop (background-job delivery, the back key, per-frame and deferred callbacks), keeps the theme and
-// text size, and loads the QML window.
+// loop (background-job delivery, the back key, per-frame and deferred callbacks), keeps the theme,
+// the high-contrast switch and the text size, and loads the QML window.
 class Engine : public QObject {
     Q_OBJECT
     Q_PROPERTY(double uiScale READ uiScale NOTIFY scaleChanged)
@@ -39,7 +39,8 @@ public:
     static constexpr double BASE_WIDTH = 430;
     // Content scales with the width; a short window shrinks it only below this height (then it scrolls).
     static constexpr double BASE_HEIGHT = 700;
-    static constexpr std::array<double, 4> TEXT_SCALES{1.0, 1.15, 1.3, 0.9};
+    // The text sizes in the order the setting steps through them; the largest is 150 %.
+    static constexpr std::array<double, 5> TEXT_SCALES{1.0, 1.15, 1.3, 1.5, 0.9};
 
     Engine(Preferences& preferences, QString dataDir, QObject* parent = nullptr);
     ~Engine() override;
@@ -74,7 +75,12 @@ public:
     double textScale() const { return textSize; }
     // Steps through the text sizes and remembers the choice under "TextScale".
     Q_INVOKABLE void cycleTextScale();
+    // Shows and remembers one of TEXT_SCALES; other values are ignored.
+    void setTextScale(double value);
     Q_INVOKABLE void toggleTheme() { gameManager.toggleTheme(); }
+    // Turns the high-contrast palette on or off and remembers it under "HighContrast"; the stored
+    // "Theme" is left as it is.
+    void toggleHighContrast();
 
     // Where saves live: the user's data folder or --data-dir.
     const QString& dataDir() const { return data; }

@@ -6,12 +6,14 @@
 
 namespace backlot {
 
-// The colours of the whole interface in its "Light" or "Dark" variant; QML binds to them, so
-// switching the variant restyles every view at once.
+// The colours of the whole interface in its "Light" or "Dark" variant, or in the high-contrast
+// palette, which overrides both while it is on (the variant is kept for when it goes off); QML
+// binds to them, so a switch restyles every view at once.
 class Theme : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString variant READ variant NOTIFY changed)
     Q_PROPERTY(bool dark READ dark NOTIFY changed)
+    Q_PROPERTY(bool highContrast READ highContrast NOTIFY changed)
     Q_PROPERTY(QColor background READ background NOTIFY changed)
     Q_PROPERTY(QColor backgroundTop READ backgroundTop NOTIFY changed)
     Q_PROPERTY(QColor card READ card NOTIFY changed)
@@ -26,6 +28,8 @@ class Theme : public QObject {
     Q_PROPERTY(QColor danger READ danger NOTIFY changed)
     Q_PROPERTY(QColor header READ header NOTIFY changed)
     Q_PROPERTY(QColor headerText READ headerText NOTIFY changed)
+    Q_PROPERTY(QColor headerFade READ headerFade NOTIFY changed)
+    Q_PROPERTY(QColor buttonEdge READ buttonEdge NOTIFY changed)
     Q_PROPERTY(QColor focus READ focus NOTIFY changed)
     Q_PROPERTY(QColor shade READ shade NOTIFY changed)
 
@@ -33,14 +37,21 @@ public:
     struct Palette {
         QColor background, backgroundTop, card, cardBorder, text, subtext, accent, accentPressed, accentText,
             secondary, secondaryText, danger, header, headerText, focus, shade;
+        // The far end of the header-coloured panels' gradient, and the outline of every button.
+        QColor headerFade, buttonEdge;
     };
+    static const Palette LIGHT;
+    static const Palette DARK;
+    static const Palette HIGH_CONTRAST;
 
     explicit Theme(QObject* parent = nullptr);
     // Unknown names fall back to "Light".
     void setVariant(const QString& name);
+    void setHighContrast(bool on);
 
     QString variant() const { return name; }
     bool dark() const { return name == QLatin1String("Dark"); }
+    bool highContrast() const { return contrast; }
     QColor background() const { return p.background; }
     QColor backgroundTop() const { return p.backgroundTop; }
     QColor card() const { return p.card; }
@@ -55,6 +66,8 @@ public:
     QColor danger() const { return p.danger; }
     QColor header() const { return p.header; }
     QColor headerText() const { return p.headerText; }
+    QColor headerFade() const { return p.headerFade; }
+    QColor buttonEdge() const { return p.buttonEdge; }
     QColor focus() const { return p.focus; }
     QColor shade() const { return p.shade; }
 
@@ -62,7 +75,10 @@ signals:
     void changed();
 
 private:
+    void apply();
+
     QString name;
+    bool contrast = false;
     Palette p;
 };
 

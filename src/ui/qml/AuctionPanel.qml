@@ -30,7 +30,7 @@ Column {
         Column {
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - parent.spacing - Math.round(56 * panel.s)
-            Text { objectName: "Name"; width: parent.width; elide: Text.ElideRight; text: panel.text("Name"); color: theme.text; font.pixelSize: Math.round(18 * panel.ts); font.bold: true }
+            FittedText { objectName: "Name"; width: parent.width; text: panel.text("Name"); color: theme.text; baseFont.pixelSize: Math.round(18 * panel.ts); baseFont.bold: true }
             Text { objectName: "Time"; text: panel.text("Time"); color: theme.accent; font.pixelSize: Math.round(28 * panel.ts); font.bold: true }
         }
     }

@@ -5,9 +5,11 @@ RecordCard {
     id: root
     implicitHeight: Math.max(body.implicitHeight, trophy.height) + 2 * pad
 
-    MouseArea {
+    PressArea {
         anchors.fill: parent
-        onClicked: root.card.press("Card")
+        name: root.text("Title") + ", " + root.text("Name")
+        ringRadius: root.radius
+        onActivated: root.card.press("Card")
     }
     Image {
         id: trophy
@@ -28,7 +30,7 @@ RecordCard {
         Text { objectName: "Title"; width: parent.width; wrapMode: Text.Wrap; text: root.text("Title"); color: theme.accent; font.pixelSize: Math.round(13 * root.ts); font.bold: true }
         Text { objectName: "Category"; text: root.text("Category"); color: theme.text; font.pixelSize: Math.round(16 * root.ts); font.bold: true }
         Text { objectName: "Year"; text: root.text("Year"); color: theme.subtext; font.pixelSize: Math.round(12 * root.ts) }
-        Text { objectName: "Name"; width: parent.width; elide: Text.ElideRight; text: root.text("Name"); color: theme.text; font.pixelSize: Math.round(14 * root.ts) }
-        Text { objectName: "Movie"; width: parent.width; elide: Text.ElideRight; visible: root.shown("Movie"); text: root.text("Movie"); color: theme.subtext; font.pixelSize: Math.round(13 * root.ts) }
+        FittedText { objectName: "Name"; width: parent.width; text: root.text("Name"); color: theme.text; baseFont.pixelSize: Math.round(14 * root.ts) }
+        FittedText { objectName: "Movie"; width: parent.width; visible: root.shown("Movie"); text: root.text("Movie"); color: theme.subtext; baseFont.pixelSize: Math.round(13 * root.ts) }
     }
 }

@@ -14,6 +14,7 @@ ScreenBase {
         spacing: Math.round(10 * awards.s)
         DropDown {
             objectName: "AwardShow"
+            Accessible.name: "Award show"
             width: (parent.width - parent.spacing) * 0.64
             model: awards.c ? awards.c.shows : []
             currentIndex: awards.c ? awards.c.showIndex : 0
@@ -21,6 +22,7 @@ ScreenBase {
         }
         DropDown {
             objectName: "Year"
+            Accessible.name: "Year"
             width: (parent.width - parent.spacing) * 0.36
             model: awards.c ? awards.c.years : []
             currentIndex: awards.c ? awards.c.yearIndex : 0

@@ -18,6 +18,7 @@ ScreenBase {
             TextField {
                 id: titleInput
                 objectName: "NameInput"
+                Accessible.name: "Title"
                 width: parent.width - random.width - parent.spacing
                 placeholderText: "Name your movie"
                 onTextChanged: if (script.c && text !== script.c.name) script.c.name = text
@@ -33,6 +34,7 @@ ScreenBase {
                 leftPadding: 0
                 rightPadding: 0
                 text: "\u2684"
+                Accessible.name: "Random title"
                 font.pixelSize: Math.round(22 * script.ts)
                 onClicked: script.c.randomTitle()
             }
@@ -138,6 +140,7 @@ ScreenBase {
                     leftPadding: 0
                     rightPadding: 0
                     text: "\u2715"
+                    Accessible.name: "Remove character"
                     onClicked: script.c.removeRole(row.index)
                 }
             }
@@ -146,7 +149,8 @@ ScreenBase {
             objectName: "AddButton"
             width: parent.width
             kind: "secondary"
-            text: "+  Add Character"
+            glyph: "+"
+            text: "Add Character"
             onClicked: script.c.addRole()
         }
     }
@@ -163,6 +167,7 @@ ScreenBase {
             TextField {
                 id: franchiseInput
                 objectName: "FranchiseInput"
+                Accessible.name: "Franchise name"
                 visible: script.c !== null && script.c.franchiseIsNew
                 width: parent.width
                 placeholderText: "Name a new franchise"
@@ -181,7 +186,8 @@ ScreenBase {
                 visible: script.c !== null && !script.c.franchiseIsNew
                 width: parent.width
                 kind: "secondary"
-                text: "+  New Franchise Instead"
+                glyph: "+"
+                text: "New Franchise Instead"
                 onClicked: script.c.newFranchise()
             }
         }
@@ -207,7 +213,7 @@ ScreenBase {
             id: create
             objectName: "CreateButton"
             width: parent.width
-            height: Math.round(60 * script.s)
+            minimumHeight: Math.round(60 * script.s)
             text: "Create Script"
             font.pixelSize: Math.round(20 * script.ts)
             onClicked: script.c.createScript()

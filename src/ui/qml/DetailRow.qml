@@ -19,23 +19,23 @@ Item {
         color: theme.subtext
         font.pixelSize: Math.round(14 * row.ts)
     }
-    Text {
+    FittedText {
         id: figure
         objectName: "Value"
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.min(implicitWidth, row.width - label.implicitWidth - Math.round(12 * game.uiScale))
+        width: Math.min(naturalWidth, row.width - label.implicitWidth - Math.round(12 * game.uiScale))
         horizontalAlignment: Text.AlignRight
-        elide: Text.ElideRight
         text: row.value
         color: row.link ? theme.accent : theme.text
-        font.pixelSize: Math.round(15 * row.ts)
-        font.bold: true
+        baseFont.pixelSize: Math.round(15 * row.ts)
+        baseFont.bold: true
         font.underline: row.link
     }
-    MouseArea {
+    PressArea {
         anchors.fill: figure
         enabled: row.link
-        onClicked: row.tapped()
+        name: row.caption + ": " + row.value
+        onActivated: row.tapped()
     }
 }

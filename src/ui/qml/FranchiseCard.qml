@@ -11,8 +11,8 @@ RecordCard {
         y: root.pad
         width: root.width - 2 * root.pad
         spacing: Math.round(8 * root.s)
-        Text { objectName: "Name"; width: parent.width; elide: Text.ElideRight; text: root.text("Name"); color: theme.text; font.pixelSize: Math.round(17 * root.ts); font.bold: true }
-        Text { objectName: "Studio"; width: parent.width; elide: Text.ElideRight; text: root.text("Studio"); color: theme.subtext; font.pixelSize: Math.round(13 * root.ts) }
+        FittedText { objectName: "Name"; width: parent.width; text: root.text("Name"); color: theme.text; baseFont.pixelSize: Math.round(17 * root.ts); baseFont.bold: true }
+        FittedText { objectName: "Studio"; width: parent.width; text: root.text("Studio"); color: theme.subtext; baseFont.pixelSize: Math.round(13 * root.ts) }
         Flow {
             width: parent.width
             spacing: Math.round(16 * root.s)

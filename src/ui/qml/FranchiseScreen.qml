@@ -10,9 +10,10 @@ ScreenBase {
         objectName: "Logo"
         anchors.horizontalCenter: parent.horizontalCenter
         drawing: series.c ? series.c.panel.logo : null
-        MouseArea {
+        PressArea {
             anchors.fill: parent
-            onClicked: series.c.panel.press("Logo")
+            name: "Studio"
+            onActivated: series.c.panel.press("Logo")
         }
     }
     FranchiseCard {

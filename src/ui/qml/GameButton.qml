@@ -2,41 +2,52 @@ import QtQuick
 import QtQuick.Controls.Basic
 
 // The game's button: a rounded pill in the theme's colours, with a focus ring for keyboard play.
-// kind: "primary", "secondary" or "danger".
+// kind: "primary", "secondary" or "danger". The label wraps between words and the button grows to
+// hold it; a word wider than the button shrinks the label instead of being cut. `glyph` is an icon
+// drawn before the label and left out of the name a screen reader announces.
 Button {
     id: control
     property string kind: "primary"
+    property string glyph: ""
+    // The height of a one-line button; a wrapped label makes it taller.
+    property real minimumHeight: Math.round(50 * s)
     readonly property real s: game.uiScale
     readonly property color fill: kind === "secondary" ? theme.secondary : kind === "danger" ? theme.danger : theme.accent
     readonly property color ink: kind === "secondary" ? theme.secondaryText : theme.accentText
 
     focusPolicy: Qt.StrongFocus
-    implicitHeight: Math.round(50 * s)
-    implicitWidth: Math.max(Math.round(120 * s), contentItem.implicitWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(minimumHeight, label.implicitHeight + topPadding + bottomPadding)
+    implicitWidth: Math.max(Math.round(120 * s), label.naturalWidth + leftPadding + rightPadding)
     leftPadding: Math.round(20 * s)
     rightPadding: Math.round(20 * s)
+    topPadding: Math.round(6 * s)
+    bottomPadding: Math.round(6 * s)
     font.pixelSize: Math.round(16 * s * game.textScale)
     font.bold: true
     font.letterSpacing: 0.5
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.onPressAction: clicked()
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
 
-    contentItem: Text {
-        text: control.text
-        font: control.font
+    contentItem: FittedText {
+        id: label
+        objectName: "Label"
+        text: control.glyph !== "" ? control.glyph + "  " + control.text : control.text
+        baseFont: control.font
         color: control.ink
         opacity: control.enabled ? 1 : 0.55
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        elide: Text.ElideRight
     }
 
     background: Rectangle {
-        radius: height / 2
+        radius: Math.min(height / 2, Math.round(25 * control.s))
         color: control.down ? Qt.darker(control.fill, 1.18) : control.fill
         opacity: control.enabled ? 1 : 0.45
-        border.width: control.visualFocus || control.activeFocus ? Math.max(2, Math.round(3 * control.s)) : 0
-        border.color: theme.focus
+        border.width: control.visualFocus || control.activeFocus ? Math.max(2, Math.round(3 * control.s)) : theme.buttonEdge.a > 0 ? Math.max(1, Math.round(2 * control.s)) : 0
+        border.color: control.visualFocus || control.activeFocus ? theme.focus : theme.buttonEdge
         Rectangle {
             anchors.fill: parent
             anchors.margins: 1

@@ -23,14 +23,13 @@ RecordCard {
             width: parent.width - icon.width - trend.width - 2 * parent.spacing
             anchors.verticalCenter: parent.verticalCenter
             spacing: Math.round(6 * root.s)
-            Text {
+            FittedText {
                 objectName: "Name"
                 width: parent.width
-                elide: Text.ElideRight
                 text: root.text("Name")
                 color: theme.text
-                font.pixelSize: Math.round(17 * root.ts)
-                font.bold: true
+                baseFont.pixelSize: Math.round(17 * root.ts)
+                baseFont.bold: true
             }
             Rectangle {
                 width: parent.width

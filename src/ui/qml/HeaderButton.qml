@@ -10,6 +10,9 @@ Button {
     implicitHeight: Math.round(44 * s)
     font.pixelSize: Math.round(22 * s * game.textScale)
     font.bold: true
+    // The glyph means nothing read aloud: the button is announced by its name ("Back", "Help" ...).
+    Accessible.role: Accessible.Button
+    Accessible.name: objectName
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
 

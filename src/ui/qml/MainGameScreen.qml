@@ -16,7 +16,7 @@ ScreenBase {
     }
 
     // Saving, the menu and the theme, always at hand.
-    Row {
+    ButtonRow {
         objectName: "SettingsPanel"
         width: parent.width
         spacing: Math.round(8 * hub.s)
@@ -28,11 +28,13 @@ ScreenBase {
                 objectName: modelData.name
                 width: modelData.name === "ChangeTheme" ? Math.round(52 * hub.s)
                        : (parent.width - 3 * parent.spacing - Math.round(52 * hub.s)) / 3
-                height: Math.round(44 * hub.s)
+                minimumHeight: Math.round(44 * hub.s)
+                height: parent.rowHeight
                 leftPadding: Math.round(6 * hub.s)
                 rightPadding: Math.round(6 * hub.s)
                 kind: "secondary"
                 text: modelData.text
+                Accessible.name: modelData.name === "ChangeTheme" ? "Change theme" : text
                 font.pixelSize: Math.round(14 * hub.ts)
                 onClicked: hub.c.press(modelData.name)
             }
@@ -92,17 +94,19 @@ ScreenBase {
                 objectName: modelData.name
                 width: parent.width
                 kind: "secondary"
-                text: "\u25B8  " + modelData.label
+                glyph: "\u25B8"
+                text: modelData.label
                 onClicked: hub.c.pressTask(index)
             }
         }
-        Row {
+        ButtonRow {
             width: parent.width
             spacing: Math.round(10 * hub.s)
             GameButton {
                 objectName: "Single"
                 width: (parent.width - parent.spacing) * 0.58
-                height: Math.round(58 * hub.s)
+                minimumHeight: Math.round(58 * hub.s)
+                height: parent.rowHeight
                 text: "Simulate Week"
                 focus: true
                 onClicked: hub.c.press("Single")
@@ -110,8 +114,10 @@ ScreenBase {
             GameButton {
                 objectName: "Multiple"
                 width: (parent.width - parent.spacing) * 0.42
-                height: Math.round(58 * hub.s)
-                text: "\u25B6\u25B6  Weeks"
+                minimumHeight: Math.round(58 * hub.s)
+                height: parent.rowHeight
+                glyph: "\u25B6\u25B6"
+                text: "Weeks"
                 onClicked: hub.c.press("Multiple")
             }
         }

@@ -44,7 +44,7 @@ ScreenBase {
         gradient: Gradient {
             orientation: Gradient.Horizontal
             GradientStop { position: 0; color: theme.header }
-            GradientStop { position: 1; color: Qt.darker(theme.accent, 1.25) }
+            GradientStop { position: 1; color: theme.headerFade }
         }
         LogoBadge {
             id: continueLogo
@@ -63,12 +63,11 @@ ScreenBase {
             anchors.rightMargin: Math.round(12 * menu.s)
             anchors.verticalCenter: parent.verticalCenter
             spacing: Math.round(8 * menu.s)
-            Text {
+            FittedText {
                 width: parent.width
                 text: menu.controller && menu.controller.hasSaves ? menu.controller.continueStudio : "No saved games yet"
                 color: theme.headerText
-                font.pixelSize: Math.round(14 * menu.ts)
-                elide: Text.ElideRight
+                baseFont.pixelSize: Math.round(14 * menu.ts)
             }
             GameButton {
                 objectName: "Continue"
@@ -82,7 +81,7 @@ ScreenBase {
     GameButton {
         objectName: "NewGame"
         width: parent.width
-        height: Math.round(60 * menu.s)
+        minimumHeight: Math.round(60 * menu.s)
         text: "New Game"
         focus: true
         font.pixelSize: Math.round(20 * menu.ts)
@@ -98,19 +97,14 @@ ScreenBase {
     }
     Card {
         width: parent.width
-        Text {
-            width: parent.width
-            text: "Settings"
-            color: theme.text
-            font.pixelSize: Math.round(18 * menu.ts)
-            font.bold: true
-        }
-        Row {
+        SectionTitle { text: "Settings" }
+        ButtonRow {
             width: parent.width
             spacing: Math.round(10 * menu.s)
             GameButton {
                 objectName: "Theme"
                 width: (parent.width - parent.spacing) / 2
+                height: parent.rowHeight
                 kind: "secondary"
                 text: theme.dark ? "Light theme" : "Dark theme"
                 onClicked: menu.controller.changeTheme()
@@ -118,10 +112,18 @@ ScreenBase {
             GameButton {
                 objectName: "TextSize"
                 width: (parent.width - parent.spacing) / 2
+                height: parent.rowHeight
                 kind: "secondary"
                 text: "Text " + Math.round(game.textScale * 100) + "%"
                 onClicked: menu.controller.changeTextSize()
             }
+        }
+        GameButton {
+            objectName: "HighContrast"
+            width: parent.width
+            kind: "secondary"
+            text: theme.highContrast ? "High contrast: on" : "High contrast: off"
+            onClicked: menu.controller.changeContrast()
         }
     }
     GameButton {

@@ -20,14 +20,13 @@ ScreenBase {
             y: info.pad
             width: info.width - 2 * info.pad
             spacing: Math.round(10 * info.s)
-            Text {
+            FittedText {
                 objectName: "Name"
                 width: parent.width
-                elide: Text.ElideRight
                 text: info.text("Name")
                 color: theme.text
-                font.pixelSize: Math.round(19 * info.ts)
-                font.bold: true
+                baseFont.pixelSize: Math.round(19 * info.ts)
+                baseFont.bold: true
             }
             Text {
                 text: "AUDIENCE REACH"

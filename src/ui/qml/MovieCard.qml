@@ -23,9 +23,9 @@ RecordCard {
             Column {
                 width: parent.width - Math.round(68 * root.s)
                 spacing: 2
-                Text { objectName: "Name"; width: parent.width; elide: Text.ElideRight; text: root.text("Name"); color: theme.text; font.pixelSize: Math.round(17 * root.ts); font.bold: true }
-                Text { objectName: "Company"; width: parent.width; elide: Text.ElideRight; text: root.text("Company"); color: theme.subtext; font.pixelSize: Math.round(13 * root.ts) }
-                Text { objectName: "Info"; width: parent.width; elide: Text.ElideRight; text: root.text("Info"); color: theme.accent; font.pixelSize: Math.round(13 * root.ts) }
+                FittedText { objectName: "Name"; width: parent.width; text: root.text("Name"); color: theme.text; baseFont.pixelSize: Math.round(17 * root.ts); baseFont.bold: true }
+                FittedText { objectName: "Company"; width: parent.width; text: root.text("Company"); color: theme.subtext; baseFont.pixelSize: Math.round(13 * root.ts) }
+                FittedText { objectName: "Info"; width: parent.width; text: root.text("Info"); color: theme.accent; baseFont.pixelSize: Math.round(13 * root.ts) }
             }
         }
         Flow {

@@ -29,7 +29,7 @@ ScreenBase {
                 width: parent.width - Math.round(68 * screen.s)
                 anchors.verticalCenter: parent.verticalCenter
                 Text { objectName: "Name"; width: parent.width; wrapMode: Text.Wrap; text: screen.field(screen.info, "Name"); color: theme.text; font.pixelSize: Math.round(20 * screen.ts); font.bold: true }
-                Text { objectName: "Status"; width: parent.width; elide: Text.ElideRight; text: screen.field(screen.info, "Status"); color: theme.accent; font.pixelSize: Math.round(14 * screen.ts) }
+                FittedText { objectName: "Status"; width: parent.width; text: screen.field(screen.info, "Status"); color: theme.accent; baseFont.pixelSize: Math.round(14 * screen.ts) }
             }
         }
         DetailRow {

@@ -51,6 +51,7 @@ ScreenBase {
         TextField {
             id: saveInput
             objectName: "SaveInput"
+            Accessible.name: "Save name"
             width: parent.width
             placeholderText: "Letters and numbers"
             onTextChanged: if (start.c && text !== start.c.saveName) start.c.saveName = text
@@ -61,6 +62,7 @@ ScreenBase {
         TextField {
             id: nameInput
             objectName: "NameInput"
+            Accessible.name: "Studio name"
             width: parent.width
             placeholderText: "Your studio"
             onTextChanged: if (start.c && text !== start.c.studioName) start.c.studioName = text
@@ -79,6 +81,7 @@ ScreenBase {
         }
         DropDown {
             objectName: "StartingCash"
+            Accessible.name: "Starting cash"
             width: parent.width
             model: start.c ? start.c.cashOptions : []
             currentIndex: start.c ? start.c.cashIndex : 2
@@ -136,7 +139,7 @@ ScreenBase {
     GameButton {
         objectName: "Start"
         width: parent.width
-        height: Math.round(60 * start.s)
+        minimumHeight: Math.round(60 * start.s)
         text: "Found Studio"
         font.pixelSize: Math.round(20 * start.ts)
         onClicked: start.c.newGame()
@@ -175,6 +178,7 @@ ScreenBase {
                 SliderTooltip {
                     id: slider
                     objectName: modelData.name
+                    Accessible.name: modelData.label
                     width: parent.width
                     from: modelData.from
                     to: modelData.to

@@ -31,8 +31,8 @@ RecordCard {
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - 2 * parent.spacing - Math.round(56 * root.s) - trophy.width
             spacing: 2
-            Text { objectName: "Name"; width: parent.width; elide: Text.ElideRight; text: root.text("Name"); color: theme.text; font.pixelSize: Math.round(16 * root.ts); font.bold: true }
-            Text { objectName: "Movie"; width: parent.width; elide: Text.ElideRight; visible: text !== ""; text: root.text("Movie"); color: theme.subtext; font.pixelSize: Math.round(13 * root.ts) }
+            FittedText { objectName: "Name"; width: parent.width; text: root.text("Name"); color: theme.text; baseFont.pixelSize: Math.round(16 * root.ts); baseFont.bold: true }
+            FittedText { objectName: "Movie"; width: parent.width; visible: text !== ""; text: root.text("Movie"); color: theme.subtext; baseFont.pixelSize: Math.round(13 * root.ts) }
         }
         Image {
             id: trophy

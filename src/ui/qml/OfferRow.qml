@@ -27,7 +27,7 @@ RecordCard {
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - parent.spacing * 2 - Math.round(56 * root.s) - button.width
             spacing: Math.round(6 * root.s)
-            Text { objectName: "Name"; width: parent.width; elide: Text.ElideRight; text: root.text("Name"); color: theme.text; font.pixelSize: Math.round(16 * root.ts); font.bold: true }
+            FittedText { objectName: "Name"; width: parent.width; text: root.text("Name"); color: theme.text; baseFont.pixelSize: Math.round(16 * root.ts); baseFont.bold: true }
             Text { objectName: "Details"; visible: root.shown("Details"); width: parent.width; wrapMode: Text.Wrap; text: root.text("Details"); color: theme.subtext; font.pixelSize: Math.round(13 * root.ts) }
             Text { objectName: "Roles"; visible: root.shown("Roles"); width: parent.width; wrapMode: Text.Wrap; text: root.text("Roles"); color: theme.subtext; font.pixelSize: Math.round(13 * root.ts) }
             Row {

@@ -5,7 +5,7 @@ GameButton {
     id: option
     property bool active: false
     kind: active ? "primary" : "secondary"
-    height: Math.round(44 * s)
+    minimumHeight: Math.round(44 * s)
     leftPadding: Math.round(14 * s)
     rightPadding: Math.round(14 * s)
     font.pixelSize: Math.round(14 * s * game.textScale)

@@ -30,8 +30,8 @@ Column {
                 required property int index
                 objectName: modelData + " Button"
                 active: index === group.selected
-                height: Math.round((group.details.length > 0 ? 56 : 44) * group.s)
-                implicitWidth: Math.max(Math.round(64 * group.s), contentItem.implicitWidth + leftPadding + rightPadding)
+                minimumHeight: Math.round((group.details.length > 0 ? 56 : 44) * group.s)
+                implicitWidth: Math.min(group.width, Math.max(Math.round(64 * group.s), contentItem.naturalWidth + leftPadding + rightPadding))
                 text: group.details.length > index ? modelData + "\n" + group.details[index] : modelData
                 onClicked: group.chosen(index)
             }

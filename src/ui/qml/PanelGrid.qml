@@ -25,9 +25,10 @@ Card {
                 required property var modelData
                 objectName: modelData.name
                 width: (grid.width - grid.spacing) / 2
-                height: Math.round(56 * panel.s)
+                minimumHeight: Math.round(56 * panel.s)
                 kind: "secondary"
-                text: modelData.icon + "  " + modelData.text
+                glyph: modelData.icon
+                text: modelData.text
                 font.pixelSize: Math.round(15 * panel.s * game.textScale)
                 onClicked: panel.controller.press(modelData.name)
             }

@@ -19,8 +19,8 @@ RecordCard {
                 width: parent.width - Math.round(84 * root.s)
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 2
-                Text { objectName: "Name"; width: parent.width; elide: Text.ElideRight; text: root.text("Name"); color: theme.text; font.pixelSize: Math.round(17 * root.ts); font.bold: true }
-                Text { objectName: "Info"; visible: root.shown("Info"); width: parent.width; elide: Text.ElideRight; text: root.text("Info"); color: theme.subtext; font.pixelSize: Math.round(13 * root.ts) }
+                FittedText { objectName: "Name"; width: parent.width; text: root.text("Name"); color: theme.text; baseFont.pixelSize: Math.round(17 * root.ts); baseFont.bold: true }
+                FittedText { objectName: "Info"; visible: root.shown("Info"); width: parent.width; text: root.text("Info"); color: theme.subtext; baseFont.pixelSize: Math.round(13 * root.ts) }
             }
         }
         Flow {

@@ -104,7 +104,7 @@ FocusScope {
                     spacing: Math.round(10 * frame.s)
                     visible: children.length > 0
                 }
-                Row {
+                ButtonRow {
                     id: buttons
                     visible: frame.labels.length > 0
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -118,6 +118,7 @@ FocusScope {
                             text: modelData
                             width: Math.min(Math.round(170 * frame.s),
                                             (page.width - buttons.spacing * (frame.labels.length - 1)) / frame.labels.length)
+                            height: buttons.rowHeight
                             kind: frame.labels.length > 1 && index === 0 ? "secondary" : "primary"
                             focus: !frame.controlFocus && index === frame.labels.length - 1
                             onClicked: frame.popup.press(index)

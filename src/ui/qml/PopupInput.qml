@@ -7,6 +7,7 @@ PopupFrame {
     controlFocus: true
     TextField {
         objectName: "Input"
+        Accessible.name: prompt.popup ? prompt.popup.title : ""
         width: parent.width
         text: prompt.popup ? prompt.popup.inputText : ""
         onTextChanged: if (prompt.popup) prompt.popup.inputText = text

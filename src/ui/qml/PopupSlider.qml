@@ -15,6 +15,7 @@ PopupFrame {
     }
     SliderTooltip {
         objectName: "Slider"
+        Accessible.name: picker.popup ? picker.popup.title : ""
         width: parent.width
         focus: true
         from: picker.popup ? picker.popup.sliderFrom : 0

@@ -9,8 +9,9 @@ ScreenBase {
     GameButton {
         objectName: "NewSave"
         width: parent.width
-        height: Math.round(58 * saving.s)
-        text: "+  New Save"
+        minimumHeight: Math.round(58 * saving.s)
+        glyph: "+"
+        text: "New Save"
         focus: true
         onClicked: saving.c.openSavePrompt()
     }

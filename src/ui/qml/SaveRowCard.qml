@@ -23,22 +23,20 @@ Card {
         Column {
             width: parent.width - badge.width - parent.spacing
             spacing: Math.round(2 * row.s)
-            Text {
+            FittedText {
                 objectName: "SaveName"
                 width: parent.width
                 text: row.save ? row.save.caption : ""
                 color: theme.text
-                font.pixelSize: Math.round(17 * row.s * game.textScale)
-                font.bold: true
-                elide: Text.ElideRight
+                baseFont.pixelSize: Math.round(17 * row.s * game.textScale)
+                baseFont.bold: true
             }
-            Text {
+            FittedText {
                 objectName: "StudioName"
                 width: parent.width
                 text: row.save ? row.save.studio : ""
                 color: theme.subtext
-                font.pixelSize: Math.round(14 * row.s * game.textScale)
-                elide: Text.ElideRight
+                baseFont.pixelSize: Math.round(14 * row.s * game.textScale)
             }
             Text {
                 width: parent.width

@@ -42,9 +42,11 @@ ScreenBase {
                 Text { anchors.horizontalCenter: parent.horizontalCenter; text: modelData.label; color: modelData.active ? theme.accentText : theme.secondaryText; font.pixelSize: Math.round(14 * screen.ts); font.bold: true }
                 Text { anchors.horizontalCenter: parent.horizontalCenter; text: modelData.count; color: modelData.active ? theme.accentText : theme.secondaryText; font.pixelSize: Math.round(12 * screen.ts) }
             }
-            MouseArea {
+            PressArea {
                 anchors.fill: parent
-                onClicked: screen.c.chooseWeek(modelData.weeks)
+                name: modelData.label + ", " + modelData.count
+                ringRadius: parent.radius
+                onActivated: screen.c.chooseWeek(modelData.weeks)
             }
         }
     }

@@ -20,7 +20,8 @@ FocusScope {
         id: header
         visible: base.showHeader
         width: parent.width
-        height: visible ? Math.round(64 * base.s) : 0
+        // A title too long for one line wraps, and the header grows to hold it.
+        height: visible ? Math.max(Math.round(64 * base.s), titleText.implicitHeight + base.margin) : 0
         color: theme.header
 
         HeaderButton {
@@ -32,7 +33,8 @@ FocusScope {
             anchors.verticalCenter: parent.verticalCenter
             onClicked: base.controller.pressBack()
         }
-        Text {
+        FittedText {
+            id: titleText
             objectName: "Title"
             // Centred between the back button and the right-hand buttons, so long titles keep their room.
             anchors.left: backButton.right
@@ -42,9 +44,8 @@ FocusScope {
             horizontalAlignment: Text.AlignHCenter
             text: base.title
             color: theme.headerText
-            font.pixelSize: Math.round(20 * base.ts)
-            font.bold: true
-            elide: Text.ElideRight
+            baseFont.pixelSize: Math.round(20 * base.ts)
+            baseFont.bold: true
         }
         Row {
             id: headerButtons

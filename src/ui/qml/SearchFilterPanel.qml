@@ -25,8 +25,8 @@ Column {
 
     component Chip: GameButton {
         property bool active: false
-        implicitHeight: Math.round(36 * panel.s)
-        implicitWidth: contentItem.implicitWidth + leftPadding + rightPadding
+        minimumHeight: Math.round(36 * panel.s)
+        implicitWidth: Math.min(panel.width, contentItem.naturalWidth + leftPadding + rightPadding)
         leftPadding: Math.round(12 * panel.s)
         rightPadding: Math.round(12 * panel.s)
         font.pixelSize: Math.round(13 * panel.ts)
@@ -40,6 +40,7 @@ Column {
         topPadding: Math.round(4 * panel.s)
     }
     component Field: TextField {
+        Accessible.name: placeholderText
         font.pixelSize: Math.round(15 * panel.ts)
         color: theme.text
         placeholderTextColor: theme.subtext

@@ -8,6 +8,7 @@ Slider {
     readonly property real s: game.uiScale
     readonly property string tooltipText: uiManager.tooltipText(value, multiplier)
     focusPolicy: Qt.StrongFocus
+    Accessible.role: Accessible.Slider
     implicitHeight: Math.round(44 * s)
 
     background: Rectangle {

@@ -7,10 +7,12 @@ RecordCard {
     property bool panel: false
     implicitHeight: body.implicitHeight + 2 * pad
 
-    MouseArea {
+    PressArea {
         anchors.fill: parent
         enabled: !root.panel
-        onClicked: root.card.press("Card")
+        name: root.text("Name")
+        ringRadius: root.radius
+        onActivated: root.card.press("Card")
     }
     Column {
         id: body
@@ -26,17 +28,18 @@ RecordCard {
                 drawing: root.card ? root.card.logo : null
                 implicitWidth: Math.round(120 * root.s)
                 implicitHeight: Math.round(72 * root.s)
-                MouseArea {
+                PressArea {
                     anchors.fill: parent
                     enabled: root.panel
-                    onClicked: root.card.press("Logo")
+                    name: root.text("Name")
+                    onActivated: root.card.press("Logo")
                 }
             }
             Column {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - Math.round(132 * root.s)
                 spacing: 4
-                Text { objectName: "Name"; width: parent.width; elide: Text.ElideRight; text: root.text("Name"); color: theme.text; font.pixelSize: Math.round(17 * root.ts); font.bold: true }
+                FittedText { objectName: "Name"; width: parent.width; text: root.text("Name"); color: theme.text; baseFont.pixelSize: Math.round(17 * root.ts); baseFont.bold: true }
                 PrestigeStars { objectName: "Stars"; owner: root }
             }
         }

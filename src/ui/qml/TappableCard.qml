@@ -8,6 +8,9 @@ Item {
     default property alias content: holder.data
     readonly property real s: game.uiScale
     activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: card && card.fields["Name"] ? card.fields["Name"].text : objectName
+    Accessible.onPressAction: card.press("Card")
     Keys.onReturnPressed: card.press("Card")
     Keys.onEnterPressed: card.press("Card")
     Keys.onSpacePressed: card.press("Card")

@@ -35,7 +35,7 @@ ScreenBase {
                     Column {
                         width: parent.width - Math.round(116 * screen.s)
                         anchors.verticalCenter: parent.verticalCenter
-                        Text { width: parent.width; elide: Text.ElideRight; text: modelData.name; color: theme.text; font.pixelSize: Math.round(15 * screen.ts); font.bold: true }
+                        FittedText { width: parent.width; text: modelData.name; color: theme.text; baseFont.pixelSize: Math.round(15 * screen.ts); baseFont.bold: true }
                         Text { width: parent.width; wrapMode: Text.Wrap; text: modelData.detail; color: theme.subtext; font.pixelSize: Math.round(13 * screen.ts) }
                     }
                 }

@@ -40,6 +40,8 @@ void MainMenuScreen::changeTheme() { engine.gameManager.toggleTheme(); }
 
 void MainMenuScreen::changeTextSize() { engine.cycleTextScale(); }
 
+void MainMenuScreen::changeContrast() { engine.toggleHighContrast(); }
+
 void MainMenuScreen::openCredits() { engine.screenManager.openScreen("Credits"); }
 
 void MainMenuScreen::loadLastSave() {

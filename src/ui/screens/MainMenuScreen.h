@@ -9,8 +9,8 @@
 
 namespace backlot {
 
-// The main menu: new game, continue the newest save, the list of saves, the theme and text-size
-// switches and the credits. Continue and load are not pressable without saves.
+// The main menu: new game, continue the newest save, the list of saves, the theme, high-contrast
+// and text-size switches and the credits. Continue and load are not pressable without saves.
 class MainMenuScreen : public CustomBehaviour {
     Q_OBJECT
     Q_PROPERTY(bool hasSaves READ hasSaves NOTIFY savesChanged)
@@ -29,6 +29,7 @@ public:
     Q_INVOKABLE void continueGame() { loadLastSave(); }
     Q_INVOKABLE void changeTheme();
     Q_INVOKABLE void changeTextSize();
+    Q_INVOKABLE void changeContrast();
     Q_INVOKABLE void openCredits();
     // Loads the newest save.
     void loadLastSave();
