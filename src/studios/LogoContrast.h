@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace backlot {
 
 class StudioLogo;
