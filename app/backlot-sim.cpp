@@ -23,6 +23,7 @@
 #include "core/Preferences.h"
 #include "core/Rand.h"
 #include "core/TimeManager.h"
+#include "news/NewsItem.h"
 #include "simulation/DefaultsGenerator.h"
 #include "simulation/MainSimulation.h"
 #include "simulation/SimulationRun.h"
@@ -109,6 +110,7 @@ struct RunOptions {
     std::optional<std::uint64_t> seed;
     bool autoplay = false;
     bool json = false;
+    bool news = false;
 };
 
 // Every studio's standing, for balance checks over long runs.
@@ -126,10 +128,26 @@ nlohmann::ordered_json studioTable(GameManager& gm) {
     return table;
 }
 
+nlohmann::ordered_json newsObject(const NewsItem& item) {
+    return {{"week", item.week},       {"kind", NewsItem::kindLabel(item.kind)}, {"text", item.text},
+            {"mine", item.mine},       {"movie", item.movieID},                  {"person", item.personID},
+            {"studio", item.studioID}, {"awardShow", item.awardShow}};
+}
+
+// Invalid UTF-8 in a name read from a save is replaced rather than ending the run.
+std::string dumpJson(const nlohmann::ordered_json& json) {
+    return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
 int runWeeks(const RunOptions& o) {
     Session session(o.dataDir);
     GameManager& gm = session.gm;
     gm.gameInfo.autoplay = o.autoplay;
+    nlohmann::ordered_json news = nlohmann::ordered_json::array();
+    gm.news.feed.listener = [&o, &news](const NewsItem& item) {
+        if (o.news) std::cout << item.line() << "\n";
+        if (o.json) news.push_back(newsObject(item));
+    };
     seedRandom(o.seed);
     const std::optional<SimulationRun::Recap> recap = SimulationRun::loadAndSimulate(gm, o.save, o.weeks);
     if (!recap) {
@@ -153,8 +171,9 @@ int runWeeks(const RunOptions& o) {
             {"prestigePoints", r.prestigePoints},
             {"autoSaved", r.autoSaved},
             {"studios", studioTable(gm)},
+            {"news", std::move(news)},
         };
-        std::cout << json.dump() << "\n";
+        std::cout << dumpJson(json) << "\n";
     } else {
         std::cout << fmt::format("Year {}, week {} ({} weeks simulated)\n", Helper::getYear(r.week),
                                  Helper::getWeek(r.week), r.weeks)
@@ -194,7 +213,7 @@ int runList(const std::string& dataDir, bool json) {
                                      Helper::formatMoney(save.studio.cash), save.saveSize);
         }
     }
-    if (json) std::cout << list.dump() << "\n";
+    if (json) std::cout << dumpJson(list) << "\n";
     return 0;
 }
 
@@ -260,7 +279,8 @@ int main(int argc, char** argv) {
     runCommand->add_option("--weeks", runOptions.weeks, "Weeks to simulate")->required()->check(CLI::Range(1, 100000));
     runCommand->add_option("--seed", runOptions.seed, "Random seed");
     runCommand->add_flag("--autoplay", runOptions.autoplay, "Let the rival rules run the player's studio too");
-    runCommand->add_flag("--json", runOptions.json, "Print the recap as one JSON object");
+    runCommand->add_flag("--json", runOptions.json, "Print the recap as one JSON object, with every news item of the run");
+    runCommand->add_flag("--news", runOptions.news, "Print each item of the trade news as it happens");
 
     std::string listDir;
     bool listJson = false;

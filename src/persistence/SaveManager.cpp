@@ -82,11 +82,12 @@ bool SaveManager::isValidSaveName(std::string_view saveName) {
 }
 
 bool SaveManager::writeSave(const std::string& filename, std::string_view gameInfoText,
-                            std::string_view saveText) const {
+                            std::string_view saveText, std::string_view newsText) const {
     if (!isValidSaveName(filename)) return false;
     const std::string folder = folderName(filename);
     if (!gm.fileManager.createDirectory(folder)) return false;
     return gm.fileManager.saveFiles({{folder + "/" + std::string(SAVE_FILE), saveText},
+                                     {folder + "/" + std::string(NEWS_FILE), newsText},
                                      {folder + "/" + std::string(GAME_INFO_FILE), gameInfoText}},
                                     useCompression);
 }
@@ -219,8 +220,17 @@ bool SaveManager::loadSave(const std::string& filename) {
     Studio* studio = gm.studioManager.getStudio(summary->studio.studioID);
     if (studio == nullptr) return fail(STUDIO_NOT_FOUND_ERROR);
     gm.gameInfo.setStudio(studio);
+    loadNews(filename);
     setLoading(false);
     return true;
+}
+
+void SaveManager::loadNews(const std::string& filename) {
+    NewsFeed& feed = gm.news.feed;
+    feed.clear();
+    const std::string path = folderName(filename) + "/" + std::string(NEWS_FILE);
+    std::string text;
+    if (gm.fileManager.exists(path) && gm.fileManager.readText(path, useCompression, text)) feed.load(text);
 }
 
 bool SaveManager::saveFile() { return saveFile(gm.gameInfo.saveName); }
@@ -234,7 +244,7 @@ bool SaveManager::writeFiles(const std::string& filename) {
     std::lock_guard lock(buildMutex);
     if (!builtBody) builtBody = std::make_unique<SaveWriter>();
     builtBody->clear();
-    return outputSave(*builtBody, info) && writeSave(filename, info, builtBody->view());
+    return outputSave(*builtBody, info) && writeSave(filename, info, builtBody->view(), gm.news.feed.text());
 }
 
 bool SaveManager::finishSave(bool written) {
@@ -470,6 +480,7 @@ void SaveManager::clear() {
     gm.personManager.clearPeople();
     gm.awardManager.clearAwards();
     gm.franchiseManager.clearFranchises();
+    gm.news.reset();
 }
 
 }  // namespace backlot

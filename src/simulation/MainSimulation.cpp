@@ -66,6 +66,7 @@ bool MainSimulation::playerDecides(GameManager& gm, const std::string& studioID)
 
 void MainSimulation::simulateWeek(GameManager& gm) {
     const int weekOfYear = Helper::getWeek(gm.gameInfo.week);
+    gm.news.startWeek();
     if (weekOfYear == 18 || weekOfYear == 36) sellFestivalFilms(gm);
 
     StudioSimulator::buyScripts(gm);
@@ -103,6 +104,7 @@ void MainSimulation::simulateWeek(GameManager& gm) {
     }
 
     TicketSalesSimulation::simulateWeek(gm);
+    gm.news.boxOffice();
     for (Movie* movie : finished) movies.removeActiveMovie(*movie);
     AwardSimulation::simulateWeek(gm);
 
@@ -113,12 +115,14 @@ void MainSimulation::simulateWeek(GameManager& gm) {
     if (Helper::getWeek(gm.gameInfo.week) == 1) {
         PersonManager& people = gm.personManager;
         people.agePeople();
+        gm.news.retirements();
         people.retirePeople();
         people.createDirectorPool(28, false);
         people.createWriterPool(20, false);
         people.createActorPool(20, false);
         studioBailout(gm);
     }
+    gm.news.endWeek();
 }
 
 void MainSimulation::scriptPhase(GameManager& gm, Movie& movie) {
@@ -242,6 +246,7 @@ void MainSimulation::sellFestivalFilms(GameManager& gm) {
             price = 0;
         }
         gm.movieManager.buyMovie(*movie, *buyer, price);
+        gm.news.festivalSale(*movie, *buyer, price);
     }
     // The sales neither pay nor cost the festival studio anything.
     festival->setCash(festivalCash);
@@ -343,7 +348,9 @@ void MainSimulation::studioBailout(GameManager& gm) {
 
 void MainSimulation::studioFinance(GameManager& gm, const std::string& studioID, double amount) {
     Studio* studio = gm.studioManager.getStudio(studioID);
-    if (studio != nullptr && studio->cash < amount) studio->setCash(amount);
+    if (studio == nullptr || studio->cash >= amount) return;
+    studio->setCash(amount);
+    gm.news.bailout(*studio, amount);
 }
 
 }  // namespace backlot

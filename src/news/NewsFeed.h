@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "news/NewsItem.h"
+
+namespace backlot {
+
+// The trade news of the last two in-game years, oldest first, with the views the screens page through.
+class NewsFeed {
+public:
+    // Weeks of news kept: two in-game years.
+    static constexpr std::int32_t KEPT_WEEKS = 96;
+    static constexpr std::string_view HEADER = "NEWS,1";
+
+    enum class Filter : std::int32_t { All = 0, Mine, Rivals };
+
+    // Appends the item, its text kept to one line, and tells the listener.
+    void add(NewsItem item);
+    // Drops the items older than two years before `week`.
+    void prune(std::int32_t week);
+    void clear() { items.clear(); }
+
+    // The saved file: the header line, then one line per item, oldest first.
+    std::string text() const;
+    // Replaces the feed with the items of a saved file; on a damaged file the feed is left empty and
+    // the answer is false.
+    bool load(std::string_view text);
+
+    std::size_t count(Filter filter) const;
+    // The items of page `page` (from 0) under the filter, newest first.
+    std::vector<const NewsItem*> page(Filter filter, std::size_t page, std::size_t perPage) const;
+    // Up to `n` items of week `fromWeek` or later, the player's own first, then by how much they say,
+    // newest first among equals.
+    std::vector<const NewsItem*> headlines(std::int32_t fromWeek, std::size_t n) const;
+
+    const std::deque<NewsItem>& all() const { return items; }
+
+    // Called with every item as it is added (the simulator prints them).
+    std::function<void(const NewsItem&)> listener;
+
+private:
+    static bool passes(const NewsItem& item, Filter filter);
+
+    std::deque<NewsItem> items;
+};
+
+}  // namespace backlot
