@@ -108,8 +108,7 @@ void NewsRecorder::refreshLeaders() {
     leaders.year = year;
     for (const auto& [id, movie] : gm.movieManager.allMovies) {
         if (movie->releaseWeek < 0 || movie->releaseWeek >= week || Helper::getYear(movie->releaseWeek) != year) continue;
-        if (movie->releaseWeek <= week - 2 && !movie->boxOffice.empty())
-            leaders.bestOpening = std::max(leaders.bestOpening, movie->boxOffice.front().amount);
+        if (movie->releaseWeek <= week - 2 && !movie->boxOffice.empty()) takeOpening(*movie);
         const double total = BoxOfficeChart::totalThrough(*movie, week - 1);
         if (total > leaders.topGross || (total == leaders.topGross && total > 0 && id < leaders.topGrosser)) {
             leaders.topGross = total;
@@ -118,11 +117,27 @@ void NewsRecorder::refreshLeaders() {
     }
 }
 
+const NewsRecorder::YearLeaders& NewsRecorder::yearLeaders() {
+    refreshLeaders();
+    return leaders;
+}
+
+bool NewsRecorder::takeOpening(const Movie& movie) {
+    const double opening = movie.boxOffice.front().amount;
+    if (!leaders.bestOpener.empty() &&
+        (opening < leaders.bestOpening || (opening == leaders.bestOpening && movie.movieID > leaders.bestOpener)))
+        return false;
+    leaders.bestOpener = movie.movieID;
+    leaders.bestOpening = opening;
+    return true;
+}
+
 void NewsRecorder::records(const Movie& opened, double opening) {
     if (Helper::getYear(opened.releaseWeek) != leaders.year) return;
-    const bool record = leaders.bestOpening > 0 && opening > leaders.bestOpening;
-    leaders.bestOpening = std::max(leaders.bestOpening, opening);
-    if (!record) return;
+    // The year's first opening sets the mark without being news.
+    const bool first = leaders.bestOpener.empty();
+    const double previous = leaders.bestOpening;
+    if (!takeOpening(opened) || first || opening == previous) return;
     add(Kind::Record,
         NewsWording::write(Phrase::RecordOpening, gm.gameInfo.week, opened.movieID, opened.name,
                            studioName(opened.studioID), NewsWording::money(opening)),

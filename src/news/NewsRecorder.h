@@ -47,23 +47,29 @@ public:
     void retirements();
     void sequel(const Movie& movie, const Franchise& franchise);
 
-    NewsFeed feed;
-
-private:
-    // The year's best opening and top grosser, as of the end of last week.
+    // The year's biggest opening and top grosser so far, as of the end of the last week simulated.
     struct YearLeaders {
         std::int32_t year = -1;
+        std::string bestOpener;
         double bestOpening = 0;
         std::string topGrosser;
         double topGross = 0;
-    };
 
+        bool operator==(const YearLeaders&) const = default;
+    };
+    const YearLeaders& yearLeaders();
+
+    NewsFeed feed;
+
+private:
     bool mine(const std::string& studioID) const;
     std::string studioName(const std::string& studioID) const;
     void add(NewsItem::Kind kind, std::string text, const std::string& movieID, const std::string& personID,
              const std::string& studioID, std::int32_t awardShow = -1, bool concernsPlayer = false);
     void refreshLeaders();
     void records(const Movie& opened, double opening);
+    // Makes the movie the year's best opening if it opened bigger; true when it did.
+    bool takeOpening(const Movie& movie);
 
     GameManager& gm;
     Notability notability;
