@@ -91,10 +91,11 @@ std::string NewsWording::money(double millions) {
     const double magnitude = std::fabs(millions);
     double value = millions;
     const char* suffix = " M";
-    if (magnitude >= 1000) {
+    // The unit is chosen after rounding, so that 999.96 reads $1 B rather than $1000 M.
+    if (magnitude >= 999.5) {
         value = millions / 1000;
         suffix = " B";
-    } else if (magnitude < 1) {
+    } else if (magnitude < 0.9995) {
         value = millions * 1000;
         suffix = " K";
     }

@@ -33,9 +33,9 @@ void Notability::takeMarks(GameManager& gm) {
             marks[type] = 0;
             continue;
         }
-        // The value the best tenth reaches: the n/10-th from the top, at least the very best.
-        const std::size_t index = values.size() * TOP_SHARE_PERCENT / 100;
-        const auto nth = values.begin() + static_cast<std::ptrdiff_t>(std::min(index, values.size() - 1));
+        // The value the best tenth reaches (the very best alone in a profession of fewer than ten).
+        const std::size_t top = std::max<std::size_t>(values.size() * TOP_SHARE_PERCENT / 100, 1);
+        const auto nth = values.begin() + static_cast<std::ptrdiff_t>(top - 1);
         std::nth_element(values.begin(), nth, values.end(), std::greater<>());
         marks[type] = *nth;
     }
