@@ -38,8 +38,7 @@ void NewsFeed::prune(std::int32_t week) {
 }
 
 std::string NewsFeed::text() const {
-    std::string out(HEADER);
-    out += '\n';
+    std::string out;
     for (const NewsItem& item : items) {
         out += item.output();
         out += '\n';
@@ -49,17 +48,11 @@ std::string NewsFeed::text() const {
 
 bool NewsFeed::load(std::string_view text) {
     items.clear();
-    bool first = true;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         if (line.ends_with('\r')) line.remove_suffix(1);
-        if (first) {
-            first = false;
-            if (line != HEADER) return false;
-            continue;
-        }
         if (line.empty()) continue;
         std::optional<NewsItem> item = NewsItem::load(line);
         if (!item) {
@@ -68,7 +61,7 @@ bool NewsFeed::load(std::string_view text) {
         }
         items.push_back(std::move(*item));
     }
-    return !first;
+    return true;
 }
 
 bool NewsFeed::passes(const NewsItem& item, Filter filter) {

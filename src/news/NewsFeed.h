@@ -17,7 +17,6 @@ class NewsFeed {
 public:
     // Weeks of news kept: two in-game years.
     static constexpr std::int32_t KEPT_WEEKS = 96;
-    static constexpr std::string_view HEADER = "NEWS,1";
 
     enum class Filter : std::int32_t { All = 0, Mine, Rivals };
 
@@ -27,10 +26,9 @@ public:
     void prune(std::int32_t week);
     void clear() { items.clear(); }
 
-    // The saved file: the header line, then one line per item, oldest first.
+    // The saved items, one line each, oldest first.
     std::string text() const;
-    // Replaces the feed with the items of a saved file; on a damaged file the feed is left empty and
-    // the answer is false.
+    // Replaces the feed with saved items; at a damaged line the feed is left empty and the answer is false.
     bool load(std::string_view text);
 
     std::size_t count(Filter filter) const;

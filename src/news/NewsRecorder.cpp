@@ -293,7 +293,29 @@ void NewsRecorder::bailout(const Studio& studio, double cash) {
         "", "", studio.studioID);
 }
 
-void NewsRecorder::retirements() {
+std::string NewsRecorder::text() const {
+    return std::string(HEADER) + "\n" + notability.output() + "\n" + feed.text();
+}
+
+bool NewsRecorder::load(std::string_view text) {
+    reset();
+    std::array<std::string_view, 2> heading;
+    for (std::string_view& line : heading) {
+        const std::size_t end = text.find('\n');
+        if (end == std::string_view::npos) return false;
+        line = text.substr(0, end);
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        text.remove_prefix(end + 1);
+    }
+    if (heading[0] != HEADER || !notability.load(heading[1]) || !feed.load(text)) {
+        reset();
+        return false;
+    }
+    return true;
+}
+
+void NewsRecorder::newYear() {
+    notability.takeMarks(gm);
     const std::array<const PersonManager::PersonMap*, Person::TYPE_COUNT> maps = {
         &gm.personManager.actors, &gm.personManager.directors, &gm.personManager.writers};
     for (const PersonManager::PersonMap* map : maps)

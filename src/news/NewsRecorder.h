@@ -43,8 +43,9 @@ public:
     void nominations(std::int32_t awardShow);
     void winners(std::int32_t awardShow);
     void bailout(const Studio& studio, double cash);
-    // Before the year's retirements: the notable people about to retire.
-    void retirements();
+    // At the turn of the year, before the retirements: ranks the year's notable people and reports
+    // those about to retire.
+    void newYear();
     void sequel(const Movie& movie, const Franchise& franchise);
 
     // The year's biggest opening and top grosser so far, as of the end of the last week simulated.
@@ -58,6 +59,12 @@ public:
         bool operator==(const YearLeaders&) const = default;
     };
     const YearLeaders& yearLeaders();
+
+    // The news file: a header, the year's notability marks, then the feed.
+    static constexpr std::string_view HEADER = "NEWS,1";
+    std::string text() const;
+    // Reads a news file; a damaged one leaves an empty feed, no marks, and the answer false.
+    bool load(std::string_view text);
 
     NewsFeed feed;
 

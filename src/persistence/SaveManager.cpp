@@ -226,11 +226,10 @@ bool SaveManager::loadSave(const std::string& filename) {
 }
 
 void SaveManager::loadNews(const std::string& filename) {
-    NewsFeed& feed = gm.news.feed;
-    feed.clear();
+    gm.news.reset();
     const std::string path = folderName(filename) + "/" + std::string(NEWS_FILE);
     std::string text;
-    if (gm.fileManager.exists(path) && gm.fileManager.readText(path, useCompression, text)) feed.load(text);
+    if (gm.fileManager.exists(path) && gm.fileManager.readText(path, useCompression, text)) gm.news.load(text);
 }
 
 bool SaveManager::saveFile() { return saveFile(gm.gameInfo.saveName); }
@@ -244,7 +243,7 @@ bool SaveManager::writeFiles(const std::string& filename) {
     std::lock_guard lock(buildMutex);
     if (!builtBody) builtBody = std::make_unique<SaveWriter>();
     builtBody->clear();
-    return outputSave(*builtBody, info) && writeSave(filename, info, builtBody->view(), gm.news.feed.text());
+    return outputSave(*builtBody, info) && writeSave(filename, info, builtBody->view(), gm.news.text());
 }
 
 bool SaveManager::finishSave(bool written) {

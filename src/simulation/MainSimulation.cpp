@@ -115,7 +115,7 @@ void MainSimulation::simulateWeek(GameManager& gm) {
     if (Helper::getWeek(gm.gameInfo.week) == 1) {
         PersonManager& people = gm.personManager;
         people.agePeople();
-        gm.news.retirements();
+        gm.news.newYear();
         people.retirePeople();
         people.createDirectorPool(28, false);
         people.createWriterPool(20, false);

@@ -81,11 +81,10 @@ TEST(NewsFeed, TheSavedTextLoadsBackAndADamagedOneLeavesItEmpty) {
     NewsFeed copy;
     ASSERT_TRUE(copy.load(feed.text()));
     EXPECT_EQ(copy.all(), feed.all());
-    const std::string crlf = "NEWS,1\r\n3,6,1,,,,-1,Acme signs\r\n";
+    const std::string crlf = "3,6,1,,,,-1,Acme signs\r\n";
     ASSERT_TRUE(copy.load(crlf));
     EXPECT_EQ(copy.all().front().text, "Acme signs");
-    for (const std::string& damaged : {std::string(), std::string("NEWS,2\n"), feed.text() + "5,0,0\n",
-                                      std::string("3,6,1,,,,-1,no header\n")}) {
+    for (const std::string& damaged : {std::string("NEWS,1\n"), feed.text() + "5,0,0\n", "x" + feed.text()}) {
         ASSERT_TRUE(copy.load(feed.text()));
         EXPECT_FALSE(copy.load(damaged)) << damaged;
         EXPECT_TRUE(copy.all().empty());

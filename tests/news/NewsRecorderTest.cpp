@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "../movies/MovieFixture.h"
+#include "core/Helper.h"
 #include "movies/BoxOfficeChart.h"
 #include "simulation/FestivalAuction.h"
 #include "simulation/MainSimulation.h"
@@ -103,11 +104,22 @@ TEST_F(NewsRecorderTest, OnlyTheTopTenthOfAProfessionIsNotable) {
     // The retired leave the ranking: of eighteen actors the best alone is the top tenth.
     actors[18]->retire();
     actors[19]->retire();
-    gm.gameInfo.week += 1;
+    gm.news.newYear();  // the marks are taken afresh at the turn of the year
     gm.news.signing(movie, *actors[16], 1, 0);
     gm.news.signing(movie, *actors[17], 1, 0);
     ASSERT_EQ(items().size(), 4u);
     EXPECT_EQ(items().back().personID, "Ac18");
+
+    // The marks travel with the news file, which reads back whole; a damaged heading leaves nothing.
+    const std::string saved = gm.news.text();
+    EXPECT_NE(saved.find("\nMARKS," + std::to_string(Helper::getYear(WEEK)) + ",90,1,101\n"), std::string::npos) << saved;
+    ASSERT_TRUE(gm.news.load(saved));
+    EXPECT_EQ(gm.news.text(), saved);
+    for (const char* damaged : {"NEWS,1\nMARKS,1,2\n", "NEWS,1\nMARKS,1,2,3,x\n", "NEWS,1\n", "MARKS,1,2,3,4\n"}) {
+        EXPECT_FALSE(gm.news.load(damaged)) << damaged;
+        EXPECT_TRUE(items().empty());
+        ASSERT_TRUE(gm.news.load(saved));
+    }
 }
 
 TEST_F(NewsRecorderTest, AnAuctionSaysWhoWonAndWhatThePlayerBid) {
