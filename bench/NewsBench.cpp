@@ -48,14 +48,12 @@ void newsOfAWeekAtYear50(benchmark::State& state) {
     world.reset();
 }
 
-// Paging the news screen through a full feed: the last page of the rivals' items, the slowest to reach.
+// What the news screen does on every page turn over a full two-year feed: list the rivals' items.
 void newsPageOfTwoYears(benchmark::State& state) {
     static std::unique_ptr<BenchWorld> world;
     world = std::make_unique<BenchWorld>(2);
     const NewsFeed& feed = world->gm.news.feed;
-    const std::size_t perPage = 20;
-    const std::size_t last = feed.count(NewsFeed::Filter::Rivals) / perPage;
-    for (auto _ : state) benchmark::DoNotOptimize(feed.page(NewsFeed::Filter::Rivals, last, perPage));
+    for (auto _ : state) benchmark::DoNotOptimize(feed.newestFirst(NewsFeed::Filter::Rivals));
     state.counters["feedItems"] = static_cast<double>(feed.all().size());
     world.reset();
 }

@@ -73,20 +73,11 @@ bool NewsFeed::passes(const NewsItem& item, Filter filter) {
     return true;
 }
 
-std::size_t NewsFeed::count(Filter filter) const {
-    if (filter == Filter::All) return items.size();
-    return static_cast<std::size_t>(
-        std::count_if(items.begin(), items.end(), [filter](const NewsItem& item) { return passes(item, filter); }));
-}
-
-std::vector<const NewsItem*> NewsFeed::page(Filter filter, std::size_t page, std::size_t perPage) const {
+std::vector<const NewsItem*> NewsFeed::newestFirst(Filter filter) const {
     std::vector<const NewsItem*> out;
-    const std::size_t first = page * perPage;
-    std::size_t seen = 0;
-    for (auto it = items.rbegin(); it != items.rend() && out.size() < perPage; ++it) {
-        if (!passes(*it, filter)) continue;
-        if (seen++ >= first) out.push_back(&*it);
-    }
+    out.reserve(items.size());
+    for (auto it = items.rbegin(); it != items.rend(); ++it)
+        if (passes(*it, filter)) out.push_back(&*it);
     return out;
 }
 

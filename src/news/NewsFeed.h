@@ -31,9 +31,8 @@ public:
     // Replaces the feed with saved items; at a damaged line the feed is left empty and the answer is false.
     bool load(std::string_view text);
 
-    std::size_t count(Filter filter) const;
-    // The items of page `page` (from 0) under the filter, newest first.
-    std::vector<const NewsItem*> page(Filter filter, std::size_t page, std::size_t perPage) const;
+    // The items under the filter, newest first: what the news screen pages through.
+    std::vector<const NewsItem*> newestFirst(Filter filter) const;
     // Up to `n` items of week `fromWeek` or later, the player's own first, then by how much they say,
     // newest first among equals.
     std::vector<const NewsItem*> headlines(std::int32_t fromWeek, std::size_t n) const;

@@ -47,17 +47,13 @@ TEST(NewsItem, ThePrintedLineCarriesYearWeekAndKind) {
               "Y3 W12  release  Paragon Vale opens \"Steel Water\" (action, $60 M)");
 }
 
-TEST(NewsFeed, PagesNewestFirstUnderEachFilter) {
+TEST(NewsFeed, ListsNewestFirstUnderEachFilter) {
     NewsFeed feed;
     for (int i = 0; i < 7; ++i) feed.add(item(100 + i, Kind::Release, i % 3 == 0, "n" + std::to_string(i)));
-    EXPECT_EQ(feed.count(Filter::All), 7u);
-    EXPECT_EQ(feed.count(Filter::Mine), 3u);
-    EXPECT_EQ(feed.count(Filter::Rivals), 4u);
-    EXPECT_EQ(texts(feed.page(Filter::All, 0, 3)), (std::vector<std::string>{"n6", "n5", "n4"}));
-    EXPECT_EQ(texts(feed.page(Filter::All, 2, 3)), (std::vector<std::string>{"n0"}));
-    EXPECT_TRUE(feed.page(Filter::All, 3, 3).empty());
-    EXPECT_EQ(texts(feed.page(Filter::Mine, 0, 2)), (std::vector<std::string>{"n6", "n3"}));
-    EXPECT_EQ(texts(feed.page(Filter::Rivals, 1, 2)), (std::vector<std::string>{"n2", "n1"}));
+    EXPECT_EQ(texts(feed.newestFirst(Filter::All)), (std::vector<std::string>{"n6", "n5", "n4", "n3", "n2", "n1", "n0"}));
+    EXPECT_EQ(texts(feed.newestFirst(Filter::Mine)), (std::vector<std::string>{"n6", "n3", "n0"}));
+    EXPECT_EQ(texts(feed.newestFirst(Filter::Rivals)), (std::vector<std::string>{"n5", "n4", "n2", "n1"}));
+    EXPECT_TRUE(NewsFeed().newestFirst(Filter::All).empty());
 }
 
 TEST(NewsFeed, KeepsTwoYearsAndOneLineATime) {
