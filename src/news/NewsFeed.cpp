@@ -89,8 +89,17 @@ std::vector<const NewsItem*> NewsFeed::headlines(std::int32_t fromWeek, std::siz
         if (a->mine != b->mine) return a->mine;
         return HEADLINE_RANK[static_cast<std::size_t>(a->kind)] < HEADLINE_RANK[static_cast<std::size_t>(b->kind)];
     });
-    if (recent.size() > n) recent.resize(n);
-    return recent;
+    // One headline per kind, so that a week of releases does not fill the front page.
+    std::vector<const NewsItem*> chosen;
+    std::array<bool, NewsItem::KIND_COUNT> taken{};
+    for (const NewsItem* item : recent) {
+        if (chosen.size() == n) break;
+        bool& kindTaken = taken[static_cast<std::size_t>(item->kind)];
+        if (kindTaken) continue;
+        kindTaken = true;
+        chosen.push_back(item);
+    }
+    return chosen;
 }
 
 }  // namespace backlot

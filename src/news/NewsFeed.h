@@ -33,8 +33,8 @@ public:
 
     // The items under the filter, newest first: what the news screen pages through.
     std::vector<const NewsItem*> newestFirst(Filter filter) const;
-    // Up to `n` items of week `fromWeek` or later, the player's own first, then by how much they say,
-    // newest first among equals.
+    // Up to `n` items of week `fromWeek` or later, one per kind, the player's own first, then by how much
+    // they say, newest first among equals.
     std::vector<const NewsItem*> headlines(std::int32_t fromWeek, std::size_t n) const;
 
     const std::deque<NewsItem>& all() const { return items; }

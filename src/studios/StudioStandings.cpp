@@ -14,7 +14,8 @@ namespace backlot {
 
 StudioStandings StudioStandings::of(const GameManager& gm) {
     StudioStandings standings;
-    const std::int32_t current = Helper::getYear(gm.gameInfo.week);
+    // The year of the last week played: at a year's first week the year just ended is still "this year".
+    const std::int32_t current = std::max(Helper::getYear(gm.gameInfo.week - 1), std::int32_t{1});
     const std::int32_t first = std::max(current - YEARS_SHOWN + 1, std::int32_t{1});
     for (std::int32_t year = first; year <= current; ++year) standings.years.push_back(year);
     const std::size_t yearCount = standings.years.size();

@@ -87,7 +87,7 @@ TEST(NewsFeed, TheSavedTextLoadsBackAndADamagedOneLeavesItEmpty) {
     }
 }
 
-TEST(NewsFeed, HeadlinesPutThePlayersNewsFirstThenWhatSaysMost) {
+TEST(NewsFeed, HeadlinesPutThePlayersNewsFirstThenWhatSaysMostOnePerKind) {
     NewsFeed feed;
     feed.add(item(9, Kind::Record, false, "too old"));
     feed.add(item(10, Kind::Release, false, "release"));
@@ -95,7 +95,8 @@ TEST(NewsFeed, HeadlinesPutThePlayersNewsFirstThenWhatSaysMost) {
     feed.add(item(11, Kind::Signing, true, "my signing"));
     feed.add(item(11, Kind::Award, false, "award"));
     feed.add(item(12, Kind::Record, false, "newer record"));
-    EXPECT_EQ(texts(feed.headlines(10, 3)), (std::vector<std::string>{"my signing", "newer record", "record"}));
+    // One record only: the newer.
+    EXPECT_EQ(texts(feed.headlines(10, 3)), (std::vector<std::string>{"my signing", "newer record", "award"}));
     EXPECT_EQ(texts(feed.headlines(12, 3)), (std::vector<std::string>{"newer record"}));
     EXPECT_TRUE(feed.headlines(13, 3).empty());
 }

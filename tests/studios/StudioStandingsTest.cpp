@@ -23,7 +23,7 @@ protected:
 
 TEST_F(StudioStandingsTest, GrossesFallInTheirCalendarYearAndThePlayerLeadsTheRows) {
     gm.gameInfo.setStudio(player);
-    gm.gameInfo.week = 48 * 12 + 3;  // year 12
+    gm.gameInfo.week = 48 * 12 + 3;  // year 12, week 4
     std::vector<Studio*> rivals;
     for (int i = 0; i < 7; ++i) rivals.push_back(addStudio("Rv" + std::to_string(i), 0));
     addStudio(StudioManager::SPEC_ID, 0);
@@ -54,9 +54,12 @@ TEST_F(StudioStandingsTest, GrossesFallInTheirCalendarYearAndThePlayerLeadsTheRo
 }
 
 TEST_F(StudioStandingsTest, AYoungGameShowsItsFirstYearsAndAnEmptyMarket) {
-    gm.gameInfo.week = 48 + 5;
+    gm.gameInfo.week = 48;  // year 1, week 1: nothing played yet
     const StudioStandings standings = StudioStandings::of(gm);
     EXPECT_EQ(standings.years, (std::vector<std::int32_t>{1}));
+    // At the first week of a year the year just played is still this year.
+    gm.gameInfo.week = 48 * 5;
+    EXPECT_EQ(StudioStandings::of(gm).years.back(), 4);
     ASSERT_EQ(standings.rows.size(), 1u);  // no player set: the one studio is a rival
     EXPECT_FALSE(standings.rows[0].player);
     EXPECT_EQ(standings.rows[0].share, 0);
