@@ -4,6 +4,7 @@
 #   ./backlot.sh test        install what is missing, build, run the whole test suite
 #   ./backlot.sh test-asan   the same under AddressSanitizer + UndefinedBehaviorSanitizer (build-asan/)
 #   ./backlot.sh bench       build and run the benchmarks (build-bench/)
+#   ./backlot.sh package     Release build of the programs (build-release/) and its Debian package
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -14,11 +15,16 @@ PACKAGES=(build-essential cmake pkg-config libgtest-dev libgmock-dev libbenchmar
           qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtquick-controls
           qml6-module-qtquick-layouts qml6-module-qtquick-shapes qml6-module-qtquick-particles
           fonts-dejavu-core fonts-lobster fonts-liberation fonts-cantarell fonts-urw-base35)
+# What cpack's Debian generator runs: dpkg-shlibdeps (dpkg-dev) and file.
+PACKAGE_TOOLS=(dpkg-dev file)
 JOBS=$(nproc 2>/dev/null || echo 2)
+# Warnings are errors where we choose (the suite, CI); a packager's build takes the default, off.
+WERROR=${BACKLOT_WERROR:-OFF}
 
-install_missing() {
-    local missing=()
-    for p in "${PACKAGES[@]}"; do
+install_missing() {  # install_missing [PACKAGE...] (default: the build's packages)
+    local wanted=("$@") missing=()
+    [ ${#wanted[@]} -gt 0 ] || wanted=("${PACKAGES[@]}")
+    for p in "${wanted[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
@@ -48,12 +54,12 @@ case "${1:-}" in
         ;;
     test)
         install_missing
-        build build
+        build build -DBACKLOT_WERROR=ON
         run_tests build
         ;;
     test-asan)
         install_missing
-        build build-asan -DBACKLOT_SANITIZE=address
+        build build-asan -DBACKLOT_SANITIZE=address -DBACKLOT_WERROR=ON
         ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_tests build-asan
         ;;
     bench)
@@ -62,8 +68,15 @@ case "${1:-}" in
         shift
         ./build-bench/bench/backlot_bench "$@"
         ;;
+    package)
+        install_missing
+        install_missing "${PACKAGE_TOOLS[@]}"
+        # The programs alone, optimised, without the tests.
+        build build-release -DCMAKE_BUILD_TYPE=Release -DBACKLOT_BUILD_TESTS=OFF -DBACKLOT_WERROR="$WERROR"
+        (cd build-release && cpack -G DEB)
+        ;;
     *)
-        echo "usage: $0 play|test|test-asan|bench" >&2
+        echo "usage: $0 play|test|test-asan|bench|package" >&2
         exit 2
         ;;
 esac

@@ -2,7 +2,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -17,6 +16,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "Version.h"
 #include "core/GameManager.h"
 #include "core/Helper.h"
 #include "core/NewGame.h"
@@ -53,16 +53,6 @@ void seedRandom(const std::optional<std::uint64_t>& seed) {
     Rand::seed(seed ? *seed : (std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}());
 }
 
-// Scripted runs that must repeat byte for byte pin the save time stamp the usual way.
-void pinClock() {
-    const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
-    if (epoch == nullptr) return;
-    char* end = nullptr;
-    const long long value = std::strtoll(epoch, &end, 10);
-    if (end != epoch && *end == '\0' && value >= 0 && value <= INT32_MAX)
-        TimeManager::setFixedEpoch(static_cast<std::int32_t>(value));
-}
-
 bool ensureDirectory(const std::string& dir) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
@@ -97,6 +87,7 @@ int runNew(const NewOptions& o) {
     logo.setName(o.studio);
     if (!NewGame::createGame(gm, logo, o.cash, o.save)) {
         std::cerr << NewGame::CREATE_ERROR << "\n";
+        if (!gm.saveManager.saveError().empty()) std::cerr << gm.saveManager.saveError() << "\n";
         return EXIT_LOAD_FAILED;
     }
     std::cout << fmt::format("Created {} ({}, {}) in week {}\n", o.save, gm.gameInfo.studio->getName(gm),
@@ -184,6 +175,7 @@ int runWeeks(const RunOptions& o) {
                   << fmt::format("Prestige level: {}\n", r.prestige)
                   << (r.autoSaved ? "Auto-saved.\n" : "The auto-save failed.\n");
     }
+    if (!r.autoSaved) std::cerr << "The auto-save failed: " << gm.saveManager.saveError() << "\n";
     return r.autoSaved ? 0 : EXIT_LOAD_FAILED;
 }
 
@@ -258,7 +250,7 @@ int runGenerate(const std::string& outDir, std::uint64_t seed) {
 
 int main(int argc, char** argv) {
     CLI::App app{"Backlot headless simulator: runs the studio game without a window."};
-    app.set_version_flag("--version", "backlot-sim save format " + std::to_string(GameManager::VERSION));
+    app.set_version_flag("--version", fmt::format("backlot-sim {} (save format {})", BACKLOT_VERSION, GameManager::VERSION));
     app.require_subcommand(1);
 
     NewOptions newOptions;
@@ -300,7 +292,7 @@ int main(int argc, char** argv) {
         const int code = app.exit(e);
         return code == 0 ? 0 : EXIT_BAD_INPUT;
     }
-    pinClock();
+    TimeManager::pinFromEnvironment();
     if (*newCommand) return runNew(newOptions);
     if (*runCommand) return runWeeks(runOptions);
     if (*listCommand) return runList(listDir, listJson);

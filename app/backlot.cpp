@@ -1,45 +1,122 @@
 // The game window. `backlot --play SCRIPT` plays a script against it (see README) and exits with its
-// result; `--data-dir DIR` keeps saves and preferences in DIR instead of the user's data folder.
+// result; `--data-dir DIR` keeps saves and preferences in DIR instead of the user's data folder;
+// `--seed N` makes the game's draws and New Studio's world repeat.
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QStandardPaths>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
+#include "Version.h"
+#include "core/Rand.h"
+#include "core/TimeManager.h"
 #include "ui/framework/Engine.h"
 #include "ui/framework/LoadingScreen.h"
 #include "ui/framework/ScriptPlayer.h"
 #include "ui/framework/SettingsPreferences.h"
+#include "ui/framework/WorldSeed.h"
+
+namespace {
+
+constexpr int EXIT_BAD_USAGE = 2;
+
+struct Options {
+    QCommandLineParser parser;
+    QCommandLineOption help = parser.addHelpOption();
+    QCommandLineOption version = parser.addVersionOption();
+    QCommandLineOption play{QStringLiteral("play"), QStringLiteral("Play SCRIPT against the window, then exit."),
+                            QStringLiteral("SCRIPT")};
+    QCommandLineOption dataDir{QStringLiteral("data-dir"),
+                               QStringLiteral("Keep saves and settings in DIR (default: ~/.local/share/backlot)."),
+                               QStringLiteral("DIR")};
+    QCommandLineOption seed{QStringLiteral("seed"),
+                            QStringLiteral("Seed the game's random numbers; New Studio founds its world from N."),
+                            QStringLiteral("N")};
+
+    Options() {
+        parser.setApplicationDescription(QStringLiteral("Backlot, the film-studio game"));
+        // Qt's own window options are single-dash words (-platform offscreen).
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        parser.addOption(play);
+        parser.addOption(dataDir);
+        parser.addOption(seed);
+        // Known here, so that the whole command line is checked before the window's application
+        // exists (it needs a display); that application then reads them itself.
+        for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+                                 "qwindowicon", "qwindowtitle", "qmljsdebugger", "display", "session"}) {
+            QCommandLineOption qt(QString::fromLatin1(name), QString(), QStringLiteral("VALUE"));
+            qt.setFlags(QCommandLineOption::HiddenFromHelp);
+            parser.addOption(qt);
+        }
+        QCommandLineOption reverse(QStringLiteral("reverse"));
+        reverse.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(reverse);
+    }
+};
+
+QStringList argumentList(int argc, char** argv) {
+    QStringList list;
+    for (int i = 0; i < argc; ++i) list.push_back(QString::fromLocal8Bit(argv[i]));
+    return list;
+}
+
+int usageError(const QString& message) {
+    std::fprintf(stderr, "backlot: %s\nTry 'backlot --help' for the options.\n", qPrintable(message));
+    return EXIT_BAD_USAGE;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+    QCoreApplication::setApplicationName(QStringLiteral("backlot"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(BACKLOT_VERSION));
+    Options options;
+    QCommandLineParser& parser = options.parser;
+    if (!parser.parse(argumentList(argc, argv))) return usageError(parser.errorText());
+    if (!parser.positionalArguments().isEmpty())
+        return usageError(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+    if (parser.isSet(options.help) || parser.isSet(QStringLiteral("help-all")) || parser.isSet(options.version)) {
+        QCoreApplication core(argc, argv);  // the usage line names the program from it
+        if (parser.isSet(options.version)) parser.showVersion();
+        parser.showHelp(0);
+    }
+    std::optional<std::uint64_t> seed;
+    if (parser.isSet(options.seed)) {
+        seed = backlot::WorldSeed::parse(parser.value(options.seed).toStdString());
+        if (!seed) return usageError(QStringLiteral("--seed needs a whole number from 0 to 18446744073709551615"));
+        backlot::Rand::seed(*seed);
+    }
+
     QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("backlot"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Backlot"));
+    backlot::TimeManager::pinFromEnvironment();
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Backlot, the film-studio game"));
-    parser.addHelpOption();
-    const QCommandLineOption play(QStringLiteral("play"), QStringLiteral("Play SCRIPT against the window, then exit."),
-                                  QStringLiteral("SCRIPT"));
-    const QCommandLineOption dataDir(QStringLiteral("data-dir"), QStringLiteral("Keep saves and settings in DIR."),
-                                     QStringLiteral("DIR"));
-    parser.addOption(play);
-    parser.addOption(dataDir);
-    parser.process(app);
-
-    const QString dir = parser.isSet(dataDir) ? parser.value(dataDir)
-                                              : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString dir = parser.isSet(options.dataDir)
+                            ? parser.value(options.dataDir)
+                            : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (!QDir().mkpath(dir)) {
         std::fprintf(stderr, "backlot: cannot create the data directory %s\n", qPrintable(dir));
         return 1;
     }
     backlot::SettingsPreferences preferences(QDir(dir).filePath(QStringLiteral("preferences.ini")));
     backlot::Engine engine(preferences, dir);
+    engine.launchSeed = seed;
+    // One window per data folder, holding it until it closes: a second one would save over the first's
+    // games. The wait lets a simulator finish a save it is writing there.
+    if (!engine.gameManager.fileManager.claimDataDirectory(std::chrono::seconds(1))) {
+        const std::string_view message = backlot::FileManager::IN_USE_MESSAGE;
+        std::fprintf(stderr, "backlot: %.*s%s\n", static_cast<int>(message.size()), message.data(), qPrintable(dir));
+        return 1;
+    }
 
     std::unique_ptr<backlot::ScriptPlayer> player;
-    if (parser.isSet(play)) {
-        player = std::make_unique<backlot::ScriptPlayer>(engine, parser.value(play));
+    if (parser.isSet(options.play)) {
+        player = std::make_unique<backlot::ScriptPlayer>(engine, parser.value(options.play));
         if (!player->load()) {
             std::fprintf(stderr, "backlot: %s\n", qPrintable(player->error()));
             return 1;

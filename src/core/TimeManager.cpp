@@ -3,6 +3,7 @@
 #include <atomic>
 #include <climits>
 #include <chrono>
+#include <cstdlib>
 
 namespace backlot {
 namespace {
@@ -19,5 +20,14 @@ std::int32_t TimeManager::epoch() {
 }
 
 void TimeManager::setFixedEpoch(std::optional<std::int32_t> value) { fixedEpoch.store(value ? *value : UNSET); }
+
+void TimeManager::pinFromEnvironment() {
+    const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
+    if (epoch == nullptr) return;
+    char* end = nullptr;
+    const long long value = std::strtoll(epoch, &end, 10);
+    if (end != epoch && *end == '\0' && value >= 0 && value <= INT32_MAX)
+        setFixedEpoch(static_cast<std::int32_t>(value));
+}
 
 }  // namespace backlot

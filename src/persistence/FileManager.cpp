@@ -5,13 +5,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <set>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
+#include "persistence/FileSystem.h"
+#include "persistence/FolderCommit.h"
 #include "persistence/Parser.h"
 
 namespace backlot {
@@ -138,39 +139,28 @@ bool readWholeFile(const std::string& path, std::string& data) {
     return ok;
 }
 
-bool writeAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        const ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data.remove_prefix(static_cast<std::size_t>(n));
+}  // namespace
+
+namespace {
+
+std::string withoutTrailingSlashes(std::string path) {
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
+}
+
+// The text as it goes on disk.
+bool packed(std::string_view text, bool compression, std::string& out) {
+    if (!compression) {
+        out.assign(text);
+        return true;
     }
-    return true;
-}
-
-// Writes and flushes `data` to a new file at `path`, replacing an old temporary file.
-bool writeDurably(const std::string& path, std::string_view data) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    const bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
-    return ::close(fd) == 0 && ok;
-}
-
-// Makes a rename in the folder survive a power loss.
-void syncDirectory(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+    return gzipCompress(text, out);
 }
 
 }  // namespace
 
-FileManager::FileManager(std::string dataPath) : root(std::move(dataPath)) {
-    while (root.size() > 1 && root.back() == '/') root.pop_back();
-}
+FileManager::FileManager(std::string dataPath)
+    : root(withoutTrailingSlashes(std::move(dataPath))), files(&FileSystem::posix()), lock(root) {}
 
 std::string FileManager::defaultDataPath() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
@@ -215,17 +205,21 @@ bool FileManager::directoryExists(const std::string& path) const {
 }
 
 bool FileManager::createDirectory(const std::string& path) const {
-    if (!isValidPath(path)) return false;
+    if (!isValidPath(path)) return fail("Invalid folder name " + path);
     std::error_code ec;
     fs::create_directories(fullPath(path), ec);
-    return fs::is_directory(fullPath(path), ec);
+    std::error_code typeError;
+    if (fs::is_directory(fullPath(path), typeError)) return true;
+    return fail("Cannot create the folder " + fullPath(path) + ": " + ec.message());
 }
 
 bool FileManager::deleteDirectory(const std::string& path) const {
     if (!directoryExists(path)) return false;
-    std::error_code ec;
-    fs::remove_all(fullPath(path), ec);
-    return !ec;
+    return exclusively(lockWait, [&] {
+        std::error_code ec;
+        fs::remove_all(fullPath(path), ec);
+        return !ec || fail("Cannot delete " + fullPath(path) + ": " + ec.message());
+    });
 }
 
 std::vector<std::string> FileManager::getDirectories(std::string_view prefix) const {
@@ -297,51 +291,72 @@ std::vector<std::string_view> FileManager::splitLines(std::string_view text) {
 
 bool FileManager::saveFile(const std::string& filename, const std::vector<std::string>& lines,
                            bool compression) const {
-    return saveFiles({{filename, joinLines(lines)}}, compression);
-}
-
-bool FileManager::saveFiles(const std::vector<std::pair<std::string, std::string_view>>& files,
-                            bool compression) const {
-    std::vector<std::string> names, temps;
-    for (const auto& [filename, text] : files) {
-        std::string temp;
-        if (!writeTemp(filename, text, compression, temp)) {
-            for (const auto& t : temps) ::unlink(t.c_str());
-            return false;
-        }
-        names.push_back(filename);
-        temps.push_back(std::move(temp));
-    }
-    return commit(names, temps);
-}
-
-bool FileManager::writeTemp(const std::string& filename, std::string_view text, bool compression,
-                            std::string& temp) const {
-    if (!isValidPath(filename)) return false;
-    std::string packed;
-    if (compression) {
-        if (!gzipCompress(text, packed)) return false;
-        text = packed;
-    }
-    temp = fullPath(filename);
-    temp += TEMP_SUFFIX;
-    if (writeDurably(temp, text)) return true;
-    ::unlink(temp.c_str());
+    std::string data;
+    if (!isValidPath(filename) || !packed(joinLines(lines), compression, data)) return false;
+    const std::string target = fullPath(filename);
+    const std::string temp = target + std::string(TEMP_SUFFIX);
+    if (files->writeFile(temp, data) && files->rename(temp, target))
+        return files->syncDirectory(fs::path(target).parent_path().string());
+    files->remove(temp);
     return false;
 }
 
-bool FileManager::commit(const std::vector<std::string>& names, const std::vector<std::string>& temps) const {
-    std::set<std::string> folders;
-    for (std::size_t k = 0; k < names.size(); ++k) {
-        const std::string target = fullPath(names[k]);
-        if (::rename(temps[k].c_str(), target.c_str()) != 0) {
-            for (std::size_t r = k; r < temps.size(); ++r) ::unlink(temps[r].c_str());
-            return false;
-        }
-        folders.insert(fs::path(target).parent_path().string());
+bool FileManager::saveFiles(const std::vector<std::pair<std::string, std::string_view>>& list,
+                            bool compression) const {
+    if (list.empty()) return fail("No files to save");
+    const std::string folder = list.front().first.substr(0, list.front().first.rfind('/'));
+    std::vector<std::string> texts;
+    std::vector<std::pair<std::string, std::string_view>> contents;
+    texts.reserve(list.size());
+    for (const auto& [filename, text] : list) {
+        // Every file directly in the one folder, each once; the journal's name is taken.
+        const std::size_t slash = filename.rfind('/');
+        const std::string name = filename.substr(slash + 1);
+        const bool again = std::any_of(contents.begin(), contents.end(), [&](const auto& c) { return c.first == name; });
+        if (!isValidPath(filename) || slash == std::string::npos || filename.substr(0, slash) != folder || again ||
+            name + std::string(TEMP_SUFFIX) == FolderCommit::JOURNAL)
+            return fail("Invalid file name " + filename);
+        texts.emplace_back();
+        if (!packed(text, compression, texts.back())) return fail("Cannot compress " + filename);
+        contents.emplace_back(name, texts.back());
     }
-    for (const auto& folder : folders) syncDirectory(folder);
-    return true;
+    return exclusively(lockWait, [&] {
+        std::string reason;
+        return (FolderCommit::recover(*files, fullPath(folder), reason) &&
+                FolderCommit::write(*files, fullPath(folder), contents, reason)) ||
+               fail(reason);
+    });
+}
+
+bool FileManager::recoverFolder(const std::string& path, std::chrono::milliseconds wait) const {
+    if (!isValidPath(path)) return fail("Invalid folder name " + path);
+    if (!FolderCommit::unfinished(fullPath(path))) return true;
+    return exclusively(wait, [&] {
+        std::string reason;
+        return FolderCommit::recover(*files, fullPath(path), reason) || fail(reason);
+    });
+}
+
+bool FileManager::exclusively(std::chrono::milliseconds wait, const std::function<bool()>& change) const {
+    std::lock_guard guard(folderMutex);
+    const DataDirectoryLock::Scope hold(lock, wait);
+    if (hold.result() == DataDirectoryLock::State::Busy) return fail(std::string(IN_USE_MESSAGE) + root);
+    return change();
+}
+
+std::string FileManager::lastError() const {
+    std::lock_guard guard(errorMutex);
+    return error;
+}
+
+bool FileManager::fail(std::string reason) const {
+    std::lock_guard guard(errorMutex);
+    error = std::move(reason);
+    return false;
+}
+
+bool FileManager::claimDataDirectory(std::chrono::milliseconds wait) {
+    return lock.acquire(wait) != DataDirectoryLock::State::Busy;
 }
 
 std::vector<std::string> FileManager::loadTextAsset(std::string_view bytes, bool compression) {

@@ -1,25 +1,40 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "persistence/DataDirectoryLock.h"
+
 namespace backlot {
+
+class FileSystem;
 
 // The only code that touches the file system. Every path it is given is relative to the data
 // directory, with '/' between folder and file names; a path that is empty, absolute, or holds an
 // empty, "." or ".." component, a backslash, a control character or an over-long name is refused, so
-// no name can reach outside the data directory.
+// no name can reach outside the data directory. Every change on disk goes through a FileSystem; a save
+// holds the data directory's lock while it writes, so that one process at a time changes the saves.
+// Safe to use from several threads.
 class FileManager {
 public:
     // Suffix of the file a write goes to before it is renamed over the real one.
     static constexpr std::string_view TEMP_SUFFIX = ".tmp";
     // Decompressed save files larger than this are refused rather than exhausting memory.
     static constexpr std::size_t MAX_DECOMPRESSED_BYTES = std::size_t{1} << 30;
+    // How long a save waits for another process to finish with the data directory.
+    static constexpr std::chrono::milliseconds LOCK_WAIT{5000};
+    // The reason given when another process keeps the data directory's lock.
+    static constexpr std::string_view IN_USE_MESSAGE = "Another Backlot process is using the data folder ";
 
     explicit FileManager(std::string dataPath = defaultDataPath());
+    FileManager(const FileManager&) = delete;
+    FileManager& operator=(const FileManager&) = delete;
 
     // $XDG_DATA_HOME/backlot, else ~/.local/share/backlot, else ./backlot-data. Nothing is created.
     static std::string defaultDataPath();
@@ -34,7 +49,8 @@ public:
     bool directoryExists(const std::string& path) const;
     // Creates the folder and any missing parents; true when it exists afterwards.
     bool createDirectory(const std::string& path) const;
-    // False when the folder does not exist; else deletes it with everything in it.
+    // False when the folder does not exist or another process keeps the data directory's lock; else
+    // deletes it with everything in it.
     bool deleteDirectory(const std::string& path) const;
     // The names of the folders directly in the data directory whose names begin with `prefix`, with
     // the prefix removed, in sorted order.
@@ -57,10 +73,27 @@ public:
     // `compression` is on). The text goes to a temporary file in the same folder, is flushed to disk
     // and then renamed over the old file, so an interrupted write leaves the old file whole.
     bool saveFile(const std::string& filename, const std::vector<std::string>& lines, bool compression) const;
-    // Several files, each given as its whole text (line feeds included) and written to its temporary
-    // file first; the renames then happen in the given order, so the last file is replaced only when
-    // every other one is in place.
+    // The files of one folder (not the data directory itself), each given as its whole text (line feeds
+    // included), written as one save (FolderCommit): afterwards the folder holds exactly these files,
+    // all new, or after a failure (false, reason in lastError()) all of its old ones. An unfinished
+    // save found in the folder first is finished or undone.
     bool saveFiles(const std::vector<std::pair<std::string, std::string_view>>& files, bool compression) const;
+    // Finishes or undoes a save that was cut short in the folder, waiting up to `wait` for the data
+    // directory's lock when there is one to repair. True when the folder is missing or holds no
+    // unfinished save afterwards; else false, reason in lastError().
+    bool recoverFolder(const std::string& path, std::chrono::milliseconds wait = LOCK_WAIT) const;
+    // Why the last failed saveFiles, createDirectory, deleteDirectory or recoverFolder failed, in words.
+    std::string lastError() const;
+
+    // Keeps the data directory's lock until this FileManager is gone (the window does, for its whole
+    // life); false when another process still holds it after `wait`.
+    bool claimDataDirectory(std::chrono::milliseconds wait = std::chrono::milliseconds(0));
+    // Whether another process holds the data directory's lock now.
+    bool dataDirectoryInUse() const { return lock.heldElsewhere(); }
+    // Where the changes on disk go; the real file system unless a test puts another in its place.
+    void setFileSystem(FileSystem& fileSystem) { files = &fileSystem; }
+    // How long saveFiles waits for the data directory's lock.
+    void setLockWait(std::chrono::milliseconds wait) { lockWait = wait; }
 
     // The filtered lines of a shipped data file given as bytes, gzip-decompressed first when
     // `compression` is on.
@@ -73,12 +106,20 @@ public:
 
 private:
     std::string fullPath(std::string_view relative) const;
-    // Writes and flushes the text to filename + TEMP_SUFFIX, whose full path goes to `temp`.
-    bool writeTemp(const std::string& filename, std::string_view text, bool compression, std::string& temp) const;
-    // Renames each temporary file over its file, in order; on a failure the rest are removed.
-    bool commit(const std::vector<std::string>& names, const std::vector<std::string>& temps) const;
+    // Records the reason of a failure; gives false.
+    bool fail(std::string reason) const;
+    // Runs `change` alone in the process and, as far as the lock can be had, among the processes:
+    // false (the reason recorded) when another process keeps the data directory's lock past `wait`.
+    bool exclusively(std::chrono::milliseconds wait, const std::function<bool()>& change) const;
 
     std::string root;
+    FileSystem* files;
+    std::chrono::milliseconds lockWait = LOCK_WAIT;
+    mutable DataDirectoryLock lock;
+    // One save or repair at a time within the process; the lock keeps other processes out.
+    mutable std::mutex folderMutex;
+    mutable std::mutex errorMutex;
+    mutable std::string error;
 };
 
 }  // namespace backlot

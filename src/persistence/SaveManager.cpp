@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <new>
 
 #include "core/CustomThread.h"
@@ -28,8 +29,12 @@ void SaveManager::initialize() {
 
 void SaveManager::getSaves() {
     saves.clear();
-    for (const auto& name : gm.fileManager.getDirectories(FOLDER_PREFIX))
+    for (const auto& name : gm.fileManager.getDirectories(FOLDER_PREFIX)) {
+        // A save cut short is finished or undone first, unless another process is at work there: its
+        // summary file is whole either way.
+        if (isValidSaveName(name)) gm.fileManager.recoverFolder(folderName(name), std::chrono::milliseconds(0));
         if (auto save = getInfo(name)) saves.push_back(std::move(*save));
+    }
     sortSaves();
 }
 
@@ -174,6 +179,8 @@ bool SaveManager::loadSave(const std::string& filename) {
     setLoading(true);
     errorStr.clear();
     clear();
+    if (isValidSaveName(filename) && !gm.fileManager.recoverFolder(folderName(filename)))
+        return fail(gm.fileManager.lastError());
     const std::optional<Save> summary = getInfo(filename);
     if (!summary) return fail(MISSING_FILE);
     SaveLines lines;
@@ -243,7 +250,13 @@ bool SaveManager::writeFiles(const std::string& filename) {
     std::lock_guard lock(buildMutex);
     if (!builtBody) builtBody = std::make_unique<SaveWriter>();
     builtBody->clear();
-    return outputSave(*builtBody, info) && writeSave(filename, info, builtBody->view(), gm.news.text());
+    if (!outputSave(*builtBody, info)) {
+        lastSaveError = "Out of memory";
+        return false;
+    }
+    const bool written = writeSave(filename, info, builtBody->view(), gm.news.text());
+    lastSaveError = written ? std::string() : gm.fileManager.lastError();
+    return written;
 }
 
 bool SaveManager::finishSave(bool written) {

@@ -88,7 +88,8 @@ public:
     // Start-up: no saves listed, no job running.
     void initialize();
 
-    // Rebuilds `saves` from the folders on disk, newest first.
+    // Rebuilds `saves` from the folders on disk, newest first, finishing or undoing the saves that were
+    // cut short where no other process is at work.
     void getSaves();
     // The summary of the save `saveName` (without SAVE_), or none when its gameInfo.vrel is missing
     // or unreadable.
@@ -107,9 +108,9 @@ public:
     static bool isValidSaveName(std::string_view saveName);
 
     // Writes the files of the save `filename` in the current layout from their whole texts: the folder
-    // is created, both files are written in full to temporary files, then save.vrel and last
-    // gameInfo.vrel replace the old ones, so a listed summary never describes a body that is not on
-    // disk yet. The news file is written with them (empty text: a save whose feed is empty).
+    // is created, then the files are written as one save (FileManager::saveFiles), so the folder holds
+    // either all of the new files or, after a failure, all of the old ones. A file that belongs to a
+    // save is one entry of the list here: the news file is one (empty text: a save whose feed is empty).
     bool writeSave(const std::string& filename, std::string_view gameInfoText, std::string_view saveText,
                    std::string_view newsText = {}) const;
     // Reads the lines of the save `filename` laid out as `version` says (0: one file per registry,
@@ -129,8 +130,9 @@ public:
     // A new game: clears the registries and loads the five default data sets (studios, movies, people,
     // awards, franchises), stopping with false at the first that fails; then rebuilds the derived lists.
     bool loadDefaults();
-    // Loads the save `filename` (suffix included) into the registries and the game state. On failure
-    // `errorStr` holds the reason and the registries keep what was read so far.
+    // Loads the save `filename` (suffix included) into the registries and the game state, after
+    // finishing or undoing a save of it that was cut short. On failure `errorStr` holds the reason and
+    // the registries keep what was read so far.
     bool loadSave(const std::string& filename);
     // Saves under the game's own name, or into the folder of `filename`; then refreshes the listed
     // summary of the game's plain save and marks the game as saved.
@@ -142,6 +144,9 @@ public:
     // builds and writes the files, and the summary refresh, which changes the game state, runs with
     // `done` when the main loop delivers the result.
     std::unique_ptr<CustomThread> saveJob(std::string filename, std::function<void(bool)> done);
+    // Why the last save that failed did, in words (the system's reason when a file step failed); empty
+    // after a save that worked. Read it once the save has returned or its job has been delivered.
+    const std::string& saveError() const { return lastSaveError; }
     // The text of save.vrel: the game-state block and every registry, each after its marker.
     std::string getSaveText() const;
     // The same as lines.
@@ -185,6 +190,7 @@ private:
     mutable std::mutex buildMutex;
     mutable std::vector<std::unique_ptr<SaveWriter>> pieces;
     std::unique_ptr<SaveWriter> builtBody;
+    std::string lastSaveError;
 
     GameManager& gm;
     mutable std::mutex statusMutex;

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "../ScratchDir.h"
+#include "FaultyFileSystem.h"
 #include "../../bench/SeededWorld.h"
 #include "core/GameManager.h"
 #include "core/Preferences.h"
@@ -362,6 +363,47 @@ TEST_F(SaveLoadTest, AutoAndQuickSavesKeepTheGameNameAndDeletingOneLeavesTheOthe
     }
     EXPECT_FALSE(sm().saveFile("../outside"));
     EXPECT_FALSE(sm().saving());
+}
+
+// A new game saved over an old one of the same name (another studio, later week) and stopped at each
+// file step in turn: the next game to start loads the old game or the new one, never the new registries
+// under the old summary, and finds nothing temporary left.
+TEST_F(SaveLoadTest, ASaveStoppedAtAnyStepLoadsAsTheOldGameOrTheNewOne) {
+    const auto saveGame = [&](const std::string& studioLine, const std::string& id, int week) {
+        sm().clear();
+        ASSERT_TRUE(gm->studioManager.loadStudios({studioLine}));
+        gm->gameInfo.setStudio(gm->studioManager.getStudio(id));
+        gm->gameInfo.setSaveName("Cut");
+        gm->gameInfo.setWeek(week);
+        sm().saveFile();
+    };
+    test::FaultyFileSystem counting;
+    gm->fileManager.setFileSystem(counting);
+    saveGame("SECOND,[Lumen,2,0,3,1,4,1,0,2,2],300.000,1", "SECOND", 90);
+    const int steps = counting.steps();
+    ASSERT_GT(steps, 4);
+
+    int firstNew = 0;
+    for (int k = 1; k <= steps; ++k) {
+        SCOPED_TRACE(::testing::Message() << "stopped at step " << k);
+        gm->fileManager.setFileSystem(FileSystem::posix());
+        saveGame(PLAYER_LINE, "PLAYER", 50);
+        test::FaultyFileSystem stop(test::FaultyFileSystem::Fault::Stop, k);
+        gm->fileManager.setFileSystem(stop);
+        saveGame("SECOND,[Lumen,2,0,3,1,4,1,0,2,2],300.000,1", "SECOND", 90);
+
+        GameManager next(prefs, data.string());
+        next.initialize();
+        ASSERT_TRUE(next.saveManager.loadSave("Cut")) << next.saveManager.errorStr;
+        const bool isNew = next.gameInfo.studio->studioID == "SECOND";
+        EXPECT_EQ(next.gameInfo.week, isNew ? 90 : 50);
+        EXPECT_EQ(next.studioManager.studios.size(), 1u);
+        if (isNew && firstNew == 0) firstNew = k;
+        EXPECT_EQ(isNew, firstNew != 0) << "an earlier step already came out new";
+        for (const auto& entry : fs::directory_iterator(data / "SAVE_Cut"))
+            EXPECT_EQ(entry.path().extension(), ".vrel") << entry.path();
+    }
+    EXPECT_GT(firstNew, 1);
 }
 
 // A save on a worker only writes the files; the game state and the save list change when the main loop

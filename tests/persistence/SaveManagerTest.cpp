@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <string_view>
 #include <thread>
 
 #include "../ScratchDir.h"
+#include "FaultyFileSystem.h"
 #include "core/GameManager.h"
 #include "core/Preferences.h"
 #include "persistence/FileSize.h"
@@ -155,6 +157,51 @@ TEST_F(SaveManagerTest, SaveFilesAreWrittenAndSplitIntoSections) {
     EXPECT_FALSE(sm().writeSave("a/b", text(infoBlock("x", 1)), text(body)));
     EXPECT_FALSE(sm().writeSave("..", text(infoBlock("x", 1)), text(body)));
     EXPECT_FALSE(fs::exists(data / "SAVE_a"));
+}
+
+TEST_F(SaveManagerTest, ListingFinishesCommittedSavesAndUndoesTheOthers) {
+    // Stopped after its journal and first rename: the body is new, the summary waits in its temporary.
+    write("SAVE_Done/save.vrel", ":MOVIES\nnew\n");
+    write("SAVE_Done/gameInfo.vrel", text(infoBlock("Done", 100)));
+    write("SAVE_Done/gameInfo.vrel.tmp", text(infoBlock("Done", 200)));
+    write("SAVE_Done/commit.tmp", "backlot save commit 1\nsave.vrel\ngameInfo.vrel\nend\n");
+    // Stopped before its journal: the old files stand.
+    write("SAVE_Undone/save.vrel", ":MOVIES\nold\n");
+    write("SAVE_Undone/gameInfo.vrel", text(infoBlock("Undone", 100)));
+    write("SAVE_Undone/gameInfo.vrel.tmp", text(infoBlock("Undone", 300)));
+    write("SAVE_Undone/save.vrel.tmp", ":MOVIES\nne");
+
+    sm().getSaves();
+    ASSERT_EQ(sm().saves.size(), 2u);
+    EXPECT_EQ(sm().saves[0].saveName, "Done");
+    EXPECT_EQ(sm().saves[0].timestamp, 200);
+    EXPECT_EQ(sm().saves[1].timestamp, 100);
+    for (const char* folder : {"SAVE_Done", "SAVE_Undone"})
+        for (const auto& entry : fs::directory_iterator(data / folder))
+            EXPECT_EQ(entry.path().extension(), ".vrel") << entry.path();
+    SaveManager::SaveLines lines;
+    ASSERT_TRUE(sm().readSaveLines("Undone", 1, lines));
+    EXPECT_EQ(lines.movies, (Views{"old"}));
+}
+
+TEST_F(SaveManagerTest, AFailedSaveGivesTheSystemsReasonAndKeepsTheOldFiles) {
+    gm->gameInfo.setSaveName("Foo");
+    ASSERT_TRUE(sm().saveFile());
+    EXPECT_EQ(sm().saveError(), "");
+    const auto bytes = [&](const char* file) {
+        std::ifstream in(data / "SAVE_Foo" / file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string info = bytes("gameInfo.vrel"), body = bytes("save.vrel");
+    gm->gameInfo.setWeek(gm->gameInfo.week + 7);
+    test::FaultyFileSystem failing(test::FaultyFileSystem::Fault::Fail, 2);
+    gm->fileManager.setFileSystem(failing);
+    EXPECT_FALSE(sm().saveFile());
+    EXPECT_EQ(sm().saveError().rfind("Cannot write " + (data / "SAVE_Foo/").string(), 0), 0u) << sm().saveError();
+    EXPECT_NE(sm().saveError().find("Input/output error"), std::string::npos) << sm().saveError();
+    EXPECT_EQ(bytes("gameInfo.vrel"), info);
+    EXPECT_EQ(bytes("save.vrel"), body);
+    EXPECT_FALSE(sm().saving());
 }
 
 // The movies of a save are written in pieces on several threads: the save must still hold every movie

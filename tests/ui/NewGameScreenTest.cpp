@@ -1,10 +1,11 @@
 // The new-game screen: its checks in order with their messages, the overwrite question, the logo
-// sliders and the founded game.
+// sliders, the world's seed and the founded game.
 #include <gtest/gtest.h>
 
 #include "ScreensTestSupport.h"
 #include "core/Helper.h"
 #include "core/NewGame.h"
+#include "ui/framework/WorldSeed.h"
 #include "ui/screens/NewGameScreen.h"
 
 namespace backlot {
@@ -83,6 +84,35 @@ TEST_F(NewGameScreenTest, FoundsAGameAtWeek48With75MillionSavedUnderItsName) {
     EXPECT_EQ(saved->studio.cash, 75);
     // The main screen greets a new player with its help once.
     EXPECT_EQ(popupTemplate(), "Help");
+}
+
+TEST_F(NewGameScreenTest, OffersTheLaunchSeedOrAFreshOneAndRefusesASeedThatIsNoWholeNumber) {
+    NewGameScreen& s = start();
+    const std::optional<std::uint64_t> first = WorldSeed::parse(s.seed().toStdString());
+    ASSERT_TRUE(first.has_value()) << s.seed().toStdString();
+    engine.screenManager.openScreen("Main Menu");
+    frames(1);
+    start();
+    EXPECT_NE(WorldSeed::parse(s.seed().toStdString()), first);  // a fresh one each opening
+
+    engine.launchSeed = 18446744073709551615u;
+    engine.screenManager.openScreen("Main Menu");
+    frames(1);
+    start();
+    EXPECT_EQ(s.seed().toStdString(), "18446744073709551615");
+
+    for (const char* text : {"", "-1", "12x", "18446744073709551616"}) {
+        SCOPED_TRACE(text);
+        s.setSeed(QString::fromLatin1(text));
+        found(s, "Foo", "Reel");
+        EXPECT_EQ(popupTemplate(), "Error");
+        EXPECT_EQ(popupMessage(), NewGameScreen::SEED_ERROR);
+        ASSERT_TRUE(pressPopup("OK"));
+        EXPECT_FALSE(s.isCreating());
+        EXPECT_FALSE(folderExists("Foo"));
+    }
+    s.setSeed(QStringLiteral(" 7 "));  // spaces around it are dropped
+    EXPECT_EQ(s.seed().toStdString(), "7");
 }
 
 TEST_F(NewGameScreenTest, AnAutoSaveAloneAsksToOverwriteAndConfirmingKeepsIt) {

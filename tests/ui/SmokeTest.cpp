@@ -357,6 +357,8 @@ TEST_F(ScriptedPlayTest, TheFirstFailingLineIsNamed) {
     EXPECT_EQ(player->error().toStdString(), (script + QStringLiteral(":5: no control \"Main Menu/Missing\"")).toStdString());
     EXPECT_EQ(engine.theme.variant(), "Dark");  // the lines before it ran
 
+    // A screen's view is built when it first opens; once left it stays, hidden.
+    ASSERT_EQ(play(QStringLiteral("tap Main Menu/Credits\nwait 2\nback\nwait 2\n")), 0) << player->error().toStdString();
     struct Case {
         const char* line;
         const char* error;

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/GameManager.h"
@@ -75,6 +76,8 @@ public:
 
     // Where saves live: the user's data folder or --data-dir.
     const QString& dataDir() const { return data; }
+    // The seed of `--seed`: the game's generator starts from it and New Studio offers it.
+    std::optional<std::uint64_t> launchSeed;
 
     Theme theme;
     GameManager gameManager;

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 
-// The game window: every screen side by side (one visible), the popup layer and the confetti above.
+// The game window: the screens side by side (one visible), the popup layer and the confetti above.
 ApplicationWindow {
     id: window
     width: 430
@@ -44,12 +44,19 @@ ApplicationWindow {
 
         Repeater {
             model: screenManager.screens
+            // A screen's view is built the first time it opens and then kept, so the start builds
+            // only the main menu.
             delegate: Loader {
                 required property var modelData
+                readonly property bool current: screenManager.currentScreen === modelData.name
                 objectName: modelData.name
                 anchors.fill: parent
-                visible: screenManager.currentScreen === modelData.name
-                Component.onCompleted: setSource(modelData.qml, { "controller": modelData.controller })
+                visible: current
+                function build() {
+                    if (current && source == "") setSource(modelData.qml, { "controller": modelData.controller })
+                }
+                onCurrentChanged: build()
+                Component.onCompleted: build()
             }
         }
     }

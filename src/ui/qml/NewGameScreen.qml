@@ -76,12 +76,50 @@ ScreenBase {
         }
     }
 
+    // The world's seed, folded away until asked for: the same seed and choices found the same world.
+    Card {
+        id: seedCard
+        property bool open: false
+        width: parent.width
+        spacing: Math.round(8 * start.s)
+        GameButton {
+            objectName: "SeedToggle"
+            kind: "secondary"
+            width: parent.width
+            height: Math.round(44 * start.s)
+            text: (seedCard.open ? "▾ " : "▸ ") + "World seed"
+            font.pixelSize: Math.round(15 * start.ts)
+            onClicked: seedCard.open = !seedCard.open
+        }
+        TextField {
+            id: seedInput
+            objectName: "SeedInput"
+            visible: seedCard.open
+            width: parent.width
+            placeholderText: "A whole number"
+            inputMethodHints: Qt.ImhDigitsOnly
+            validator: RegularExpressionValidator { regularExpression: /[0-9]{0,20}/ }
+            onTextChanged: if (start.c && text !== start.c.seed) start.c.seed = text
+            font.pixelSize: Math.round(17 * start.ts)
+            color: theme.text
+        }
+        Text {
+            visible: seedCard.open
+            width: parent.width
+            wrapMode: Text.WordWrap
+            text: "Share it, or type a friend's, to found the same world."
+            color: theme.subtext
+            font.pixelSize: Math.round(13 * start.ts)
+        }
+    }
+
     // The fields follow the controller when it empties them for a new opening.
     Connections {
         target: start.c
         function onInputChanged() {
             if (saveInput.text !== start.c.saveName) saveInput.text = start.c.saveName
             if (nameInput.text !== start.c.studioName) nameInput.text = start.c.studioName
+            if (seedInput.text !== start.c.seed) seedInput.text = start.c.seed
         }
     }
 

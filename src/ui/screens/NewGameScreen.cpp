@@ -3,11 +3,15 @@
 #include <QVariantMap>
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "core/CustomThread.h"
 #include "core/Helper.h"
 #include "core/NewGame.h"
+#include "core/Rand.h"
 #include "ui/framework/Engine.h"
+#include "ui/framework/WorldSeed.h"
 #include "ui/popups/MessagePopups.h"
 #include "ui/art/StudioLogoPainter.h"
 
@@ -35,6 +39,7 @@ void NewGameScreen::setupInput() {
     nameText.clear();
     for (std::size_t i = 0; i < SLIDER_COUNT; ++i) values[i] = sliderMinimum(static_cast<Slider>(i));
     selectedCash = static_cast<int>(NewGame::DEFAULT_CASH_INDEX);
+    seedText = std::to_string(engine.launchSeed.value_or(WorldSeed::fresh()));
     emit inputChanged();
     emit slidersChanged();
 }
@@ -131,6 +136,13 @@ void NewGameScreen::setCashIndex(int index) {
     emit inputChanged();
 }
 
+void NewGameScreen::setSeed(const QString& text) {
+    const std::string next = text.trimmed().toStdString();
+    if (next == seedText) return;
+    seedText = next;
+    emit inputChanged();
+}
+
 void NewGameScreen::createLogo() {
     studioLogo = StudioLogo(nameText, logoValue(Slider::Surname), logoValue(Slider::Template),
                             logoValue(Slider::Background), logoValue(Slider::Primary), logoValue(Slider::Secondary),
@@ -176,11 +188,18 @@ void NewGameScreen::createGame(bool overwrite) {
         MessagePopups::error(popups, message);
         return;
     }
+    const std::optional<std::uint64_t> seed = WorldSeed::parse(seedText);
+    if (!seed) {
+        MessagePopups::error(popups, SEED_ERROR);
+        return;
+    }
     if (!overwrite && NewGame::saveExists(gm, saveText)) {
         MessagePopups::confirm(popups, std::string(NewGame::OVERWRITE_WARNING), "OVERWRITE", [this] { overwriteSave(); });
         return;
     }
     creating = true;
+    // Seeded as `backlot-sim new --seed` does, so that the same seed and choices found the same world.
+    Rand::seed(*seed);
     popups.ShowPopup("Loading", "Creating Game", "Please wait while your game is setup");
     // The default data is handed over on the main loop, before the job reads it.
     gm.defaultManager.initializeDefaults();

@@ -21,6 +21,7 @@ class NewGameScreen : public CustomBehaviour {
     Q_PROPERTY(QVariantList sliders READ sliders NOTIFY slidersChanged)
     Q_PROPERTY(QStringList cashOptions READ cashOptions NOTIFY inputChanged)
     Q_PROPERTY(int cashIndex READ cashIndex WRITE setCashIndex NOTIFY inputChanged)
+    Q_PROPERTY(QString seed READ seed WRITE setSeed NOTIFY inputChanged)
     Q_PROPERTY(QObject* preview READ previewObject CONSTANT)
 
 public:
@@ -67,6 +68,11 @@ public:
     QStringList cashOptions() const;
     int cashIndex() const { return selectedCash; }
     void setCashIndex(int index);
+    // The world's seed as typed; each opening offers the launch seed or a fresh one.
+    QString seed() const { return QString::fromStdString(seedText); }
+    void setSeed(const QString& text);
+
+    static constexpr const char* SEED_ERROR = "The seed must be a whole number from 0 to 18446744073709551615";
 
     const StudioLogo& getStudioLogo() const { return studioLogo; }
     LogoDrawing& getPreview() { return preview; }
@@ -85,6 +91,7 @@ private:
     std::string nameText;
     std::array<int, SLIDER_COUNT> values{};
     int selectedCash = 2;
+    std::string seedText;
     StudioLogo studioLogo;
     LogoDrawing preview;
     bool creating = false;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "core/GameManager.h"
 #include "movies/MovieGenre.h"
 #include "movies/MovieType.h"
@@ -41,13 +43,10 @@ struct FestivalDates {
 constexpr std::array<FestivalDates, 2> FESTIVALS{{{2, 17}, {1, 35}}};
 
 std::string weeksText(int first, int last) {
-    return first == last ? "Week " + std::to_string(first)
-                         : "Weeks " + std::to_string(first) + "-" + std::to_string(last);
+    return first == last ? fmt::format("Week {}", first) : fmt::format("Weeks {}-{}", first, last);
 }
 
-std::string bonusText(double factor) {
-    return "+" + std::to_string(static_cast<int>(std::lround((factor - 1) * 100))) + "%";
-}
+std::string bonusText(double factor) { return fmt::format("+{}%", std::lround((factor - 1) * 100)); }
 
 QVariantMap section(const char* title, std::vector<Row> rows) {
     std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.first < b.first; });

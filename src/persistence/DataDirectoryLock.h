@@ -1,0 +1,60 @@
+#pragma once
+
+#include <chrono>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+namespace backlot {
+
+// The advisory lock (flock) on LOCK_FILE in the data directory that lets one process at a time change
+// the saves there. Holds nest: the first takes the lock and the last release lets it go, so a process
+// that keeps it for its whole life (the window) still saves through the same object. The lock belongs
+// to the object's open file, so a second object on the same directory, in this process or another,
+// is refused like another process. Safe to use from several threads.
+class DataDirectoryLock {
+public:
+    static constexpr std::string_view LOCK_FILE = "backlot.lock";
+
+    enum class State {
+        Held,         // this object holds the lock
+        Busy,         // another process kept it for the whole wait
+        Unavailable,  // the lock file cannot be opened or locked (errno says why)
+    };
+
+    explicit DataDirectoryLock(std::string dataPath);
+    DataDirectoryLock(const DataDirectoryLock&) = delete;
+    DataDirectoryLock& operator=(const DataDirectoryLock&) = delete;
+    ~DataDirectoryLock();
+
+    // Takes one more hold, waiting up to `wait` while another process has the lock.
+    State acquire(std::chrono::milliseconds wait);
+    // Gives back one hold taken by a Held acquire.
+    void release();
+    // Whether another process holds the lock now; false while this object holds it.
+    bool heldElsewhere() const;
+
+    // One hold for the lifetime of a scope, when it could be taken.
+    class Scope {
+    public:
+        Scope(DataDirectoryLock& lock, std::chrono::milliseconds wait) : lock(lock), state(lock.acquire(wait)) {}
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+        ~Scope() {
+            if (state == State::Held) lock.release();
+        }
+        State result() const { return state; }
+
+    private:
+        DataDirectoryLock& lock;
+        State state;
+    };
+
+private:
+    std::string path;
+    mutable std::mutex mutex;
+    int fd = -1;
+    int holds = 0;
+};
+
+}  // namespace backlot

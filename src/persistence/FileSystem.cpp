@@ -1,0 +1,60 @@
+#include "persistence/FileSystem.h"
+
+#include <cerrno>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace backlot {
+
+namespace {
+
+bool writeAll(int fd, std::string_view data) {
+    while (!data.empty()) {
+        const ssize_t n = ::write(fd, data.data(), data.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+class PosixFileSystem final : public FileSystem {
+public:
+    bool writeFile(const std::string& path, std::string_view data) override {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0) return false;
+        const bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
+        const int savedErrno = errno;
+        const bool closed = ::close(fd) == 0;
+        if (!ok) errno = savedErrno;
+        return ok && closed;
+    }
+
+    bool rename(const std::string& from, const std::string& to) override {
+        return ::rename(from.c_str(), to.c_str()) == 0;
+    }
+
+    bool remove(const std::string& path) override { return ::unlink(path.c_str()) == 0 || errno == ENOENT; }
+
+    bool syncDirectory(const std::string& path) override {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) return false;
+        // Some file systems cannot flush a folder; their renames are as durable as they get.
+        const bool ok = ::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP;
+        ::close(fd);
+        return ok;
+    }
+};
+
+}  // namespace
+
+FileSystem& FileSystem::posix() {
+    static PosixFileSystem files;
+    return files;
+}
+
+}  // namespace backlot

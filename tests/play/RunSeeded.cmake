@@ -1,0 +1,41 @@
+# Seeded play repeats byte for byte: the seeded script runs twice on empty data folders and every
+# file both runs write must be identical, and the studio it founds from seed 7 must be the save that
+# `backlot-sim new --seed 7` writes for the same choices.
+# cmake -DGAME=... -DSIM=... -DSCRIPT=... -DOUT=... -P RunSeeded.cmake (with SOURCE_DATE_EPOCH set)
+file(REMOVE_RECURSE ${OUT})
+foreach(run first second)
+  file(MAKE_DIRECTORY ${OUT}/${run})
+  execute_process(COMMAND ${GAME} --play ${SCRIPT} --data-dir ${OUT}/${run} --seed 7 WORKING_DIRECTORY ${OUT}
+                  RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${SCRIPT} failed in the ${run} run (${result})")
+  endif()
+endforeach()
+execute_process(COMMAND ${SIM} new --data-dir ${OUT}/sim --save Seeded --studio "Seed Reel" --seed 7
+                RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "backlot-sim new failed (${result})")
+endif()
+
+function(expect_same_trees left right)
+  file(GLOB_RECURSE left_files RELATIVE ${left} ${left}/*)
+  file(GLOB_RECURSE right_files RELATIVE ${right} ${right}/*)
+  if(NOT left_files STREQUAL right_files)
+    message(FATAL_ERROR "${left} holds [${left_files}] but ${right} holds [${right_files}]")
+  endif()
+  if(left_files STREQUAL "")
+    message(FATAL_ERROR "${left} is empty")
+  endif()
+  foreach(file ${left_files})
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${left}/${file} ${right}/${file} RESULT_VARIABLE differ)
+    if(differ)
+      message(FATAL_ERROR "${file} differs between ${left} and ${right}")
+    endif()
+  endforeach()
+endfunction()
+
+expect_same_trees(${OUT}/first ${OUT}/second)
+if(NOT EXISTS ${OUT}/first/SAVE_Seeded_AutoSave)
+  message(FATAL_ERROR "the script left no auto-save")
+endif()
+expect_same_trees(${OUT}/first/SAVE_Seeded ${OUT}/sim/SAVE_Seeded)
