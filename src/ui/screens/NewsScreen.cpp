@@ -56,8 +56,10 @@ void NewsScreen::updateChart() {
     GameManager& gm = engine.gameManager;
     // The last week simulated: its grosses are the latest chart.
     const std::int32_t week = gm.gameInfo.week - 1;
-    title = QString::fromStdString(
-        fmt::format("Top Ten - Year {}, Week {}", Helper::getYear(week), Helper::getWeek(week)));
+    // Before the first week of a game there is no week to name.
+    title = QString::fromStdString(week < 0 ? std::string("Top Ten")
+                                            : fmt::format("Top Ten - Year {}, Week {}", Helper::getYear(week),
+                                                          Helper::getWeek(week)));
     const std::vector<BoxOfficeChart::Entry> top = BoxOfficeChart::topTen(gm, week);
     shownRows = static_cast<int>(top.size());
     for (std::size_t i = 0; i < top.size(); ++i) {
@@ -77,7 +79,8 @@ void NewsScreen::updateChart() {
     }
 
     const NewsRecorder::YearLeaders& year = gm.news.yearLeaders();
-    leaders = QString::fromStdString(fmt::format("Year {} So Far", year.year));
+    leaders = QString::fromStdString(year.year < 1 ? std::string("This Year So Far")
+                                                   : fmt::format("Year {} So Far", year.year));
     auto describe = [&gm](const std::string& id, double amount) {
         const Movie* movie = gm.movieManager.getMovie(id);
         return movie == nullptr ? std::string("None yet") : "\"" + movie->name + "\", " + NewsWording::money(amount);
