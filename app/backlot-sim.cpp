@@ -23,6 +23,7 @@
 #include "core/Rand.h"
 #include "core/TimeManager.h"
 #include "core/WorldSeed.h"
+#include "news/NewsItem.h"
 #include "simulation/DefaultsGenerator.h"
 #include "simulation/MainSimulation.h"
 #include "simulation/SimulationRun.h"
@@ -115,6 +116,7 @@ struct RunOptions {
     std::optional<std::uint64_t> seed;
     bool autoplay = false;
     bool json = false;
+    bool news = false;
 };
 
 // Every studio's standing, for balance checks over long runs.
@@ -132,10 +134,21 @@ nlohmann::ordered_json studioTable(GameManager& gm) {
     return table;
 }
 
+nlohmann::ordered_json newsObject(const NewsItem& item) {
+    return {{"week", item.week},       {"kind", NewsItem::kindLabel(item.kind)}, {"text", item.text},
+            {"mine", item.mine},       {"movie", item.movieID},                  {"person", item.personID},
+            {"studio", item.studioID}, {"awardShow", item.awardShow}};
+}
+
 int runWeeks(const RunOptions& o) {
     Session session(o.dataDir);
     GameManager& gm = session.gm;
     gm.gameInfo.autoplay = o.autoplay;
+    nlohmann::ordered_json news = nlohmann::ordered_json::array();
+    gm.news.feed.listener = [&o, &news](const NewsItem& item) {
+        if (o.news) std::cout << item.line() << "\n";
+        if (o.json) news.push_back(newsObject(item));
+    };
     seedRandom(o.seed);
     const std::optional<SimulationRun::Recap> recap = SimulationRun::loadAndSimulate(gm, o.save, o.weeks);
     if (!recap) {
@@ -159,6 +172,7 @@ int runWeeks(const RunOptions& o) {
             {"prestigePoints", r.prestigePoints},
             {"autoSaved", r.autoSaved},
             {"studios", studioTable(gm)},
+            {"news", std::move(news)},
         };
         printJson(json);
     } else {
@@ -267,7 +281,8 @@ int main(int argc, char** argv) {
     runCommand->add_option("--weeks", runOptions.weeks, "Weeks to simulate")->required()->check(CLI::Range(1, 100000));
     runCommand->add_option("--seed", runOptions.seed, "Random seed")->check(SEED_NUMBER);
     runCommand->add_flag("--autoplay", runOptions.autoplay, "Let the rival rules run the player's studio too");
-    runCommand->add_flag("--json", runOptions.json, "Print the recap as one JSON object");
+    runCommand->add_flag("--json", runOptions.json, "Print the recap as one JSON object, with every news item of the run");
+    runCommand->add_flag("--news", runOptions.news, "Print each item of the trade news as it happens");
 
     std::string listDir;
     bool listJson = false;

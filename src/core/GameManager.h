@@ -10,6 +10,7 @@
 #include "core/ThreadManager.h"
 #include "movies/MarketingManager.h"
 #include "movies/MovieManager.h"
+#include "news/NewsRecorder.h"
 #include "people/AvatarManager.h"
 #include "people/NameManager.h"
 #include "people/PersonManager.h"
@@ -69,6 +70,8 @@ public:
     StudioManager studioManager{*this};
     FranchiseManager franchiseManager{*this};
     StudioLogoManager studioLogoManager;
+    // The trade news of the week, written as the simulation runs.
+    NewsRecorder news{*this};
 
 private:
     void activateTheme(const std::string& name);

@@ -60,6 +60,7 @@ Movie* MovieManager::createScript(const std::string& name, Studio& studio, Movie
     studio.addMovie(movie->movieID);
     franchise.addMovie(movie->movieID);
     movie->setFranchiseID(franchise.franchiseID);
+    gameManager.news.sequel(*movie, franchise);
     return movie;
 }
 
@@ -166,6 +167,7 @@ std::string MovieManager::buySpecScript(Movie& movie, Studio& buyer) {
     const double cost = movie.getCost(gameManager);
     if (cost > buyer.cash) return "You do not have enough cash to buy this script";
     buyMovie(movie, buyer, cost);
+    gameManager.news.scriptBought(movie, buyer, cost);
     return {};
 }
 

@@ -175,13 +175,12 @@ double ContractSimulation::getSuggestedSalary(GameManager& gameManager, const Mo
     return std::max(0.1, expected - getSuggestedPoints(gameManager, movie, person) * 0.85 * pointWorth);
 }
 
-ContractSimulation::Result ContractSimulation::offerContract(GameManager& gameManager, Movie& movie, Person& person,
-                                                             Cast::Role role, double salary, double points) {
-    if (movie.getPoints() + points > pointsLimit) return Result::tooManyPoints;
-    const Studio* studio = studioOf(gameManager, movie);
-    if (!studio || studio->cash < salary) return Result::noCash;
-    if (person.busy(gameManager)) return Result::busy;
-    if (salary < 0 || points < 0 || !checkContract(gameManager, movie, person, salary, points)) return Result::tooLow;
+namespace {
+
+// Signs an accepted offer into the open role, if it is still open.
+ContractSimulation::Result sign(GameManager& gameManager, Movie& movie, const Person& person, Cast::Role role,
+                                double salary, double points) {
+    using Result = ContractSimulation::Result;
     switch (person.type) {
         case Person::Type::Writer:
             if (movie.writer) return Result::roleNotOpen;
@@ -200,6 +199,20 @@ ContractSimulation::Result ContractSimulation::offerContract(GameManager& gameMa
         }
     }
     return Result::other;
+}
+
+}  // namespace
+
+ContractSimulation::Result ContractSimulation::offerContract(GameManager& gameManager, Movie& movie, Person& person,
+                                                             Cast::Role role, double salary, double points) {
+    if (movie.getPoints() + points > pointsLimit) return Result::tooManyPoints;
+    const Studio* studio = studioOf(gameManager, movie);
+    if (!studio || studio->cash < salary) return Result::noCash;
+    if (person.busy(gameManager)) return Result::busy;
+    if (salary < 0 || points < 0 || !checkContract(gameManager, movie, person, salary, points)) return Result::tooLow;
+    const Result result = sign(gameManager, movie, person, role, salary, points);
+    if (result == Result::accepted) gameManager.news.signing(movie, person, salary, points);
+    return result;
 }
 
 bool ContractSimulation::interested(GameManager& gameManager, const Movie& movie, const Person& person) {

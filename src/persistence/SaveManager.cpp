@@ -88,11 +88,12 @@ bool SaveManager::isValidSaveName(std::string_view saveName) {
 }
 
 bool SaveManager::writeSave(const std::string& filename, std::string_view gameInfoText,
-                            std::string_view saveText) const {
+                            std::string_view saveText, std::string_view newsText) const {
     if (!isValidSaveName(filename)) return false;
     const std::string folder = folderName(filename);
     if (!gm.fileManager.createDirectory(folder)) return false;
     return gm.fileManager.saveFiles({{folder + "/" + std::string(SAVE_FILE), saveText},
+                                     {folder + "/" + std::string(NEWS_FILE), newsText},
                                      {folder + "/" + std::string(GAME_INFO_FILE), gameInfoText}},
                                     useCompression);
 }
@@ -251,8 +252,16 @@ bool SaveManager::loadSave(const std::string& filename) {
     Studio* studio = gm.studioManager.getStudio(summary->studio.studioID);
     if (studio == nullptr) return fail(STUDIO_NOT_FOUND_ERROR);
     gm.gameInfo.setStudio(studio);
+    loadNews(filename);
     setLoading(false);
     return true;
+}
+
+void SaveManager::loadNews(const std::string& filename) {
+    gm.news.reset();
+    const std::string path = folderName(filename) + "/" + std::string(NEWS_FILE);
+    std::string text;
+    if (gm.fileManager.exists(path) && gm.fileManager.readText(path, useCompression, text)) gm.news.load(text);
 }
 
 bool SaveManager::saveFile() { return saveFile(gm.gameInfo.saveName); }
@@ -270,7 +279,7 @@ bool SaveManager::writeFiles(const std::string& filename) {
         lastSaveError = "Out of memory";
         return false;
     }
-    const bool written = writeSave(filename, info, builtBody->view());
+    const bool written = writeSave(filename, info, builtBody->view(), gm.news.text());
     lastSaveError = written ? std::string() : gm.fileManager.lastError();
     return written;
 }
@@ -531,6 +540,7 @@ void SaveManager::clear() {
     gm.personManager.clearPeople();
     gm.awardManager.clearAwards();
     gm.franchiseManager.clearFranchises();
+    gm.news.reset();
 }
 
 }  // namespace backlot

@@ -41,6 +41,8 @@ public:
     // bytes a file name may have.
     static constexpr std::size_t MAX_SAVE_NAME_BYTES =
         255 - FOLDER_PREFIX.size() - std::max(AUTO_SAVE_SUFFIX.size(), QUICK_SAVE_SUFFIX.size());
+    // The trade news of the last two years; a save without it loads with an empty feed.
+    static constexpr std::string_view NEWS_FILE = "news.vrel";
     // Files of the old layout (version 0), one per registry beside gameInfo.vrel.
     static constexpr std::string_view LEGACY_MOVIES_FILE = "movies.vrel";
     static constexpr std::string_view LEGACY_STUDIOS_FILE = "studios.vrel";
@@ -117,8 +119,9 @@ public:
     // Writes the files of the save `filename` in the current layout from their whole texts: the folder
     // is created, then the files are written as one save (FileManager::saveFiles), so the folder holds
     // either all of the new files or, after a failure, all of the old ones. A file that belongs to a
-    // save is one entry of the list here.
-    bool writeSave(const std::string& filename, std::string_view gameInfoText, std::string_view saveText) const;
+    // save is one entry of the list here: the news file is one (empty text: a save whose feed is empty).
+    bool writeSave(const std::string& filename, std::string_view gameInfoText, std::string_view saveText,
+                   std::string_view newsText = {}) const;
     // Reads the lines of the save `filename` laid out as `version` says (0: one file per registry,
     // else gameInfo.vrel and the sections of save.vrel) into `out`; false when a file is missing.
     bool readSaveLines(const std::string& filename, std::int32_t version, SaveLines& out) const;
@@ -183,6 +186,9 @@ private:
     // The second half, on the thread that owns the game: after a written save marks the game saved and
     // refreshes its listed summary; clears the busy flag either way. Gives back `written`.
     bool finishSave(bool written);
+    // Fills the news feed from the save's news file: empty when the file is missing or damaged, which
+    // costs the news but not the game.
+    void loadNews(const std::string& filename);
     // Replaces the listed summary of the game's plain save with the current game state.
     void refreshSummary();
     // Appends the text of save.vrel, with `gameInfoText` (the game-state block) as its first section;

@@ -95,6 +95,7 @@ void AwardSimulation::setNominations(GameManager& gm, std::int32_t awardShow) {
     setActorNominations(gm, awardShow, movies);
     setActressNominations(gm, awardShow, movies);
     setPictureNominations(gm, awardShow, movies);
+    gm.news.nominations(awardShow);
 }
 
 void AwardSimulation::setWriterNominations(GameManager& gm, std::int32_t awardShow, const std::vector<Movie*>& movies) {
@@ -212,6 +213,7 @@ void AwardSimulation::setWinners(GameManager& gm, std::int32_t awardShow) {
             if (picture) gm.gameInfo.bestPicture = true;
         }
     }
+    gm.news.winners(awardShow);
 }
 
 void AwardSimulation::sort(std::vector<AwardHelper>& awards) {

@@ -16,6 +16,7 @@ bool FestivalAuction::start(GameManager& gm, const std::string& filmID) {
     timeLeft = AUCTION_SECONDS;
     lastUpdate = ROUND_SECONDS;
     leader.clear();
+    playerHighBid.reset();
     studios.clear();
     const std::string player = gm.gameInfo.studio ? gm.gameInfo.studio->studioID : std::string();
     for (const auto& [id, studio] : gm.studioManager.studios)
@@ -61,6 +62,7 @@ bool FestivalAuction::playerBid(GameManager& gm) {
     if (movieID.empty() || player == nullptr || playerLeads(gm) || timeLeft <= 0) return false;
     if (!(player->cash > currentBid + BID_STEP)) return false;
     raise(player->studioID);
+    playerHighBid = currentBid;
     return true;
 }
 
@@ -82,8 +84,10 @@ FestivalAuction::Sale FestivalAuction::finish(GameManager& gm) {
     if (movie != nullptr && buyer != nullptr) {
         sale = {true, playerLeads(gm), currentBid};
         gm.movieManager.buyMovie(*movie, *buyer, currentBid);
+        gm.news.auction(*movie, *buyer, currentBid, playerHighBid);
     }
     leader.clear();
+    playerHighBid.reset();
     currentBid = 0;
     movieID.clear();
     timeLeft = -1;

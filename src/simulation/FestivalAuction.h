@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,8 @@ private:
     double lastUpdate = 0;
     double currentBid = 0;
     std::string leader;
+    // The player's last (so highest) bid in this auction; none while the player has not bid.
+    std::optional<double> playerHighBid;
 };
 
 }  // namespace backlot

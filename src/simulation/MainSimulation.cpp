@@ -70,6 +70,7 @@ void MainSimulation::simulateWeek(GameManager& gm) {
     // writes a save that could not be read back.
     if (gm.gameInfo.week >= Limits::MAX_WEEK) return;
     const int weekOfYear = Helper::getWeek(gm.gameInfo.week);
+    gm.news.startWeek();
     if (weekOfYear == 18 || weekOfYear == 36) sellFestivalFilms(gm);
 
     StudioSimulator::buyScripts(gm);
@@ -107,6 +108,7 @@ void MainSimulation::simulateWeek(GameManager& gm) {
     }
 
     TicketSalesSimulation::simulateWeek(gm);
+    gm.news.boxOffice();
     for (Movie* movie : finished) movies.removeActiveMovie(*movie);
     AwardSimulation::simulateWeek(gm);
 
@@ -117,12 +119,14 @@ void MainSimulation::simulateWeek(GameManager& gm) {
     if (Helper::getWeek(gm.gameInfo.week) == 1) {
         PersonManager& people = gm.personManager;
         people.agePeople();
+        gm.news.newYear();
         people.retirePeople();
         people.createDirectorPool(28, false);
         people.createWriterPool(20, false);
         people.createActorPool(20, false);
         studioBailout(gm);
     }
+    gm.news.endWeek();
 }
 
 void MainSimulation::scriptPhase(GameManager& gm, Movie& movie) {
@@ -246,6 +250,7 @@ void MainSimulation::sellFestivalFilms(GameManager& gm) {
             price = 0;
         }
         gm.movieManager.buyMovie(*movie, *buyer, price);
+        gm.news.festivalSale(*movie, *buyer, price);
     }
     // The sales neither pay nor cost the festival studio anything.
     festival->setCash(festivalCash);
@@ -346,7 +351,9 @@ void MainSimulation::studioBailout(GameManager& gm) {
 
 void MainSimulation::studioFinance(GameManager& gm, const std::string& studioID, double amount) {
     Studio* studio = gm.studioManager.getStudio(studioID);
-    if (studio != nullptr && studio->cash < amount) studio->setCash(amount);
+    if (studio == nullptr || studio->cash >= amount) return;
+    studio->setCash(amount);
+    gm.news.bailout(*studio, amount);
 }
 
 }  // namespace backlot

@@ -9,8 +9,7 @@ namespace backlot {
 
 // The numbers behind an area chart (the weekly box office of a movie): the series scaled into the unit
 // square (x left to right, y from the bottom), the top of the value axis (the highest value) with its
-// tick labels,
-// and the week labels. QML draws it with QtQuick.Shapes.
+// tick labels, and the week labels. QML draws it with QtQuick.Shapes.
 class AreaChartData : public QObject {
     Q_OBJECT
     Q_PROPERTY(QVariantList values READ values WRITE setValues NOTIFY changed)

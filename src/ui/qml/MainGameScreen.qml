@@ -123,6 +123,12 @@ ScreenBase {
         }
     }
 
+    HeadlinesPanel {
+        objectName: "HeadlinesPanel"
+        width: parent.width
+        controller: hub.c
+    }
+
     PanelGrid {
         objectName: "MyPanel"
         width: parent.width
@@ -150,6 +156,7 @@ ScreenBase {
                   { name: "YearlyCalendar", text: "Calendar", icon: "\u25A4" },
                   { name: "GenreTrends", text: "Trends", icon: "\u2191" },
                   { name: "Awards", text: "Awards", icon: "\u265B" },
-                  { name: "Studios", text: "Studios", icon: "\u2302" }]
+                  { name: "Studios", text: "Studios", icon: "\u2302" },
+                  { name: "News", text: "News", icon: "\u2630" }]
     }
 }

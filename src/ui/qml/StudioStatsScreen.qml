@@ -51,6 +51,18 @@ ScreenBase {
         }
     }
     Card {
+        objectName: "StandingsPanel"
+        width: parent.width
+        SectionTitle { text: "Box Office Standings" }
+        StandingsChart {
+            objectName: "Standings"
+            width: parent.width
+            series: stats.c ? stats.c.standings : []
+            years: stats.c ? stats.c.standingYears : []
+            ticks: stats.c ? stats.c.standingTicks : []
+        }
+    }
+    Card {
         objectName: "AwardsPanel"
         width: parent.width
         SectionTitle { text: "Awards" }

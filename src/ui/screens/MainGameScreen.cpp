@@ -4,9 +4,12 @@
 #include <algorithm>
 #include <memory>
 
+#include <fmt/format.h>
+
 #include "core/CustomThread.h"
 #include "core/Helper.h"
 #include "simulation/MainSimulation.h"
+#include "ui/cards/NewsCards.h"
 #include "ui/framework/Engine.h"
 #include "ui/popups/MessagePopups.h"
 #include "ui/cards/StudioCards.h"
@@ -49,6 +52,41 @@ void MainGameScreen::refresh() {
     yearNumber = Helper::getYear(gm.gameInfo.week);
     emit weekChanged();
     updateTasks();
+    updateHeadlines();
+}
+
+void MainGameScreen::updateHeadlines() {
+    const GameManager& gm = engine.gameManager;
+    const NewsFeed& feed = gm.news.feed;
+    std::vector<const NewsItem*> best;
+    std::int32_t from = 0;
+    if (simulatedFrom && simulatedGame == gm.gameInfo.saveName) {
+        from = *simulatedFrom;
+        best = feed.headlines(from, HEADLINES);
+    }
+    // Another game, or one loaded from before that command: the latest week's news.
+    if (best.empty() && !feed.all().empty()) {
+        from = feed.all().back().week;
+        best = feed.headlines(from, HEADLINES);
+    }
+    span.clear();
+    if (!best.empty()) {
+        const auto label = [](std::int32_t week) { return fmt::format("Y{} W{}", Helper::getYear(week), Helper::getWeek(week)); };
+        const std::int32_t to = feed.all().back().week;
+        span = QString::fromStdString(from == to ? "From " + label(to) : "From " + label(from) + " to " + label(to));
+    }
+    shownHeadlines = static_cast<int>(best.size());
+    for (std::size_t i = 0; i < best.size(); ++i) {
+        NewsCards::fill(engine, headlineCards[i].data, *best[i]);
+        headlineCards[i].refresh();
+    }
+    emit headlinesChanged();
+}
+
+QVariantList MainGameScreen::headlineList() {
+    QVariantList list;
+    for (CardView& card : headlineCards) list.push_back(QVariant::fromValue(static_cast<QObject*>(&card)));
+    return list;
 }
 
 Task* MainGameScreen::addTask(const std::string& taskName, const std::string& label, std::function<void()> action) {
@@ -166,6 +204,7 @@ void MainGameScreen::press(const QString& button) {
     else if (b == "GenreTrends") open("Genre Trends");
     else if (b == "Awards") open("Awards");
     else if (b == "Studios") open("Studios");
+    else if (b == "News") open("News");
     else if (b == "Single") {
         weeksToSim = 1;
         simulate();
@@ -183,6 +222,8 @@ void MainGameScreen::simulate() {
     else
         popups.ShowPopup("Loading", "Simulating " + std::to_string(n) + " Weeks", "Simulating " + std::to_string(n) + " weeks...");
     GameManager& gm = engine.gameManager;
+    simulatedFrom = gm.gameInfo.week;
+    simulatedGame = gm.gameInfo.saveName;
     gm.threadManager.addThread(std::make_unique<CustomThread>(
         [&gm, n] {
             gm.gameInfo.clearWeeklySim();

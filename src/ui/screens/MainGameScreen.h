@@ -2,7 +2,10 @@
 
 #include <QString>
 #include <QVariantList>
+#include <array>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +28,9 @@ class MainGameScreen : public CustomBehaviour {
     Q_PROPERTY(int recapNominations READ recapNominations NOTIFY recapChanged)
     Q_PROPERTY(int recapWins READ recapWins NOTIFY recapChanged)
     Q_PROPERTY(QString recapBoxOffice READ recapBoxOffice NOTIFY recapChanged)
+    Q_PROPERTY(QVariantList headlines READ headlineList CONSTANT)
+    Q_PROPERTY(int headlineCount READ headlineCount NOTIFY headlinesChanged)
+    Q_PROPERTY(QString headlineSpan READ headlineSpan NOTIFY headlinesChanged)
 
 public:
     static constexpr const char* HELP =
@@ -38,6 +44,7 @@ public:
         "Save often so you don't lose progress.";
     // The most weeks one simulate command covers.
     static constexpr int MAX_WEEKS_TO_SIM = 48;
+    static constexpr std::size_t HEADLINES = 3;
 
     using CustomBehaviour::CustomBehaviour;
 
@@ -46,6 +53,8 @@ public:
     // Refreshes the studio panel, the week and the task list.
     void refresh();
     void updateTasks();
+    // The best headlines of the last simulate command (before any, of the latest week in the news).
+    void updateHeadlines();
 
     // A button of one of the panels, by its name ("SaveGame", "QuickSave", "Single", ...).
     Q_INVOKABLE void press(const QString& button);
@@ -68,6 +77,12 @@ public:
     int recapNominations() const { return nominations; }
     int recapWins() const { return wins; }
     QString recapBoxOffice() const { return boxOffice; }
+    // Headline cards 0 to headlineCount() - 1 are shown (NewsCards' fields).
+    CardView& headline(std::size_t index) { return headlineCards[index]; }
+    int headlineCount() const { return shownHeadlines; }
+    // The weeks the headlines were chosen from: "Y2 W1 to Y2 W48", or one week.
+    QString headlineSpan() const { return span; }
+    QVariantList headlineList();
 
     bool isSimulating() const { return simulating; }
     bool isSaving() const { return saving; }
@@ -77,6 +92,7 @@ signals:
     void weekChanged();
     void tasksChanged();
     void recapChanged();
+    void headlinesChanged();
 
 private:
     Task* addTask(const std::string& taskName, const std::string& label, std::function<void()> action);
@@ -100,6 +116,12 @@ private:
     int nominations = 0;
     int wins = 0;
     QString boxOffice;
+    // The week the last simulate command started from, and in which game; none before the first one.
+    std::optional<std::int32_t> simulatedFrom;
+    std::string simulatedGame;
+    std::array<CardView, HEADLINES> headlineCards;
+    int shownHeadlines = 0;
+    QString span;
 };
 
 }  // namespace backlot

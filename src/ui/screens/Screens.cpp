@@ -20,6 +20,7 @@
 #include "ui/screens/MarketingScreen.h"
 #include "ui/screens/MovieScreen.h"
 #include "ui/screens/NewGameScreen.h"
+#include "ui/screens/NewsScreen.h"
 #include "ui/screens/SaveGameScreen.h"
 #include "ui/screens/ScheduleScreen.h"
 #include "ui/screens/SearchScreen.h"
@@ -57,6 +58,7 @@ void registerScreens(ScreenManager& screens) {
     screens.registerScreen<FranchiseScreen>("Franchise", QStringLiteral("FranchiseScreen.qml"));
     screens.registerScreen<AwardsScreen>("Awards", QStringLiteral("AwardsScreen.qml"));
     screens.registerScreen<FestivalScreen>("Festival", QStringLiteral("FestivalScreen.qml"));
+    screens.registerScreen<NewsScreen>("News", QStringLiteral("NewsScreen.qml"));
     // The painted studio logo used by these views.
     qmlRegisterType<LogoView>("Backlot", 1, 0, "LogoView");
 }

@@ -1,11 +1,17 @@
 #include "ui/screens/StudioStatsScreen.h"
 
+#include <QVariantMap>
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "core/GameManager.h"
 #include "core/Helper.h"
 #include "studios/Studio.h"
 #include "studios/StudioCareer.h"
+#include "studios/StudioStandings.h"
+#include "news/NewsWording.h"
+#include "ui/art/AreaChartData.h"
 #include "ui/framework/Engine.h"
 #include "ui/cards/StudioCards.h"
 
@@ -27,6 +33,7 @@ void StudioStatsScreen::updateUI() {
         panel.logo.clear();
         panel.refresh();
         stats.refresh();
+        updateStandings();
         return;
     }
     StudioCards::updateInfoPanel(engine, panel, *studio);
@@ -56,6 +63,41 @@ void StudioStatsScreen::updateUI() {
                  "Nominations: " + std::to_string(career.nominations[static_cast<std::size_t>(show)]));
     }
     stats.refresh();
+    updateStandings();
+}
+
+void StudioStatsScreen::updateStandings() {
+    GameManager& gm = engine.gameManager;
+    const StudioStandings table = StudioStandings::of(gm);
+    double highest = 0;
+    for (const StudioStandings::Row& row : table.rows)
+        for (double value : row.byYear) highest = std::max(highest, value);
+    // The best year touches the top, as on the weekly chart; an empty table draws on a unit axis.
+    const double top = highest > 0 ? highest : 1;
+
+    standings.clear();
+    years.clear();
+    ticks.clear();
+    for (const std::int32_t year : table.years) years.push_back(QString::number(year));
+    for (int tick = 0; tick <= AreaChartData::TICKS; ++tick)
+        ticks.push_back(QString::fromStdString(NewsWording::money(top * tick / AreaChartData::TICKS)));
+    const double span = std::max<double>(1, static_cast<double>(table.years.size()) - 1);
+    for (const StudioStandings::Row& row : table.rows) {
+        QVariantList points;
+        for (std::size_t i = 0; i < row.byYear.size(); ++i)
+            points.push_back(QVariantMap{{"x", table.years.size() == 1 ? 0.5 : static_cast<double>(i) / span},
+                                         {"y", row.byYear[i] / top}});
+        const Studio* studio = gm.studioManager.getStudio(row.studioID);
+        standings.push_back(QVariantMap{
+            {"name", QString::fromStdString(studio == nullptr ? row.studioID : studio->getName(gm))},
+            {"player", row.player},
+            {"points", points},
+            {"thisYear", QString::fromStdString(NewsWording::money(row.thisYear))},
+            {"share", row.share},
+            {"shareText", QString::fromStdString(fmt::format("{:.1f} %", row.share * 100))},
+        });
+    }
+    emit standingsChanged();
 }
 
 }  // namespace backlot

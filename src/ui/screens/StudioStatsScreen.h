@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+#include <QVariantList>
 #include <array>
 
 #include "ui/cards/CardView.h"
@@ -11,10 +13,15 @@ namespace backlot {
 // are the fields of `stats`: "Career/<StartingCash|Earnings|BoxOffice|Cash>",
 // "Movies/<Total|Independent|Blockbuster>", "Best/<Opening|Total|Ratio>", "Ratios/<2|3|4|5>",
 // "Awards/BestPicture" and, for each row of the awards panel, "Awards/<row>/<Name|Wins|Nominations>".
+// The standings chart shows the box office by year of the player and the five biggest rivals, each a
+// line of {name, player, points ({x, y} in the unit square), thisYear, share}, and this year's shares.
 class StudioStatsScreen : public CustomBehaviour {
     Q_OBJECT
     Q_PROPERTY(QObject* panel READ panelObject CONSTANT)
     Q_PROPERTY(QObject* stats READ statsObject CONSTANT)
+    Q_PROPERTY(QVariantList standings READ standingsList NOTIFY standingsChanged)
+    Q_PROPERTY(QStringList standingYears READ standingYears NOTIFY standingsChanged)
+    Q_PROPERTY(QStringList standingTicks READ standingTicks NOTIFY standingsChanged)
 
 public:
     // The shows of the awards panel, top to bottom: main show, independent, blockbuster, spring and
@@ -26,15 +33,25 @@ public:
     void opened() override;
     void initialize() { updateUI(); }
     void updateUI();
+    void updateStandings();
 
     CardView& getPanel() { return panel; }
     CardView& getStats() { return stats; }
     QObject* panelObject() { return &panel; }
     QObject* statsObject() { return &stats; }
+    QVariantList standingsList() const { return standings; }
+    QStringList standingYears() const { return years; }
+    // The value axis, bottom first.
+    QStringList standingTicks() const { return ticks; }
+
+signals:
+    void standingsChanged();
 
 private:
     CardView panel;
     CardView stats;
+    QVariantList standings;
+    QStringList years, ticks;
 };
 
 }  // namespace backlot

@@ -1,0 +1,144 @@
+import QtQuick
+import QtQuick.Shapes
+
+// The studios' box office by year, one line each (the player's in the accent colour), with the value
+// ticks on the left, the years underneath and a legend of this year's grosses and market shares.
+Column {
+    id: chart
+    property var series: []
+    property var years: []
+    property var ticks: []
+    readonly property real s: game.uiScale
+    readonly property real ts: game.uiScale * game.textScale
+    readonly property real axisWidth: Math.round(56 * s)
+    // Rival colours that stay clear of both themes' accents (red in the light theme, gold in the dark).
+    readonly property var palette: ["#3d9970", "#8e7dbe", "#4a90c2", "#c06c84", "#7a9a3a", "#6c7a89"]
+    function colorOf(index) { return series[index].player ? theme.accent : palette[index % palette.length] }
+    spacing: Math.round(10 * s)
+
+    Item {
+        width: chart.width
+        height: Math.round(190 * chart.s)
+        Item {
+            id: plot
+            objectName: "Plot"
+            x: chart.axisWidth
+            width: parent.width - chart.axisWidth - Math.round(8 * chart.s)
+            height: parent.height - Math.round(20 * chart.s)
+
+            Repeater {
+                model: chart.ticks.length
+                delegate: Rectangle {
+                    required property int index
+                    width: plot.width
+                    height: 1
+                    y: plot.height - plot.height * index / Math.max(1, chart.ticks.length - 1)
+                    color: theme.cardBorder
+                }
+            }
+            Repeater {
+                model: chart.series
+                delegate: Shape {
+                    required property var modelData
+                    required property int index
+                    anchors.fill: parent
+                    ShapePath {
+                        strokeColor: chart.colorOf(index)
+                        strokeWidth: Math.max(2, Math.round((modelData.player ? 3.5 : 2) * chart.s))
+                        fillColor: "transparent"
+                        joinStyle: ShapePath.RoundJoin
+                        capStyle: ShapePath.RoundCap
+                        PathPolyline {
+                            path: modelData.points.map(p => Qt.point(p.x * plot.width, plot.height - p.y * plot.height))
+                        }
+                    }
+                }
+            }
+        }
+        Repeater {
+            model: chart.ticks
+            delegate: Text {
+                required property int index
+                required property string modelData
+                width: chart.axisWidth - Math.round(6 * chart.s)
+                horizontalAlignment: Text.AlignRight
+                y: plot.height - plot.height * index / Math.max(1, chart.ticks.length - 1) - height / 2
+                text: modelData
+                color: theme.subtext
+                font.pixelSize: Math.round(10 * chart.ts)
+            }
+        }
+        Repeater {
+            objectName: "Years"
+            model: chart.years
+            delegate: Text {
+                required property int index
+                required property string modelData
+                readonly property real step: chart.years.length > 1 ? plot.width / (chart.years.length - 1) : 0
+                x: plot.x + (chart.years.length > 1 ? index * step : plot.width / 2) - width / 2
+                y: plot.height + Math.round(3 * chart.s)
+                text: "Y" + modelData
+                color: theme.subtext
+                font.pixelSize: Math.round(10 * chart.ts)
+            }
+        }
+    }
+
+    Text {
+        objectName: "ThisYear"
+        text: chart.years.length > 0 ? "YEAR " + chart.years[chart.years.length - 1] : ""
+        color: theme.subtext
+        font.pixelSize: Math.round(11 * chart.ts)
+        font.letterSpacing: 0.6
+    }
+    Repeater {
+        objectName: "Legend"
+        model: chart.series
+        delegate: Column {
+            required property var modelData
+            required property int index
+            objectName: "Studio" + index
+            width: chart.width
+            spacing: 2
+            Row {
+                width: parent.width
+                spacing: Math.round(8 * chart.s)
+                Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.round(12 * chart.s)
+                    height: width
+                    radius: width / 2
+                    color: chart.colorOf(index)
+                }
+                FittedText {
+                    objectName: "Name"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width - Math.round(20 * chart.s) - figures.implicitWidth - parent.spacing
+                    text: modelData.name
+                    color: theme.text
+                    baseFont.pixelSize: Math.round(14 * chart.ts)
+                    baseFont.bold: modelData.player
+                }
+                Text {
+                    id: figures
+                    objectName: "Share"
+                    text: modelData.thisYear + "  \u00B7  " + modelData.shareText
+                    color: theme.subtext
+                    font.pixelSize: Math.round(13 * chart.ts)
+                }
+            }
+            Rectangle {
+                width: parent.width
+                height: Math.round(6 * chart.s)
+                radius: height / 2
+                color: theme.cardBorder
+                Rectangle {
+                    width: parent.width * Math.min(1, modelData.share)
+                    height: parent.height
+                    radius: height / 2
+                    color: chart.colorOf(index)
+                }
+            }
+        }
+    }
+}
