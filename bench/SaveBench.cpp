@@ -15,6 +15,7 @@
 
 #include "BenchWorld.h"
 #include "core/CustomThread.h"
+#include "persistence/GrossCausesFile.h"
 #include "persistence/SaveWriter.h"
 
 using namespace backlot;
@@ -54,13 +55,14 @@ void saveGame(benchmark::State& state) {
     counters(state, gm);
 }
 
-// The same two files with their text already built: only the file system's share of a save.
+// The same files with their text already built: only the file system's share of a save.
 void writeSameBytes(benchmark::State& state) {
     GameManager& gm = year50().gm;
     const std::string info = SaveWriter::textOf(gm.gameInfo);
     const std::string body = gm.saveManager.getSaveText();
+    const std::string causes = GrossCausesFile::text(gm);
     for (auto _ : state)
-        if (!gm.saveManager.writeSave("Bench", info, body)) state.SkipWithError("write failed");
+        if (!gm.saveManager.writeSave("Bench", info, body, causes)) state.SkipWithError("write failed");
     counters(state, gm);
 }
 

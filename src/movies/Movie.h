@@ -17,6 +17,7 @@
 #include "people/Cast.h"
 #include "people/Contract.h"
 #include "simulation/GrossBreakdown.h"
+#include "simulation/GrossCauses.h"
 
 namespace backlot {
 
@@ -128,6 +129,9 @@ public:
     std::string studioID;
     // Not saved: why each weekly gross came out as it did, one entry per gross of the current game.
     std::vector<GrossBreakdown> grossBreakdown;
+    // Each weekly gross split into its causes, kept beside the save (ExplanationFile), so a loaded game
+    // still explains the weeks before the load. Weeks of a save without that file have none.
+    std::vector<GrossCauses> grossCauses;
     // Derived, not saved: the award records (wins and nominations), rebuilt from them after a load.
     std::vector<std::string> awards;
     // Indices of the marketing campaigns bought.

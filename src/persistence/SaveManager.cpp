@@ -9,6 +9,7 @@
 #include "core/ParallelTasks.h"
 #include "persistence/FileManager.h"
 #include "persistence/FileSize.h"
+#include "persistence/GrossCausesFile.h"
 #include "persistence/Parser.h"
 #include "persistence/RecordLoader.h"
 #include "persistence/RegistryIndex.h"
@@ -81,14 +82,16 @@ bool SaveManager::isValidSaveName(std::string_view saveName) {
     return FileManager::isValidName(saveName) && FileManager::isValidName(folderName(saveName));
 }
 
-bool SaveManager::writeSave(const std::string& filename, std::string_view gameInfoText,
-                            std::string_view saveText) const {
+bool SaveManager::writeSave(const std::string& filename, std::string_view gameInfoText, std::string_view saveText,
+                            std::optional<std::string_view> causesText) const {
     if (!isValidSaveName(filename)) return false;
     const std::string folder = folderName(filename);
     if (!gm.fileManager.createDirectory(folder)) return false;
-    return gm.fileManager.saveFiles({{folder + "/" + std::string(SAVE_FILE), saveText},
-                                     {folder + "/" + std::string(GAME_INFO_FILE), gameInfoText}},
-                                    useCompression);
+    std::vector<std::pair<std::string, std::string_view>> files;
+    if (causesText) files.emplace_back(folder + "/" + std::string(GrossCausesFile::FILE), *causesText);
+    files.emplace_back(folder + "/" + std::string(SAVE_FILE), saveText);
+    files.emplace_back(folder + "/" + std::string(GAME_INFO_FILE), gameInfoText);
+    return gm.fileManager.saveFiles(files, useCompression);
 }
 
 bool SaveManager::readSaveLines(const std::string& filename, std::int32_t version, SaveLines& out) const {
@@ -213,6 +216,8 @@ bool SaveManager::loadSave(const std::string& filename) {
     setStatus(std::string(UPDATING_FRANCHISES));
     updateFranchises();
 
+    readCauses(filename);
+
     setStatus(std::string(LOADING_GENERAL));
     if (!gm.gameInfo.loadInfo(lines.gameInfo)) return fail(GENERAL_INFO_ERROR);
     gm.gameInfo.updateSave(&*summary);
@@ -234,7 +239,23 @@ bool SaveManager::writeFiles(const std::string& filename) {
     std::lock_guard lock(buildMutex);
     if (!builtBody) builtBody = std::make_unique<SaveWriter>();
     builtBody->clear();
-    return outputSave(*builtBody, info) && writeSave(filename, info, builtBody->view());
+    if (!outputSave(*builtBody, info)) return false;
+    std::string causes;
+    try {
+        causes = GrossCausesFile::text(gm);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return writeSave(filename, info, builtBody->view(), causes);
+}
+
+void SaveManager::readCauses(const std::string& filename) {
+    // Without the file, or with a damaged one, the past grosses are simply not explained.
+    const std::string file = folderName(filename) + "/" + std::string(GrossCausesFile::FILE);
+    if (!gm.fileManager.exists(file)) return;
+    std::string text;
+    gm.fileManager.readText(file, useCompression, text);
+    GrossCausesFile::read(gm, text);
 }
 
 bool SaveManager::finishSave(bool written) {

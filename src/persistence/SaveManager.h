@@ -108,7 +108,9 @@ public:
     // is created, both files are written in full to temporary files, then save.vrel and last
     // gameInfo.vrel replace the old ones, so a listed summary never describes a body that is not on
     // disk yet.
-    bool writeSave(const std::string& filename, std::string_view gameInfoText, std::string_view saveText) const;
+    // The causes of the grosses (GrossCausesFile), when given, are written first, in the same commit.
+    bool writeSave(const std::string& filename, std::string_view gameInfoText, std::string_view saveText,
+                   std::optional<std::string_view> causesText = std::nullopt) const;
     // Reads the lines of the save `filename` laid out as `version` says (0: one file per registry,
     // else gameInfo.vrel and the sections of save.vrel) into `out`; false when a file is missing.
     bool readSaveLines(const std::string& filename, std::int32_t version, SaveLines& out) const;
@@ -166,6 +168,8 @@ private:
     // The second half, on the thread that owns the game: after a written save marks the game saved and
     // refreshes its listed summary; clears the busy flag either way. Gives back `written`.
     bool finishSave(bool written);
+    // The causes of the past grosses, from their file beside the save when there is a readable one.
+    void readCauses(const std::string& filename);
     // Replaces the listed summary of the game's plain save with the current game state.
     void refreshSummary();
     // Appends the text of save.vrel, with `gameInfoText` (the game-state block) as its first section;

@@ -13,6 +13,7 @@
 #include "movies/MovieGenre.h"
 #include "movies/MovieManager.h"
 #include "people/PersonManager.h"
+#include "simulation/GrossAttribution.h"
 #include "simulation/GrossBreakdown.h"
 #include "simulation/MainSimulation.h"
 #include "studios/FranchiseManager.h"
@@ -75,6 +76,8 @@ void TicketSalesSimulation::simulateWeek(GameManager& gm) {
     const double reachTotal = std::max(15.0, reachSum);
     if (entrants.empty()) return;
 
+    MarketWeek market{currentWeek, static_cast<std::int32_t>(entrants.size()), {}};
+    double leaderGross = -1;
     for (const Entrant& e : entrants) {
         Movie& movie = *e.movie;
         GrossBreakdown b;
@@ -105,7 +108,13 @@ void TicketSalesSimulation::simulateWeek(GameManager& gm) {
         movie.addBoxOffice(gross);
         b.gross = Helper::round3(gross);
         movie.grossBreakdown.push_back(b);
+        movie.grossCauses.push_back(GrossAttribution::explain(b));
+        if (b.marketGross > leaderGross) {
+            leaderGross = b.marketGross;
+            market.leaderID = movie.movieID;
+        }
     }
+    gm.movieManager.marketWeeks.push_back(std::move(market));
 }
 
 int TicketSalesSimulation::getStarPower(GameManager& gm, const Movie& movie) {
