@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <memory>
 
-#include "ui/Engine.h"
-#include "ui/LoadingScreen.h"
-#include "ui/ScriptPlayer.h"
-#include "ui/SettingsPreferences.h"
+#include "ui/framework/Engine.h"
+#include "ui/framework/LoadingScreen.h"
+#include "ui/framework/ScriptPlayer.h"
+#include "ui/framework/SettingsPreferences.h"
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);

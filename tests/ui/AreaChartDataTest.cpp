@@ -4,7 +4,7 @@
 #include <QVariantMap>
 
 #include "core/Helper.h"
-#include "ui/AreaChartData.h"
+#include "ui/art/AreaChartData.h"
 
 namespace backlot {
 namespace {

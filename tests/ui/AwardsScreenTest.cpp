@@ -6,7 +6,7 @@
 #include "core/Helper.h"
 #include "people/Person.h"
 #include "simulation/AwardInfo.h"
-#include "ui/AwardCards.h"
+#include "ui/cards/AwardCards.h"
 #include "ui/screens/AwardsScreen.h"
 
 namespace backlot {

@@ -4,7 +4,7 @@
 
 #include "ScreensTestSupport.h"
 #include "core/NewGame.h"
-#include "ui/CardView.h"
+#include "ui/cards/CardView.h"
 #include "ui/screens/CurrentMoviesScreen.h"
 
 namespace backlot {

@@ -5,7 +5,7 @@
 #include "ScreensTestSupport.h"
 #include "core/Helper.h"
 #include "studios/Studio.h"
-#include "ui/CardView.h"
+#include "ui/cards/CardView.h"
 #include "ui/screens/FestivalScreen.h"
 
 namespace backlot {

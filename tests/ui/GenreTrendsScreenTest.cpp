@@ -3,7 +3,7 @@
 
 #include "ScreensTestSupport.h"
 #include "core/NewGame.h"
-#include "ui/MovieCards.h"
+#include "ui/cards/MovieCards.h"
 #include "ui/screens/GenreTrendsScreen.h"
 
 namespace backlot {

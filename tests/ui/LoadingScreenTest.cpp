@@ -7,7 +7,7 @@
 #include <QWindow>
 
 #include "UiTestSupport.h"
-#include "ui/LoadingScreen.h"
+#include "ui/framework/LoadingScreen.h"
 
 namespace backlot {
 namespace {

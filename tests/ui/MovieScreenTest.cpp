@@ -6,8 +6,8 @@
 #include "core/Helper.h"
 #include "core/NewGame.h"
 #include "simulation/AwardInfo.h"
-#include "ui/AwardCards.h"
-#include "ui/CardView.h"
+#include "ui/cards/AwardCards.h"
+#include "ui/cards/CardView.h"
 #include "ui/screens/MovieScreen.h"
 
 namespace backlot {

@@ -6,11 +6,11 @@
 
 #include "UiTestSupport.h"
 #include "core/NewGame.h"
-#include "ui/CardData.h"
-#include "ui/PersonCards.h"
+#include "ui/cards/CardData.h"
+#include "ui/cards/PersonCards.h"
 #include "ui/screens/CurrentMoviesScreen.h"
 #include "ui/screens/MainGameScreen.h"
-#include "ui/ScriptPlayer.h"
+#include "ui/framework/ScriptPlayer.h"
 
 namespace backlot {
 namespace {

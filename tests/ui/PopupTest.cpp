@@ -4,8 +4,8 @@
 #include <QTemporaryDir>
 
 #include "UiTestSupport.h"
-#include "ui/Pagination.h"
-#include "ui/SettingsPreferences.h"
+#include "ui/cards/Pagination.h"
+#include "ui/framework/SettingsPreferences.h"
 
 namespace backlot {
 namespace {

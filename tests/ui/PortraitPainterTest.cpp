@@ -10,9 +10,9 @@
 #include "core/Rand.h"
 #include "people/Avatar.h"
 #include "people/AvatarManager.h"
-#include "ui/PersonCards.h"
-#include "ui/PortraitImageProvider.h"
-#include "ui/PortraitPainter.h"
+#include "ui/cards/PersonCards.h"
+#include "ui/art/PortraitImageProvider.h"
+#include "ui/art/PortraitPainter.h"
 
 namespace backlot {
 namespace {

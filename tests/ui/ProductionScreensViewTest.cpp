@@ -7,7 +7,7 @@
 #include "UiTestSupport.h"
 #include "core/Helper.h"
 #include "core/NewGame.h"
-#include "ui/ScriptPlayer.h"
+#include "ui/framework/ScriptPlayer.h"
 #include "ui/screens/CreateScriptScene.h"
 #include "ui/screens/MarketingScreen.h"
 

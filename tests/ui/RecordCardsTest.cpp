@@ -12,13 +12,13 @@
 #include "simulation/AwardInfo.h"
 #include "studios/Franchise.h"
 #include "studios/Studio.h"
-#include "ui/AwardCards.h"
-#include "ui/CampaignCards.h"
-#include "ui/CardView.h"
-#include "ui/FranchiseCards.h"
-#include "ui/MovieCards.h"
-#include "ui/PersonCards.h"
-#include "ui/StudioCards.h"
+#include "ui/cards/AwardCards.h"
+#include "ui/cards/CampaignCards.h"
+#include "ui/cards/CardView.h"
+#include "ui/cards/FranchiseCards.h"
+#include "ui/cards/MovieCards.h"
+#include "ui/cards/PersonCards.h"
+#include "ui/cards/StudioCards.h"
 
 namespace backlot {
 namespace {

@@ -5,7 +5,7 @@
 #include "ScreensTestSupport.h"
 #include "core/Helper.h"
 #include "core/NewGame.h"
-#include "ui/CardView.h"
+#include "ui/cards/CardView.h"
 #include "ui/screens/ScheduleScreen.h"
 
 namespace backlot {

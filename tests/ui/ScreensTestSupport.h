@@ -5,7 +5,7 @@
 #include <string>
 
 #include "UiTestSupport.h"
-#include "ui/Popup.h"
+#include "ui/popups/Popup.h"
 
 namespace backlot::test {
 

@@ -10,8 +10,8 @@
 #include <QTest>
 
 #include "UiTestSupport.h"
-#include "ui/Pagination.h"
-#include "ui/ScriptPlayer.h"
+#include "ui/cards/Pagination.h"
+#include "ui/framework/ScriptPlayer.h"
 
 namespace backlot {
 namespace {

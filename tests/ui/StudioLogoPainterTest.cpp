@@ -6,7 +6,7 @@
 
 #include "studios/StudioLogo.h"
 #include "studios/StudioLogoManager.h"
-#include "ui/StudioLogoPainter.h"
+#include "ui/art/StudioLogoPainter.h"
 
 namespace backlot {
 namespace {

@@ -8,7 +8,7 @@
 #include "UiTestSupport.h"
 #include "core/NewGame.h"
 #include "studios/Studio.h"
-#include "ui/ScriptPlayer.h"
+#include "ui/framework/ScriptPlayer.h"
 #include "ui/screens/StudioListScreen.h"
 
 namespace backlot {

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 
 #include "core/Preferences.h"
-#include "ui/Engine.h"
+#include "ui/framework/Engine.h"
 
 namespace backlot::test {
 

@@ -3,12 +3,12 @@
 #include "core/GameManager.h"
 #include "movies/Movie.h"
 #include "people/Person.h"
-#include "ui/Dismissal.h"
-#include "ui/Engine.h"
-#include "ui/ListCards.h"
-#include "ui/MessagePopups.h"
-#include "ui/MovieCards.h"
-#include "ui/PersonCards.h"
+#include "ui/popups/Dismissal.h"
+#include "ui/framework/Engine.h"
+#include "ui/cards/ListCards.h"
+#include "ui/popups/MessagePopups.h"
+#include "ui/cards/MovieCards.h"
+#include "ui/cards/PersonCards.h"
 
 namespace backlot {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/PagedCards.h"
-#include "ui/CardView.h"
-#include "ui/CustomBehaviour.h"
+#include "ui/cards/PagedCards.h"
+#include "ui/cards/CardView.h"
+#include "ui/framework/CustomBehaviour.h"
 
 namespace backlot {
 

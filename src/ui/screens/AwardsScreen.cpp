@@ -8,10 +8,10 @@
 #include "movies/Movie.h"
 #include "people/Person.h"
 #include "simulation/AwardInfo.h"
-#include "ui/AwardCards.h"
-#include "ui/Engine.h"
-#include "ui/MovieCards.h"
-#include "ui/PersonCards.h"
+#include "ui/cards/AwardCards.h"
+#include "ui/framework/Engine.h"
+#include "ui/cards/MovieCards.h"
+#include "ui/cards/PersonCards.h"
 
 namespace backlot {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/CardView.h"
-#include "ui/CustomBehaviour.h"
-#include "ui/Pagination.h"
+#include "ui/cards/CardView.h"
+#include "ui/framework/CustomBehaviour.h"
+#include "ui/cards/Pagination.h"
 
 namespace backlot {
 

@@ -8,11 +8,11 @@
 #include "core/Helper.h"
 #include "movies/Movie.h"
 #include "people/Person.h"
-#include "ui/Engine.h"
-#include "ui/MessagePopups.h"
-#include "ui/MovieCards.h"
-#include "ui/NumberInput.h"
-#include "ui/PersonCards.h"
+#include "ui/framework/Engine.h"
+#include "ui/popups/MessagePopups.h"
+#include "ui/cards/MovieCards.h"
+#include "ui/cards/NumberInput.h"
+#include "ui/cards/PersonCards.h"
 
 namespace backlot {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "people/ContractSimulation.h"
-#include "ui/CardView.h"
-#include "ui/CustomBehaviour.h"
+#include "ui/cards/CardView.h"
+#include "ui/framework/CustomBehaviour.h"
 
 namespace backlot {
 

@@ -4,9 +4,9 @@
 
 #include "core/GameManager.h"
 #include "movies/MovieManager.h"
-#include "ui/Engine.h"
-#include "ui/FranchiseCards.h"
-#include "ui/MessagePopups.h"
+#include "ui/framework/Engine.h"
+#include "ui/cards/FranchiseCards.h"
+#include "ui/popups/MessagePopups.h"
 
 namespace backlot {
 namespace {

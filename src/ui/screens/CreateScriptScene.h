@@ -12,9 +12,9 @@
 #include "movies/MovieRuntime.h"
 #include "movies/MovieType.h"
 #include "people/Cast.h"
-#include "ui/CardView.h"
-#include "ui/CustomBehaviour.h"
-#include "ui/PagedCards.h"
+#include "ui/cards/CardView.h"
+#include "ui/framework/CustomBehaviour.h"
+#include "ui/cards/PagedCards.h"
 
 namespace backlot {
 

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "ui/CustomBehaviour.h"
+#include "ui/framework/CustomBehaviour.h"
 
 namespace backlot {
 

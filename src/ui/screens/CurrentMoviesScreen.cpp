@@ -5,10 +5,10 @@
 
 #include "core/GameManager.h"
 #include "people/ContractSimulation.h"
-#include "ui/CardView.h"
-#include "ui/Engine.h"
-#include "ui/MovieCards.h"
-#include "ui/NumberInput.h"
+#include "ui/cards/CardView.h"
+#include "ui/framework/Engine.h"
+#include "ui/cards/MovieCards.h"
+#include "ui/cards/NumberInput.h"
 
 namespace backlot {
 

@@ -9,10 +9,10 @@
 #include "core/Helper.h"
 #include "movies/Movie.h"
 #include "studios/Studio.h"
-#include "ui/Engine.h"
-#include "ui/MessagePopups.h"
-#include "ui/MovieCards.h"
-#include "ui/StudioLogoPainter.h"
+#include "ui/framework/Engine.h"
+#include "ui/popups/MessagePopups.h"
+#include "ui/cards/MovieCards.h"
+#include "ui/art/StudioLogoPainter.h"
 
 namespace backlot {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "simulation/FestivalAuction.h"
-#include "ui/CardView.h"
-#include "ui/CustomBehaviour.h"
-#include "ui/PagedCards.h"
+#include "ui/cards/CardView.h"
+#include "ui/framework/CustomBehaviour.h"
+#include "ui/cards/PagedCards.h"
 
 namespace backlot {
 

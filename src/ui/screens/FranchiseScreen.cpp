@@ -6,10 +6,10 @@
 #include "core/GameManager.h"
 #include "studios/Franchise.h"
 #include "studios/Studio.h"
-#include "ui/Engine.h"
-#include "ui/FranchiseCards.h"
-#include "ui/ListCards.h"
-#include "ui/StudioLogoPainter.h"
+#include "ui/framework/Engine.h"
+#include "ui/cards/FranchiseCards.h"
+#include "ui/cards/ListCards.h"
+#include "ui/art/StudioLogoPainter.h"
 
 namespace backlot {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "movies/MovieGenre.h"
-#include "ui/CardView.h"
-#include "ui/CustomBehaviour.h"
+#include "ui/cards/CardView.h"
+#include "ui/framework/CustomBehaviour.h"
 
 namespace backlot {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/CustomThread.h"
-#include "ui/Engine.h"
+#include "ui/framework/Engine.h"
 
 namespace backlot {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/CustomBehaviour.h"
+#include "ui/framework/CustomBehaviour.h"
 
 namespace backlot {
 

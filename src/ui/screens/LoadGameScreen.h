@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/SaveLoader.h"
+#include "ui/framework/SaveLoader.h"
 #include "ui/screens/SaveListScreen.h"
 
 namespace backlot {

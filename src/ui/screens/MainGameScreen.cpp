@@ -7,9 +7,9 @@
 #include "core/CustomThread.h"
 #include "core/Helper.h"
 #include "simulation/MainSimulation.h"
-#include "ui/Engine.h"
-#include "ui/MessagePopups.h"
-#include "ui/StudioLogoPainter.h"
+#include "ui/framework/Engine.h"
+#include "ui/popups/MessagePopups.h"
+#include "ui/art/StudioLogoPainter.h"
 
 namespace backlot {
 namespace {

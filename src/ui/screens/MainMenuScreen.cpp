@@ -1,8 +1,8 @@
 #include "ui/screens/MainMenuScreen.h"
 
-#include "ui/Engine.h"
-#include "ui/SaveRow.h"
-#include "ui/StudioLogoPainter.h"
+#include "ui/framework/Engine.h"
+#include "ui/cards/SaveRow.h"
+#include "ui/art/StudioLogoPainter.h"
 
 namespace backlot {
 

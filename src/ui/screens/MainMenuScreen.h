@@ -3,9 +3,9 @@
 #include <QString>
 #include <string>
 
-#include "ui/CustomBehaviour.h"
-#include "ui/LogoDrawing.h"
-#include "ui/SaveLoader.h"
+#include "ui/framework/CustomBehaviour.h"
+#include "ui/art/LogoDrawing.h"
+#include "ui/framework/SaveLoader.h"
 
 namespace backlot {
 

@@ -2,10 +2,10 @@
 
 #include "core/GameManager.h"
 #include "core/Helper.h"
-#include "ui/CampaignCards.h"
-#include "ui/CardView.h"
-#include "ui/Engine.h"
-#include "ui/MessagePopups.h"
+#include "ui/cards/CampaignCards.h"
+#include "ui/cards/CardView.h"
+#include "ui/framework/Engine.h"
+#include "ui/popups/MessagePopups.h"
 
 namespace backlot {
 

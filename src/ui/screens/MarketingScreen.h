@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/CardView.h"
-#include "ui/CustomBehaviour.h"
+#include "ui/cards/CardView.h"
+#include "ui/framework/CustomBehaviour.h"
 
 namespace backlot {
 

@@ -5,11 +5,11 @@
 
 #include "core/GameManager.h"
 #include "core/Helper.h"
-#include "ui/Dismissal.h"
-#include "ui/Engine.h"
-#include "ui/ListCards.h"
-#include "ui/MovieCards.h"
-#include "ui/PersonCards.h"
+#include "ui/popups/Dismissal.h"
+#include "ui/framework/Engine.h"
+#include "ui/cards/ListCards.h"
+#include "ui/cards/MovieCards.h"
+#include "ui/cards/PersonCards.h"
 
 namespace backlot {
 

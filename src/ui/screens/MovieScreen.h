@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/CardView.h"
-#include "ui/CustomBehaviour.h"
-#include "ui/PagedCards.h"
+#include "ui/cards/CardView.h"
+#include "ui/framework/CustomBehaviour.h"
+#include "ui/cards/PagedCards.h"
 
 namespace backlot {
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "studios/StudioLogo.h"
-#include "ui/CustomBehaviour.h"
-#include "ui/LogoDrawing.h"
+#include "ui/framework/CustomBehaviour.h"
+#include "ui/art/LogoDrawing.h"
 
 namespace backlot {
 

@@ -4,8 +4,8 @@
 
 #include "core/CustomThread.h"
 #include "core/NewGame.h"
-#include "ui/Engine.h"
-#include "ui/MessagePopups.h"
+#include "ui/framework/Engine.h"
+#include "ui/popups/MessagePopups.h"
 
 namespace backlot {
 namespace {

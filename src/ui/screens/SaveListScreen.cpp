@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "ui/Engine.h"
-#include "ui/MessagePopups.h"
-#include "ui/SaveRow.h"
+#include "ui/framework/Engine.h"
+#include "ui/popups/MessagePopups.h"
+#include "ui/cards/SaveRow.h"
 
 namespace backlot {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/CustomBehaviour.h"
-#include "ui/LogoDrawing.h"
+#include "ui/framework/CustomBehaviour.h"
+#include "ui/art/LogoDrawing.h"
 
 namespace backlot {
 

@@ -4,10 +4,10 @@
 
 #include "core/GameManager.h"
 #include "core/Helper.h"
-#include "ui/CardView.h"
-#include "ui/Engine.h"
-#include "ui/ListCards.h"
-#include "ui/MovieCards.h"
+#include "ui/cards/CardView.h"
+#include "ui/framework/Engine.h"
+#include "ui/cards/ListCards.h"
+#include "ui/cards/MovieCards.h"
 
 namespace backlot {
 

@@ -2,8 +2,8 @@
 
 #include <QtQml/qqml.h>
 
-#include "ui/LogoView.h"
-#include "ui/ScreenManager.h"
+#include "ui/art/LogoView.h"
+#include "ui/framework/ScreenManager.h"
 #include "ui/screens/ActorScreen.h"
 #include "ui/screens/AwardsScreen.h"
 #include "ui/screens/ContractScreen.h"

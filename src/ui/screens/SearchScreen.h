@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "people/Search.h"
-#include "ui/PagedCards.h"
-#include "ui/CustomBehaviour.h"
+#include "ui/cards/PagedCards.h"
+#include "ui/framework/CustomBehaviour.h"
 
 namespace backlot {
 

@@ -4,10 +4,10 @@
 #include "core/Helper.h"
 #include "movies/Movie.h"
 #include "studios/Studio.h"
-#include "ui/CardView.h"
-#include "ui/Engine.h"
-#include "ui/MessagePopups.h"
-#include "ui/MovieCards.h"
+#include "ui/cards/CardView.h"
+#include "ui/framework/Engine.h"
+#include "ui/popups/MessagePopups.h"
+#include "ui/cards/MovieCards.h"
 
 namespace backlot {
 

@@ -5,8 +5,8 @@
 
 #include "core/GameManager.h"
 #include "studios/Studio.h"
-#include "ui/Engine.h"
-#include "ui/ListCards.h"
+#include "ui/framework/Engine.h"
+#include "ui/cards/ListCards.h"
 
 namespace backlot {
 

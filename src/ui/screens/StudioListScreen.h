@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/CustomBehaviour.h"
-#include "ui/PagedCards.h"
+#include "ui/framework/CustomBehaviour.h"
+#include "ui/cards/PagedCards.h"
 
 namespace backlot {
 

@@ -4,9 +4,9 @@
 
 #include "core/GameManager.h"
 #include "studios/Studio.h"
-#include "ui/Engine.h"
-#include "ui/ListCards.h"
-#include "ui/StudioCards.h"
+#include "ui/framework/Engine.h"
+#include "ui/cards/ListCards.h"
+#include "ui/cards/StudioCards.h"
 
 namespace backlot {
 

@@ -6,8 +6,8 @@
 #include "core/Helper.h"
 #include "studios/Studio.h"
 #include "studios/StudioCareer.h"
-#include "ui/Engine.h"
-#include "ui/StudioCards.h"
+#include "ui/framework/Engine.h"
+#include "ui/cards/StudioCards.h"
 
 namespace backlot {
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "ui/CardView.h"
-#include "ui/CustomBehaviour.h"
+#include "ui/cards/CardView.h"
+#include "ui/framework/CustomBehaviour.h"
 
 namespace backlot {
 

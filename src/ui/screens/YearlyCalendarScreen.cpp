@@ -12,7 +12,7 @@
 #include "movies/MovieType.h"
 #include "simulation/Award.h"
 #include "simulation/TicketSalesSimulation.h"
-#include "ui/Engine.h"
+#include "ui/framework/Engine.h"
 
 namespace backlot {
 

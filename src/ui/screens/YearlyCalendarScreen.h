@@ -2,7 +2,7 @@
 
 #include <QVariantList>
 
-#include "ui/CustomBehaviour.h"
+#include "ui/framework/CustomBehaviour.h"
 
 namespace backlot {
 

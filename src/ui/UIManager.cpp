@@ -1,9 +1,0 @@
-#include "ui/UIManager.h"
-
-#include "ui/CustomBehaviour.h"
-
-namespace backlot {
-
-void UIManager::addSpacer(CustomBehaviour& screen) { screen.markSpacerAdded(); }
-
-}  // namespace backlot

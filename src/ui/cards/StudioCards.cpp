@@ -1,0 +1,57 @@
+#include "ui/cards/StudioCards.h"
+
+#include "core/GameManager.h"
+#include "core/Helper.h"
+#include "studios/Studio.h"
+#include "ui/cards/CardView.h"
+#include "ui/framework/Engine.h"
+#include "ui/art/StudioLogoPainter.h"
+
+namespace backlot {
+
+namespace {
+
+// Everything the card and the panel share; `button` is what opens the studio screen.
+void fill(Engine& engine, CardView& view, const Studio& studio, const char* button) {
+    GameManager& gm = engine.gameManager;
+    CardData& card = view.data;
+    card.clear();
+    StudioLogoPainter::createLogo(gm.studioLogoManager, studio.logo, view.logo);
+    card.set("Name", studio.getName(gm));
+    card.set("BoxOffice", Helper::formatMoney(studio.getTotalBoxOffice(gm)));
+    card.set("Cash", Helper::formatMoney(studio.cash));
+    card.set("Awards", std::to_string(studio.awards.size()));
+    StudioCards::updateStars(card, studio.prestige);
+    const std::string id = studio.studioID;
+    card.setHandler(button, [&engine, id] { engine.screenManager.openScreen("Studio", id); });
+}
+
+}  // namespace
+
+StudioCards::Star StudioCards::starState(int prestige, int slot) {
+    if (prestige / 2 >= slot) return Star::Full;
+    if ((prestige + 1) / 2 >= slot) return Star::Half;
+    return Star::Hidden;
+}
+
+void StudioCards::updateStars(CardData& card, int prestige) {
+    for (int i = 1; i <= STARS; ++i) {
+        const std::string path = "Stars/" + std::to_string(i);
+        const Star star = starState(prestige, i);
+        card.set(path, star == Star::Full ? "Full" : star == Star::Half ? "Half" : "");
+        card.setVisible(path, star != Star::Hidden);
+    }
+}
+
+void StudioCards::updateUICard(Engine& engine, CardView& card, const Studio& studio) {
+    fill(engine, card, studio, "Card");
+    card.refresh();
+}
+
+void StudioCards::updateInfoPanel(Engine& engine, CardView& panel, const Studio& studio) {
+    fill(engine, panel, studio, "Logo");
+    panel.data.set("Movies", std::to_string(studio.getReleases(engine.gameManager)));
+    panel.refresh();
+}
+
+}  // namespace backlot

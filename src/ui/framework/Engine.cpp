@@ -1,0 +1,178 @@
+#include "ui/framework/Engine.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QQmlContext>
+#include <QtQml/qqml.h>
+#include <QQuickStyle>
+#include <algorithm>
+
+#include "core/Preferences.h"
+#include "ui/art/AreaChartData.h"
+#include "ui/art/ArtImageProvider.h"
+#include "ui/art/PortraitImageProvider.h"
+#include "ui/screens/Screens.h"
+
+namespace backlot {
+
+Engine::Engine(Preferences& preferences, QString dataDir, QObject* parent)
+    : QObject(parent),
+      gameManager(preferences, dataDir.toStdString()),
+      screenManager(*this),
+      prefs(preferences),
+      data(std::move(dataDir)) {
+    gameManager.themeListener = [this](const std::string& name) { theme.setVariant(QString::fromStdString(name)); };
+    // The window's managers start at their place in the root's fixed order (UIManager needs no set-up).
+    gameManager.windowInitialize = [this] {
+        popupManager.initialize();
+        screenManager.initialize();
+    };
+    if (const auto stored = prefs.getString("TextScale")) {
+        const double value = QString::fromStdString(*stored).toDouble();
+        if (std::find(TEXT_SCALES.begin(), TEXT_SCALES.end(), value) != TEXT_SCALES.end()) textSize = value;
+    }
+    addFrameListener([this](double dt) { confetti.update(dt); });
+    // A save being written or read must finish where it started.
+    backBlocked = [this] { return gameManager.saveManager.saving() || gameManager.saveManager.loading(); };
+    registerScreens(screenManager);
+    connect(&timer, &QTimer::timeout, this, [this] {
+        const double now = static_cast<double>(realTime.nsecsElapsed()) / 1e9;
+        tick(now - lastRealTime);
+        lastRealTime = now;
+    });
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setInterval(FRAME_MS);
+}
+
+Engine::~Engine() {
+    // The window's bindings read the managers: tear the QML down while they still exist.
+    timer.stop();
+    if (win) {
+        win->removeEventFilter(this);
+        disconnect(win, nullptr, this, nullptr);
+        // Hidden first, so the render loop releases the scene graph and its textures.
+        win->hide();
+    }
+    win = nullptr;
+    qml.reset();
+    // The scene graph frees its textures with deleteLater: let that happen even when no event loop
+    // runs any more (tests, the end of scripted play).
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Engine::start() {
+    gameManager.start();
+    screenManager.openScreen("Initial");
+}
+
+bool Engine::loadWindow() {
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    qml = std::make_unique<QQmlApplicationEngine>();
+    QQmlContext* context = qml->rootContext();
+    context->setContextProperty(QStringLiteral("game"), this);
+    context->setContextProperty(QStringLiteral("theme"), &theme);
+    context->setContextProperty(QStringLiteral("screenManager"), &screenManager);
+    context->setContextProperty(QStringLiteral("popupManager"), &popupManager);
+    context->setContextProperty(QStringLiteral("uiManager"), &uiManager);
+    context->setContextProperty(QStringLiteral("confetti"), &confetti);
+    qml->addImageProvider(QStringLiteral("art"), new ArtImageProvider);
+    qml->addImageProvider(QStringLiteral("portrait"), new PortraitImageProvider(gameManager.avatarManager));
+    qmlRegisterType<AreaChartData>("Backlot", 1, 0, "AreaChartData");
+    qml->load(QUrl(QStringLiteral("qrc:/qml/Main.qml")));
+    if (qml->rootObjects().isEmpty()) return false;
+    win = qobject_cast<QQuickWindow*>(qml->rootObjects().constFirst());
+    if (!win) return false;
+    win->installEventFilter(this);
+    connect(win, &QWindow::widthChanged, this, &Engine::updateScale);
+    connect(win, &QWindow::heightChanged, this, &Engine::updateScale);
+    connect(win, &QQuickWindow::beforeSynchronizing, this, [this] { renderTimer.start(); }, Qt::DirectConnection);
+    connect(
+        win, &QQuickWindow::afterRendering, this,
+        [this] {
+            if (!renderTimer.isValid()) return;
+            renderNs += static_cast<std::uint64_t>(renderTimer.nsecsElapsed());
+            ++renders;
+        },
+        Qt::DirectConnection);
+    updateScale();
+    return true;
+}
+
+void Engine::run() {
+    realTime.start();
+    lastRealTime = 0;
+    timer.start();
+}
+
+void Engine::tick(double dt) {
+    QElapsedTimer spent;
+    spent.start();
+    clock += dt;
+    ++frames;
+    gameManager.threadManager.update();
+    if (backPending) {
+        backPending = false;
+        if (!backBlocked || !backBlocked()) screenManager.back();
+    }
+    std::vector<int> ids;
+    ids.reserve(listeners.size());
+    for (const auto& [id, listener] : listeners) ids.push_back(id);
+    for (const int id : ids) {
+        const auto it = listeners.find(id);
+        if (it != listeners.end()) it->second(dt);
+    }
+    // Actions queued while these run wait for the next frame.
+    std::vector<std::function<void()>> due;
+    due.swap(endOfFrame);
+    for (auto& action : due) action();
+    while (!timed.empty() && timed.begin()->first <= clock) {
+        auto action = std::move(timed.begin()->second);
+        timed.erase(timed.begin());
+        action();
+    }
+    tickNs += static_cast<std::uint64_t>(spent.nsecsElapsed());
+}
+
+void Engine::waitFrame(std::function<void()> action) {
+    if (action) endOfFrame.push_back(std::move(action));
+}
+
+void Engine::wait(double seconds, std::function<void()> action) {
+    if (action) timed.emplace(clock + seconds, std::move(action));
+}
+
+int Engine::addFrameListener(std::function<void(double)> listener) {
+    listeners.emplace(nextListener, std::move(listener));
+    return nextListener++;
+}
+
+void Engine::removeFrameListener(int id) { listeners.erase(id); }
+
+void Engine::cycleTextScale() {
+    const auto it = std::find(TEXT_SCALES.begin(), TEXT_SCALES.end(), textSize);
+    const auto next = (it == TEXT_SCALES.end() || it + 1 == TEXT_SCALES.end()) ? TEXT_SCALES.begin() : it + 1;
+    textSize = *next;
+    prefs.setString("TextScale", QString::number(textSize).toStdString());
+    emit scaleChanged();
+}
+
+bool Engine::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == win && event->type() == QEvent::KeyRelease) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Escape || key->key() == Qt::Key_Back) && !key->isAutoRepeat()) {
+            pressBack();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void Engine::updateScale() {
+    if (!win) return;
+    const double next = std::clamp(std::min(win->width() / BASE_WIDTH, win->height() / BASE_HEIGHT), 0.6, 2.5);
+    if (next == scale) return;
+    scale = next;
+    emit scaleChanged();
+}
+
+}  // namespace backlot

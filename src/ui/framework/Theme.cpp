@@ -1,0 +1,27 @@
+#include "ui/framework/Theme.h"
+
+namespace backlot {
+
+namespace {
+
+// Warm cinema colours: cream paper and marquee red by day, a dark screening room by night.
+const Theme::Palette LIGHT{QColor(0xf6efe4), QColor(0xfdf8f0), QColor(0xffffff), QColor(0xe4d8c6),
+                           QColor(0x2b2118), QColor(0x7a6a5a), QColor(0xc8372d), QColor(0xa12a22),
+                           QColor(0xffffff), QColor(0xefe3d0), QColor(0x4a3a2c), QColor(0xb3261e),
+                           QColor(0x3a2a20), QColor(0xfbe9c8), QColor(0xe0a526), QColor::fromRgba(0x99000000)};
+const Theme::Palette DARK{QColor(0x15131a), QColor(0x231e2b), QColor(0x25212d), QColor(0x3a3445),
+                          QColor(0xf2ece4), QColor(0xa79fb0), QColor(0xe8b64a), QColor(0xc99a32),
+                          QColor(0x1b1712), QColor(0x363042), QColor(0xe6dfee), QColor(0xff6b5e),
+                          QColor(0x0d0b10), QColor(0xe8b64a), QColor(0x7fb7ff), QColor::fromRgba(0xb3000000)};
+
+}  // namespace
+
+Theme::Theme(QObject* parent) : QObject(parent) { setVariant(QStringLiteral("Light")); }
+
+void Theme::setVariant(const QString& value) {
+    name = value == QLatin1String("Dark") ? QStringLiteral("Dark") : QStringLiteral("Light");
+    p = dark() ? DARK : LIGHT;
+    emit changed();
+}
+
+}  // namespace backlot
