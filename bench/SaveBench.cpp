@@ -44,6 +44,7 @@ void counters(benchmark::State& state, GameManager& gm) {
     const std::uint64_t bytes = gm.fileManager.getSaveSize("SAVE_Bench");
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
     state.counters["saveMB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
+    state.counters["causesMB"] = static_cast<double>(GrossCausesFile::text(gm).size()) / (1024.0 * 1024.0);
     state.counters["movies"] = static_cast<double>(gm.movieManager.allMovies.size());
     state.counters["people"] = static_cast<double>(gm.personManager.people.size());
 }
