@@ -28,11 +28,14 @@ class Theme : public QObject {
     Q_PROPERTY(QColor headerText READ headerText NOTIFY changed)
     Q_PROPERTY(QColor focus READ focus NOTIFY changed)
     Q_PROPERTY(QColor shade READ shade NOTIFY changed)
+    Q_PROPERTY(QColor gain READ gain NOTIFY changed)
 
 public:
     struct Palette {
         QColor background, backgroundTop, card, cardBorder, text, subtext, accent, accentPressed, accentText,
             secondary, secondaryText, danger, header, headerText, focus, shade;
+        // What helped a figure, beside `danger` for what hurt it.
+        QColor gain;
     };
 
     explicit Theme(QObject* parent = nullptr);
@@ -53,6 +56,7 @@ public:
     QColor secondary() const { return p.secondary; }
     QColor secondaryText() const { return p.secondaryText; }
     QColor danger() const { return p.danger; }
+    QColor gain() const { return p.gain; }
     QColor header() const { return p.header; }
     QColor headerText() const { return p.headerText; }
     QColor focus() const { return p.focus; }
