@@ -18,6 +18,7 @@
 #include "people/Contract.h"
 #include "simulation/GrossBreakdown.h"
 #include "simulation/GrossCauses.h"
+#include "simulation/GrossFactors.h"
 
 namespace backlot {
 
@@ -129,9 +130,11 @@ public:
     std::string studioID;
     // Not saved: why each weekly gross came out as it did, one entry per gross of the current game.
     std::vector<GrossBreakdown> grossBreakdown;
-    // Each weekly gross split into its causes, kept beside the save (ExplanationFile), so a loaded game
-    // still explains the weeks before the load. Weeks of a save without that file have none.
+    // Each weekly gross split into its causes, worked out from the factors below. The factors are kept
+    // beside the save (GrossCausesFile), so a loaded game still explains the weeks before the load;
+    // weeks of a save without that file have neither.
     std::vector<GrossCauses> grossCauses;
+    std::vector<GrossFactors> grossFactors;
     // Derived, not saved: the award records (wins and nominations), rebuilt from them after a load.
     std::vector<std::string> awards;
     // Indices of the marketing campaigns bought.

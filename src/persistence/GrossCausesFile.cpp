@@ -1,5 +1,6 @@
 #include "persistence/GrossCausesFile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <vector>
@@ -8,7 +9,8 @@
 #include "movies/Movie.h"
 #include "persistence/FileManager.h"
 #include "persistence/Parser.h"
-#include "simulation/GrossCauses.h"
+#include "simulation/GrossAttribution.h"
+#include "simulation/GrossFactors.h"
 
 namespace backlot {
 namespace {
@@ -16,9 +18,14 @@ namespace {
 constexpr std::string_view WEEKS = ":WEEKS";
 constexpr std::string_view MOVIES = ":MOVIES";
 
+// How far the gross the factors make may be from the recorded one: the factors are rounded, so they
+// make it only to within a few ten-thousandths of itself.
+constexpr double RELATIVE_SLACK = 0.005;
+constexpr double ABSOLUTE_SLACK = 0.002;
+
 std::string header() {
-    std::string line = ":CAUSES";
-    for (std::string_view key : GrossCauses::KEYS) (line += ',') += key;
+    std::string line = ":FACTORS";
+    for (std::string_view key : GrossFactors::KEYS) (line += ',') += key;
     return line;
 }
 
@@ -30,6 +37,12 @@ bool plainID(std::string_view id) {
 void appendInt(std::string& out, std::int64_t value) {
     char digits[Parser::INT_CHARS];
     out.append(digits, Parser::writeInt(digits, value));
+}
+
+template <class Int>
+bool parse(std::string_view field, Int& value) {
+    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+    return !field.empty() && error == std::errc() && end == field.data() + field.size();
 }
 
 // The fields of `text` split at `separator`, one at a time.
@@ -47,9 +60,7 @@ public:
     template <class Int>
     bool number(Int& value) {
         std::string_view field;
-        if (!next(field)) return false;
-        const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-        return error == std::errc() && end == field.data() + field.size();
+        return next(field) && parse(field, value);
     }
     bool end() const { return done; }
 
@@ -59,30 +70,92 @@ private:
     bool done = false;
 };
 
+void writeWeek(std::string& out, const MarketWeek& week) {
+    appendInt(out, week.week);
+    out += ',';
+    appendInt(out, week.moviesInTheaters);
+    (out += ',') += week.leaderID;
+    for (std::int64_t total : {week.reachTotal, week.franchiseTotal, week.starTotal, week.reviewTotal}) {
+        out += ',';
+        appendInt(out, total);
+    }
+    out += '\n';
+}
+
 bool readWeek(std::string_view line, MarketWeek& week) {
     Fields fields(line, ',');
     std::string_view leader;
-    if (!fields.number(week.week) || !fields.number(week.moviesInTheaters) || !fields.next(leader) || !fields.end())
-        return false;
+    if (!fields.number(week.week) || !fields.number(week.moviesInTheaters) || !fields.next(leader)) return false;
     week.leaderID = leader;
+    return fields.number(week.reachTotal) && fields.number(week.franchiseTotal) && fields.number(week.starTotal) &&
+           fields.number(week.reviewTotal) && fields.end();
+}
+
+void writeMovie(std::string& out, const std::string& id, const std::vector<GrossFactors>& weeks) {
+    out += id;
+    const GrossFactors* before = nullptr;
+    for (const GrossFactors& f : weeks) {
+        out += ';';
+        if (before == nullptr || f.week != before->week + 1) {
+            appendInt(out, f.week);
+            out += ':';
+        }
+        // Only up to the last value that changed.
+        std::size_t count = f.values.size();
+        while (count > 0 && f.values[count - 1] == (before == nullptr ? 0 : before->values[count - 1])) --count;
+        for (std::size_t k = 0; k < count; ++k) {
+            if (k > 0) out += ',';
+            if (f.values[k] != (before == nullptr ? 0 : before->values[k])) appendInt(out, f.values[k]);
+        }
+        before = &f;
+    }
+    out += '\n';
+}
+
+// One entry, read over `f`, which holds the entry before (or nothing, for the first).
+bool readEntry(std::string_view entry, bool first, GrossFactors& f) {
+    const std::size_t colon = entry.find(':');
+    if (colon != std::string_view::npos) {
+        std::int32_t week = 0;
+        if (!parse(entry.substr(0, colon), week) || (!first && week <= f.week)) return false;
+        f.week = week;
+        entry.remove_prefix(colon + 1);
+    } else if (first) {
+        return false;
+    } else {
+        ++f.week;
+    }
+    if (entry.empty()) return true;
+    Fields fields(entry, ',');
+    std::string_view field;
+    for (std::size_t k = 0; fields.next(field); ++k)
+        if (k >= f.values.size() || (!field.empty() && !parse(field, f.values[k]))) return false;
     return true;
 }
 
-bool readCauses(std::string_view entry, GrossCauses& causes) {
-    Fields fields(entry, ',');
-    if (!fields.number(causes.week)) return false;
-    for (std::int64_t& amount : causes.amounts)
-        if (!fields.number(amount)) return false;
-    return fields.end();
-}
+struct Explained {
+    Movie* movie;
+    std::vector<GrossFactors> factors;
+    std::vector<GrossCauses> causes;
+};
 
-// Whether the causes of each week add up to the movie's recorded gross of that week.
-bool matches(const Movie& movie, const std::vector<GrossCauses>& weeks) {
-    for (const GrossCauses& causes : weeks) {
-        const std::int64_t index = static_cast<std::int64_t>(causes.week) - movie.releaseWeek;
+// The causes of the movie's entries, from the weeks of `market`; false when an entry has no recorded
+// gross or market week, or its factors do not make the recorded gross.
+bool explain(const std::vector<MarketWeek>& market, Explained& e) {
+    const Movie& movie = *e.movie;
+    e.causes.reserve(e.factors.size());
+    for (const GrossFactors& f : e.factors) {
+        const std::int64_t index = static_cast<std::int64_t>(f.week) - movie.releaseWeek;
         if (movie.releaseWeek < 0 || index < 0 || index >= static_cast<std::int64_t>(movie.boxOffice.size()))
             return false;
-        if (std::llround(movie.boxOffice[static_cast<std::size_t>(index)].amount * 1000) != causes.total()) return false;
+        const auto week = std::lower_bound(market.begin(), market.end(), f.week,
+                                           [](const MarketWeek& m, std::int32_t w) { return m.week < w; });
+        if (week == market.end() || week->week != f.week) return false;
+        const double gross = movie.boxOffice[static_cast<std::size_t>(index)].amount;
+        const GrossBreakdown b = f.breakdown(*week, gross);
+        if (!(std::fabs(b.floor + b.marketGross - gross) <= ABSOLUTE_SLACK + RELATIVE_SLACK * std::fabs(gross)))
+            return false;
+        e.causes.push_back(GrossAttribution::explain(b));
     }
     return true;
 }
@@ -94,35 +167,18 @@ std::string GrossCausesFile::text(const GameManager& gm) {
     out += '\n';
     out += WEEKS;
     out += '\n';
-    for (const MarketWeek& week : gm.movieManager.marketWeeks) {
-        if (!week.leaderID.empty() && !plainID(week.leaderID)) continue;
-        appendInt(out, week.week);
-        out += ',';
-        appendInt(out, week.moviesInTheaters);
-        (out += ',') += week.leaderID;
-        out += '\n';
-    }
+    for (const MarketWeek& week : gm.movieManager.marketWeeks)
+        if (week.leaderID.empty() || plainID(week.leaderID)) writeWeek(out, week);
     out += MOVIES;
     out += '\n';
-    for (const auto& [id, movie] : gm.movieManager.allMovies) {
-        if (movie->grossCauses.empty() || !plainID(id)) continue;
-        out += id;
-        for (const GrossCauses& causes : movie->grossCauses) {
-            out += ';';
-            appendInt(out, causes.week);
-            for (std::int64_t amount : causes.amounts) {
-                out += ',';
-                appendInt(out, amount);
-            }
-        }
-        out += '\n';
-    }
+    for (const auto& [id, movie] : gm.movieManager.allMovies)
+        if (!movie->grossFactors.empty() && plainID(id)) writeMovie(out, id, movie->grossFactors);
     return out;
 }
 
 bool GrossCausesFile::read(GameManager& gm, std::string_view text) {
     std::vector<MarketWeek> weeks;
-    std::vector<std::pair<Movie*, std::vector<GrossCauses>>> movies;
+    std::vector<Explained> movies;
     const auto lines = FileManager::splitLines(text);
     bool ok = !lines.empty() && Parser::trim(lines[0]) == header();
     std::string_view section;
@@ -136,20 +192,27 @@ bool GrossCausesFile::read(GameManager& gm, std::string_view text) {
         } else if (section == MOVIES) {
             Fields entries(line, ';');
             std::string_view id, entry;
-            ok = entries.next(id);
-            std::vector<GrossCauses> causes;
-            while (ok && entries.next(entry))
-                ok = readCauses(entry, causes.emplace_back()) &&
-                     (causes.size() == 1 || causes[causes.size() - 2].week < causes.back().week);
-            Movie* movie = ok ? gm.movieManager.getMovie(std::string(id)) : nullptr;
-            if (movie != nullptr && matches(*movie, causes)) movies.emplace_back(movie, std::move(causes));
+            // A movie line has its identifier and at least one entry.
+            ok = entries.next(id) && plainID(id) && !entries.end();
+            std::vector<GrossFactors> factors;
+            while (ok && entries.next(entry)) {
+                GrossFactors next = factors.empty() ? GrossFactors{} : factors.back();
+                ok = readEntry(entry, factors.empty(), next);
+                factors.push_back(next);
+            }
+            if (Movie* movie = ok ? gm.movieManager.getMovie(std::string(id)) : nullptr)
+                movies.push_back({movie, std::move(factors), {}});
         } else {
             ok = false;
         }
     }
     if (!ok) return false;
+    for (Explained& e : movies) {
+        if (!explain(weeks, e)) continue;
+        e.movie->grossFactors = std::move(e.factors);
+        e.movie->grossCauses = std::move(e.causes);
+    }
     gm.movieManager.marketWeeks = std::move(weeks);
-    for (auto& [movie, causes] : movies) movie->grossCauses = std::move(causes);
     return true;
 }
 

@@ -7,20 +7,25 @@ namespace backlot {
 
 class GameManager;
 
-// The causes of every weekly gross and the weeks of box office (MovieManager::marketWeeks), kept in a
-// file of their own beside the two save files, so that a loaded game explains its past grosses. Text:
-//   :CAUSES,floor,marketing,...       the cause keys, in the order of the amounts below
-//   :WEEKS                            then one line per week: week,movies in theaters,leader's ID
-//   :MOVIES                           then one line per movie: ID;week,amount,...;week,amount,...
-// with the amounts in thousandths.
+// What the causes of every weekly gross are worked out from (Movie::grossFactors) and the weeks of box
+// office (MovieManager::marketWeeks), kept in a file of their own beside the two save files, so that a
+// loaded game explains its past grosses: it works the causes out again, the same as they were. Text:
+//   :FACTORS,decay,luck,...           the factor keys, in the order of the values below
+//   :WEEKS                            then one line per week: week,movies in theaters,leader's ID,
+//                                     reach total,franchise total,star total,review total
+//   :MOVIES                           then one line per movie: ID;entry;entry;... one entry per gross
+// An entry is its values in GrossFactors' units, each left empty when it is the same as in the entry
+// before (0 for the first), the empty ones at the end left out. Its week is the one after the entry
+// before, unless the entry starts with "week:" (the first one always does).
 class GrossCausesFile {
 public:
     static constexpr std::string_view FILE = "grossCauses.vrel";
 
     static std::string text(const GameManager& gameManager);
-    // Fills the causes and weeks of the loaded registries from `text`. A movie whose weeks do not add up
-    // to its recorded grosses, or that is unknown, is skipped; anything else malformed leaves the game
-    // with no causes at all. False in that case, and nothing else of the game changes either way.
+    // Fills the factors, causes and weeks of the loaded registries from `text`. A movie that is unknown,
+    // has an entry for a week without a recorded gross or market week, or whose factors do not make its
+    // recorded gross, is skipped; anything else malformed leaves the game with no causes at all. False
+    // in that case, and nothing else of the game changes either way.
     static bool read(GameManager& gameManager, std::string_view text);
 };
 

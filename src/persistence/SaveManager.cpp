@@ -239,13 +239,8 @@ bool SaveManager::writeFiles(const std::string& filename) {
     std::lock_guard lock(buildMutex);
     if (!builtBody) builtBody = std::make_unique<SaveWriter>();
     builtBody->clear();
-    if (!outputSave(*builtBody, info)) return false;
     std::string causes;
-    try {
-        causes = GrossCausesFile::text(gm);
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
+    if (!outputSave(*builtBody, info, &causes)) return false;
     return writeSave(filename, info, builtBody->view(), causes);
 }
 
@@ -303,10 +298,11 @@ std::string SaveManager::getSaveText() const {
 
 std::vector<std::string> SaveManager::getSaveLines() const { return SaveWriter::splitLines(getSaveText()); }
 
-bool SaveManager::outputSave(SaveWriter& out, std::string_view gameInfoText) const {
+bool SaveManager::outputSave(SaveWriter& out, std::string_view gameInfoText, std::string* causes) const {
     // The movies are most of a save. Their lines are written in pieces, and each other registry as a
     // piece of its own, on several threads at once, each piece into a writer of its own; the pieces are
-    // then joined in the save's order, in one buffer of the exact size.
+    // then joined in the save's order, in one buffer of the exact size. The causes' file, when asked
+    // for, is one more task, started first.
     const std::size_t moviePieces = std::max<std::size_t>(
         1, (gm.movieManager.allMovies.size() + MOVIES_PER_PIECE - 1) / MOVIES_PER_PIECE);
     const std::array<std::pair<std::string_view, void (*)(const GameManager&, SaveWriter&)>, 4> registries = {{
@@ -316,7 +312,13 @@ bool SaveManager::outputSave(SaveWriter& out, std::string_view gameInfoText) con
         {":FRANCHISES", [](const GameManager& g, SaveWriter& w) { g.franchiseManager.output(w); }},
     }};
     while (pieces.size() < moviePieces + registries.size()) pieces.push_back(std::make_unique<SaveWriter>());
-    const bool written = ParallelTasks::run(moviePieces + registries.size(), [&](std::size_t k) {
+    const std::size_t first = causes == nullptr ? 0 : 1;
+    const bool written = ParallelTasks::run(first + moviePieces + registries.size(), [&](std::size_t task) {
+        if (task < first) {
+            *causes = GrossCausesFile::text(gm);
+            return;
+        }
+        const std::size_t k = task - first;
         SaveWriter& piece = *pieces[k];
         piece.clear();
         if (k < moviePieces)

@@ -172,9 +172,10 @@ private:
     void readCauses(const std::string& filename);
     // Replaces the listed summary of the game's plain save with the current game state.
     void refreshSummary();
-    // Appends the text of save.vrel, with `gameInfoText` (the game-state block) as its first section;
+    // Appends the text of save.vrel, with `gameInfoText` (the game-state block) as its first section,
+    // and, given `causes`, builds the text of the causes' file (GrossCausesFile) into it alongside;
     // false (and `out` unchanged) when memory ran out for a piece of it. Only with buildMutex held.
-    bool outputSave(SaveWriter& out, std::string_view gameInfoText) const;
+    bool outputSave(SaveWriter& out, std::string_view gameInfoText, std::string* causes = nullptr) const;
 
     // Movies written as one piece of a save on one thread.
     static constexpr std::size_t MOVIES_PER_PIECE = 512;

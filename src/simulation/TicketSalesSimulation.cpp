@@ -15,6 +15,7 @@
 #include "people/PersonManager.h"
 #include "simulation/GrossAttribution.h"
 #include "simulation/GrossBreakdown.h"
+#include "simulation/GrossFactors.h"
 #include "simulation/MainSimulation.h"
 #include "studios/FranchiseManager.h"
 #include "studios/StudioManager.h"
@@ -69,14 +70,15 @@ void TicketSalesSimulation::simulateWeek(GameManager& gm) {
         entrants.push_back(e);
     }
 
-    const double n = static_cast<double>(entrants.size());
-    const double franchisePool = std::max(13.0, std::min(80.0, 5 * n));
-    const double starPool = std::max(10.0, std::min(62.5, 4 * n));
-    const double reviewPool = std::max(6.0, std::min(55.0, 2.75 * n));
-    const double reachTotal = std::max(15.0, reachSum);
     if (entrants.empty()) return;
-
-    MarketWeek market{currentWeek, static_cast<std::int32_t>(entrants.size()), {}};
+    const double reachTotal = std::max(15.0, reachSum);
+    MarketWeek market{currentWeek,
+                      static_cast<std::int32_t>(entrants.size()),
+                      {},
+                      std::llround(reachTotal * 1000),
+                      std::llround(franchiseTotal),
+                      std::llround(starTotal),
+                      std::llround(reviewTotal)};
     double leaderGross = -1;
     for (const Entrant& e : entrants) {
         Movie& movie = *e.movie;
@@ -88,9 +90,9 @@ void TicketSalesSimulation::simulateWeek(GameManager& gm) {
         b.reachTotal = reachTotal;
         b.marketShare = std::min(e.reach / reachTotal, 0.6);
         b.trend = gm.gameInfo.genrePopularity.getTrend(static_cast<int>(movie.genre)) / 100.0;
-        b.franchiseTerm = relativeTerm(franchisePool, e.franchisePopularity, franchiseTotal);
-        b.starTerm = relativeTerm(starPool, e.starPower, starTotal);
-        b.reviewTerm = relativeTerm(reviewPool, e.review, reviewTotal);
+        b.franchiseTerm = relativeTerm(market.franchisePool(), e.franchisePopularity, franchiseTotal);
+        b.starTerm = relativeTerm(market.starPool(), e.starPower, starTotal);
+        b.reviewTerm = relativeTerm(market.reviewPool(), e.review, reviewTotal);
         b.base = b.marketShare * b.trend * b.decay * (b.reach + b.franchiseTerm + b.starTerm + b.reviewTerm);
         b.seasonalMultiplier = getMultiplier(movie, weekOfYear);
         double u = b.seasonalMultiplier * b.base;
@@ -108,7 +110,10 @@ void TicketSalesSimulation::simulateWeek(GameManager& gm) {
         movie.addBoxOffice(gross);
         b.gross = Helper::round3(gross);
         movie.grossBreakdown.push_back(b);
-        movie.grossCauses.push_back(GrossAttribution::explain(b));
+        // The causes come from the factors as kept beside the save, so that a loaded game finds the same.
+        const GrossFactors& kept = movie.grossFactors.emplace_back(
+            GrossFactors::keep(b, e.starPower, e.franchisePopularity, e.review));
+        movie.grossCauses.push_back(GrossAttribution::explain(kept.breakdown(market, b.gross)));
         if (b.marketGross > leaderGross) {
             leaderGross = b.marketGross;
             market.leaderID = movie.movieID;

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/GameManager.h"
 #include "core/Preferences.h"
 #include "movies/Movie.h"
+#include "simulation/GrossAttribution.h"
 
 using namespace backlot;
 
@@ -14,19 +16,31 @@ namespace {
 
 class GrossCausesFileTest : public ::testing::Test {
 protected:
-    GrossCausesFileTest() : gm(prefs) {}
+    GrossCausesFileTest() : gm(prefs) {
+        gm.movieManager.marketWeeks = {{10, 7, "A1", 40000, 120, 900, 400},
+                                       {11, 9, "B2", 52000, 150, 1100, 500},
+                                       {12, 4, "", 30000, 90, 700, 300}};
+    }
 
-    // A movie released in week 10 with two explained weeks (and a third gross without causes).
-    Movie* addMovie(const std::string& id) {
+    // A movie released in week 10 with factors for the given weeks and a gross each week up to the
+    // last: what the factors make where it has them, something else where it has none.
+    Movie* addMovie(const std::string& id, const std::vector<int>& weeks) {
         auto movie = std::make_unique<Movie>();
         movie->create(id);
         movie->setReleaseWeek(10);
-        for (int w = 0; w < 2; ++w) {
-            GrossCauses causes;
-            causes.week = 10 + w;
-            causes.amounts = {2500, 7000, -1234, 300, 0, -900 * w, 1000, 2000, 0, -50, 17};
-            movie->grossCauses.push_back(causes);
-            movie->addBoxOffice(GrossCauses::money(causes.total()));
+        for (int week = 10; week <= weeks.back(); ++week) {
+            if (std::find(weeks.begin(), weeks.end(), week) == weeks.end()) {
+                movie->addBoxOffice(1.5);
+                continue;
+            }
+            GrossFactors f;
+            f.week = week;
+            f.values = {-6000 * (week - 10), -200, week == 11 ? 1655 : 0, 953, 7040, 25300, 2500, 150, 0, 80};
+            movie->grossFactors.push_back(f);
+            const MarketWeek& market = *gm.movieManager.getMarketWeek(week);
+            const GrossBreakdown made = f.breakdown(market, 0);
+            movie->addBoxOffice(made.floor + made.marketGross);
+            movie->grossCauses.push_back(GrossAttribution::explain(f.breakdown(market, movie->boxOffice.back().amount)));
         }
         Movie* raw = movie.get();
         EXPECT_TRUE(gm.movieManager.addMovie(std::move(movie)));
@@ -37,59 +51,87 @@ protected:
     GameManager gm;
 };
 
-TEST_F(GrossCausesFileTest, TheCausesAndWeeksReadBackAsTheyWere) {
-    Movie* a = addMovie("A1");
-    Movie* b = addMovie("B2");
-    gm.movieManager.marketWeeks = {{10, 7, "A1"}, {11, 9, "B2"}, {12, 4, ""}};
+TEST_F(GrossCausesFileTest, TheFactorsWeeksAndCausesReadBackAsTheyWere) {
+    Movie* a = addMovie("A1", {10, 11, 12});
+    Movie* b = addMovie("B2", {10, 12});  // no factors for week 11
     const std::string text = GrossCausesFile::text(gm);
-    const auto causesA = a->grossCauses, causesB = b->grossCauses;
+    // Unchanged values are left out, and so is the week of an entry right after the one before.
+    EXPECT_NE(text.find("A1;10:,-200,,953,7040,25300,2500,150,,80;-6000,,1655;-12000,,0\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("B2;10:,-200,,953,7040,25300,2500,150,,80;12:-12000\n"), std::string::npos) << text;
+
+    const Movie before[] = {*a, *b};
     const auto weeks = gm.movieManager.marketWeeks;
-    a->grossCauses.clear();
-    b->grossCauses.clear();
+    for (Movie* m : {a, b}) {
+        m->grossFactors.clear();
+        m->grossCauses.clear();
+    }
     gm.movieManager.marketWeeks.clear();
 
     ASSERT_TRUE(GrossCausesFile::read(gm, text));
-    EXPECT_EQ(a->grossCauses, causesA);
-    EXPECT_EQ(b->grossCauses, causesB);
+    EXPECT_EQ(a->grossFactors, before[0].grossFactors);
+    EXPECT_EQ(a->grossCauses, before[0].grossCauses);
+    EXPECT_EQ(b->grossFactors, before[1].grossFactors);
+    EXPECT_EQ(b->grossCauses, before[1].grossCauses);
     EXPECT_EQ(gm.movieManager.marketWeeks, weeks);
     EXPECT_EQ(GrossCausesFile::text(gm), text);
 }
 
-TEST_F(GrossCausesFileTest, AMovieThatDoesNotMatchItsGrossesOrIsUnknownIsSkipped) {
-    Movie* a = addMovie("A1");
-    Movie* b = addMovie("B2");
-    const std::string text = GrossCausesFile::text(gm);
-    b->boxOffice[1].amount += 0.001;  // the save's grosses moved on: B's causes no longer add up
-    a->grossCauses.clear();
-    b->grossCauses.clear();
-    ASSERT_TRUE(GrossCausesFile::read(gm, text + "ZZ;10,1,0,0,0,0,0,0,0,0,0,0\n"));
-    EXPECT_EQ(a->grossCauses.size(), 2u);
-    EXPECT_TRUE(b->grossCauses.empty());
+TEST_F(GrossCausesFileTest, AMovieWhoseFactorsDoNotFitItsGrossesOrThatIsUnknownIsSkipped) {
+    Movie* kept = addMovie("A1", {10, 11});
+    Movie* movedOn = addMovie("B2", {10, 11});
+    Movie* late = addMovie("C3", {10, 11});
+    Movie* early = addMovie("D4", {10});
+    std::string text = GrossCausesFile::text(gm);
+    movedOn->boxOffice[1].amount *= 1.1;  // the save's grosses moved on: B's factors no longer make them
+    late->boxOffice.pop_back();           // C has factors for a week it has no gross of
+    text += "ZZ;10:1\n";                 // no such movie
+    text.replace(text.find("D4;10:"), 6, "D4;9:");  // D's week has no market week
+    for (Movie* m : {kept, movedOn, late, early}) {
+        m->grossFactors.clear();
+        m->grossCauses.clear();
+    }
+
+    ASSERT_TRUE(GrossCausesFile::read(gm, text));
+    EXPECT_EQ(kept->grossCauses.size(), 2u);
+    EXPECT_EQ(kept->grossFactors.size(), 2u);
+    for (const Movie* m : {movedOn, late, early}) {
+        EXPECT_TRUE(m->grossCauses.empty()) << m->movieID;
+        EXPECT_TRUE(m->grossFactors.empty()) << m->movieID;
+    }
 }
 
 TEST_F(GrossCausesFileTest, ADamagedFileChangesNothing) {
-    Movie* a = addMovie("A1");
-    gm.movieManager.marketWeeks = {{10, 7, "A1"}};
+    Movie* a = addMovie("A1", {10, 11});
     const std::string good = GrossCausesFile::text(gm);
     const auto causes = a->grossCauses;
+    const auto weeks = gm.movieManager.marketWeeks;
     const std::string weeksAt = ":WEEKS\n", moviesAt = ":MOVIES\n";
+    const std::string weeksPart = good.substr(0, good.find(moviesAt) + moviesAt.size());
     const std::string damaged[] = {
         "",
-        good.substr(good.find('\n') + 1),                                  // no header
-        ":CAUSES,floor\n" + good.substr(good.find('\n') + 1),             // another set of causes
-        good + "A1;12,1,2\n",                                              // too few amounts
-        good + "A1;12,1,2,3,4,5,6,7,8,9,10,11,12\n",                      // too many
-        good + "A1;11,x,0,0,0,0,0,0,0,0,0,0\n",                            // not a number
-        good + "A1;11,0,0,0,0,0,0,0,0,0,0,0;11,0,0,0,0,0,0,0,0,0,0,0\n",  // a week twice
-        good.substr(0, good.find(moviesAt)) + "10,x,A1\n" + moviesAt,      // a damaged week
-        good.substr(0, good.find(weeksAt)) + "stray\n",                    // a line outside the sections
+        good.substr(good.find('\n') + 1),                                           // no header
+        ":FACTORS,decay\n" + good.substr(good.find('\n') + 1),                      // another set of factors
+        ":CAUSES,floor,marketing,competition,genre,season,decay,stars,reviews,franchise,ratingRuntime,luck\n" +
+            good.substr(good.find('\n') + 1),                                       // the causes themselves
+        good + "A1;12:1,2,3,4,5,6,7,8,9,10,11\n",                                  // too many values
+        good + "A1;12:1,x\n",                                                       // not a number
+        good + "A1;12:1,+2\n",                                                      // a sign where none is written
+        good + "A1;12:1;12:2\n",                                                    // a week twice
+        good + "A1;12:1;11:2\n",                                                    // weeks backwards
+        good + "A1;1\n",                                                            // a first entry without its week
+        good + "A1\n",                                                              // no entries
+        good + "A,1;10:1\n",                                                        // an identifier that was never written
+        weeksPart.substr(0, weeksPart.find(moviesAt)) + "13,4,,1,2,3\n" + moviesAt,  // a week too short
+        weeksPart.substr(0, weeksPart.find(moviesAt)) + "13,x,,1,2,3,4\n" + moviesAt,  // a damaged week
+        weeksPart.substr(0, weeksPart.find(moviesAt)) + "12,4,,1,2,3,4\n" + moviesAt,  // a week twice
+        good.substr(0, good.find(weeksAt)) + "stray\n",                              // a line outside the sections
         std::string("\xff\xfe\0garbage", 11),
     };
     for (const std::string& text : damaged) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(GrossCausesFile::read(gm, text));
         EXPECT_EQ(a->grossCauses, causes);
-        ASSERT_EQ(gm.movieManager.marketWeeks.size(), 1u);
+        EXPECT_EQ(gm.movieManager.marketWeeks, weeks);
     }
 }
 

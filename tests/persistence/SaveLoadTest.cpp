@@ -472,6 +472,6 @@ TEST_F(SaveLoadTest, TheCausesOfTheGrossesLoadFromTheirOwnFileWhichASaveMayLack)
     fs::remove(causesFile);
     const auto missing = withoutCauses();
     EXPECT_EQ(missing.at("save"), played.at("save"));
-    std::ofstream(causesFile) << text.substr(0, text.size() / 2) << ",\n";
+    std::ofstream(causesFile) << text.substr(0, text.size() / 2) << "?\n";  // cut short and scribbled on
     EXPECT_EQ(withoutCauses(), missing);
 }

@@ -88,6 +88,7 @@ TEST_F(SoakTest, YearsOfAutoplayKeepTheWorldSound) {
         for (const auto& [id, movie] : gm->movieManager.allMovies) {
             const Movie* loaded = copy->movieManager.getMovie(id);
             ASSERT_NE(loaded, nullptr) << id;
+            EXPECT_EQ(loaded->grossFactors, movie->grossFactors) << id;
             EXPECT_EQ(loaded->grossCauses, movie->grossCauses) << id;
         }
 
