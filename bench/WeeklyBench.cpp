@@ -36,6 +36,7 @@ void explainWeekAtYear(benchmark::State& state) {
         const GrossBreakdown* exact;
         const GrossFactors* kept;
         const MarketWeek* market;
+        const Movie* movie;
     };
     std::vector<Gross> week;
     for (auto _ : state) {
@@ -46,14 +47,14 @@ void explainWeekAtYear(benchmark::State& state) {
             if (const Movie* movie = gm.movieManager.getMovie(id);
                 movie != nullptr && !movie->grossBreakdown.empty() && movie->grossBreakdown.back().week == gm.gameInfo.week - 1)
                 week.push_back({&movie->grossBreakdown.back(), &movie->grossFactors.back(),
-                                gm.movieManager.getMarketWeek(gm.gameInfo.week - 1)});
+                                gm.movieManager.getMarketWeek(gm.gameInfo.week - 1), movie});
         state.ResumeTiming();
         for (const Gross& g : week) {
             const GrossFactors::Field star = GrossFactors::StarPower, franchise = GrossFactors::FranchisePopularity,
                                       review = GrossFactors::Review;
             const GrossFactors kept = GrossFactors::keep(*g.exact, g.kept->values[star], g.kept->values[franchise],
                                                          g.kept->values[review]);
-            benchmark::DoNotOptimize(GrossAttribution::explain(kept.breakdown(*g.market, g.exact->gross)));
+            benchmark::DoNotOptimize(GrossAttribution::explain(kept.breakdown(*g.market, *g.movie, g.exact->gross)));
         }
     }
     state.counters["grosses"] = static_cast<double>(week.size());

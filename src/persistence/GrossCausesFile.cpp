@@ -1,7 +1,9 @@
 #include "persistence/GrossCausesFile.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <vector>
 
@@ -19,8 +21,9 @@ constexpr std::string_view WEEKS = ":WEEKS";
 constexpr std::string_view MOVIES = ":MOVIES";
 
 // How far the gross the factors make may be from the recorded one: the factors are rounded, so they
-// make it only to within a few ten-thousandths of itself.
-constexpr double RELATIVE_SLACK = 0.005;
+// make it only to within a few thousandths of itself. Only a release week can miss it: the decay of the
+// weeks after is the one that makes their gross.
+constexpr double RELATIVE_SLACK = 0.01;
 constexpr double ABSOLUTE_SLACK = 0.002;
 
 std::string header() {
@@ -91,45 +94,51 @@ bool readWeek(std::string_view line, MarketWeek& week) {
            fields.number(week.reviewTotal) && fields.end();
 }
 
-void writeMovie(std::string& out, const std::string& id, const std::vector<GrossFactors>& weeks) {
+void writeMovie(std::string& out, const std::string& id, const Movie& movie) {
     out += id;
     const GrossFactors* before = nullptr;
-    for (const GrossFactors& f : weeks) {
+    for (const GrossFactors& f : movie.grossFactors) {
         out += ';';
-        if (before == nullptr || f.week != before->week + 1) {
+        if (f.week != (before == nullptr ? movie.releaseWeek : before->week + 1)) {
             appendInt(out, f.week);
             out += ':';
         }
-        // Only up to the last value that changed.
-        std::size_t count = f.values.size();
-        while (count > 0 && f.values[count - 1] == (before == nullptr ? 0 : before->values[count - 1])) --count;
+        std::array<std::int64_t, GrossFactors::COUNT> change{};
+        for (std::size_t k = 0; k < change.size(); ++k)
+            change[k] = static_cast<std::int64_t>(f.values[k]) - (before == nullptr ? 0 : before->values[k]);
+        std::size_t count = change.size();
+        while (count > 0 && change[count - 1] == 0) --count;
         for (std::size_t k = 0; k < count; ++k) {
             if (k > 0) out += ',';
-            if (f.values[k] != (before == nullptr ? 0 : before->values[k])) appendInt(out, f.values[k]);
+            if (change[k] != 0) appendInt(out, change[k]);
         }
         before = &f;
     }
     out += '\n';
 }
 
-// One entry, read over `f`, which holds the entry before (or nothing, for the first).
-bool readEntry(std::string_view entry, bool first, GrossFactors& f) {
+// One entry, read over `f`, which holds the entry before (or nothing, for the first, whose week is
+// otherwise `releaseWeek`).
+bool readEntry(std::string_view entry, bool first, std::int32_t releaseWeek, GrossFactors& f) {
     const std::size_t colon = entry.find(':');
     if (colon != std::string_view::npos) {
         std::int32_t week = 0;
         if (!parse(entry.substr(0, colon), week) || (!first && week <= f.week)) return false;
         f.week = week;
         entry.remove_prefix(colon + 1);
-    } else if (first) {
-        return false;
     } else {
-        ++f.week;
+        f.week = first ? releaseWeek : f.week + 1;
     }
     if (entry.empty()) return true;
     Fields fields(entry, ',');
     std::string_view field;
-    for (std::size_t k = 0; fields.next(field); ++k)
-        if (k >= f.values.size() || (!field.empty() && !parse(field, f.values[k]))) return false;
+    for (std::size_t k = 0; fields.next(field); ++k) {
+        std::int32_t change = 0;
+        if (k >= f.values.size() || (!field.empty() && !parse(field, change))) return false;
+        const std::int64_t value = static_cast<std::int64_t>(f.values[k]) + change;
+        if (value < INT32_MIN || value > INT32_MAX) return false;
+        f.values[k] = static_cast<std::int32_t>(value);
+    }
     return true;
 }
 
@@ -152,7 +161,7 @@ bool explain(const std::vector<MarketWeek>& market, Explained& e) {
                                            [](const MarketWeek& m, std::int32_t w) { return m.week < w; });
         if (week == market.end() || week->week != f.week) return false;
         const double gross = movie.boxOffice[static_cast<std::size_t>(index)].amount;
-        const GrossBreakdown b = f.breakdown(*week, gross);
+        const GrossBreakdown b = f.breakdown(*week, movie, gross);
         if (!(std::fabs(b.floor + b.marketGross - gross) <= ABSOLUTE_SLACK + RELATIVE_SLACK * std::fabs(gross)))
             return false;
         e.causes.push_back(GrossAttribution::explain(b));
@@ -172,7 +181,7 @@ std::string GrossCausesFile::text(const GameManager& gm) {
     out += MOVIES;
     out += '\n';
     for (const auto& [id, movie] : gm.movieManager.allMovies)
-        if (!movie->grossFactors.empty() && plainID(id)) writeMovie(out, id, movie->grossFactors);
+        if (!movie->grossFactors.empty() && plainID(id)) writeMovie(out, id, *movie);
     return out;
 }
 
@@ -194,14 +203,14 @@ bool GrossCausesFile::read(GameManager& gm, std::string_view text) {
             std::string_view id, entry;
             // A movie line has its identifier and at least one entry.
             ok = entries.next(id) && plainID(id) && !entries.end();
+            Movie* movie = ok ? gm.movieManager.getMovie(std::string(id)) : nullptr;
             std::vector<GrossFactors> factors;
             while (ok && entries.next(entry)) {
                 GrossFactors next = factors.empty() ? GrossFactors{} : factors.back();
-                ok = readEntry(entry, factors.empty(), next);
+                ok = readEntry(entry, factors.empty(), movie == nullptr ? -1 : movie->releaseWeek, next);
                 factors.push_back(next);
             }
-            if (Movie* movie = ok ? gm.movieManager.getMovie(std::string(id)) : nullptr)
-                movies.push_back({movie, std::move(factors), {}});
+            if (ok && movie != nullptr) movies.push_back({movie, std::move(factors), {}});
         } else {
             ok = false;
         }

@@ -96,10 +96,8 @@ void TicketSalesSimulation::simulateWeek(GameManager& gm) {
         b.base = b.marketShare * b.trend * b.decay * (b.reach + b.franchiseTerm + b.starTerm + b.reviewTerm);
         b.seasonalMultiplier = getMultiplier(movie, weekOfYear);
         double u = b.seasonalMultiplier * b.base;
-        if (MovieRating::isValid(static_cast<int>(movie.rating)))
-            b.ratingFactor = MovieRating::GROSS_FACTOR[static_cast<std::size_t>(movie.rating)];
-        if (MovieRuntime::isValid(static_cast<int>(movie.runtime)))
-            b.runtimeFactor = MovieRuntime::GROSS_FACTOR[static_cast<std::size_t>(movie.runtime)];
+        b.ratingFactor = getRatingFactor(movie);
+        b.runtimeFactor = getRuntimeFactor(movie);
         u *= b.ratingFactor;
         u *= b.runtimeFactor;
         b.noise = Rand::randF(0.87, 1.05);
@@ -113,7 +111,7 @@ void TicketSalesSimulation::simulateWeek(GameManager& gm) {
         // The causes come from the factors as kept beside the save, so that a loaded game finds the same.
         const GrossFactors& kept = movie.grossFactors.emplace_back(
             GrossFactors::keep(b, e.starPower, e.franchisePopularity, e.review));
-        movie.grossCauses.push_back(GrossAttribution::explain(kept.breakdown(market, b.gross)));
+        movie.grossCauses.push_back(GrossAttribution::explain(kept.breakdown(market, movie, b.gross)));
         if (b.marketGross > leaderGross) {
             leaderGross = b.marketGross;
             market.leaderID = movie.movieID;
@@ -144,6 +142,18 @@ double TicketSalesSimulation::getMultiplier(const Movie& movie, int week) {
     for (const Holiday& h : HOLIDAYS)
         if (week >= h.first && week <= h.last) factor = std::max(factor, h.factor);
     return factor;
+}
+
+double TicketSalesSimulation::getRatingFactor(const Movie& movie) {
+    return MovieRating::isValid(static_cast<int>(movie.rating))
+               ? MovieRating::GROSS_FACTOR[static_cast<std::size_t>(movie.rating)]
+               : 1.0;
+}
+
+double TicketSalesSimulation::getRuntimeFactor(const Movie& movie) {
+    return MovieRuntime::isValid(static_cast<int>(movie.runtime))
+               ? MovieRuntime::GROSS_FACTOR[static_cast<std::size_t>(movie.runtime)]
+               : 1.0;
 }
 
 double TicketSalesSimulation::distribute(GameManager& gm, double boxOffice, const Movie& movie) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -35,12 +37,16 @@ protected:
             }
             GrossFactors f;
             f.week = week;
-            f.values = {-6000 * (week - 10), -200, week == 11 ? 1655 : 0, 953, 7040, 25300, 2500, 150, 0, 80};
+            f.values = {week == 11 ? 30 : -20, 704, 150, 0, 25300, 2500, 80};
             movie->grossFactors.push_back(f);
+            // Released that week, the factors make the undecayed gross; it then halves every week.
             const MarketWeek& market = *gm.movieManager.getMarketWeek(week);
-            const GrossBreakdown made = f.breakdown(market, 0);
-            movie->addBoxOffice(made.floor + made.marketGross);
-            movie->grossCauses.push_back(GrossAttribution::explain(f.breakdown(market, movie->boxOffice.back().amount)));
+            Movie released = *movie;
+            released.setReleaseWeek(week);
+            const GrossBreakdown undecayed = f.breakdown(market, released, 0);
+            movie->addBoxOffice(undecayed.floor + undecayed.marketGross * std::pow(0.5, week - 10));
+            movie->grossCauses.push_back(
+                GrossAttribution::explain(f.breakdown(market, *movie, movie->boxOffice.back().amount)));
         }
         Movie* raw = movie.get();
         EXPECT_TRUE(gm.movieManager.addMovie(std::move(movie)));
@@ -55,9 +61,10 @@ TEST_F(GrossCausesFileTest, TheFactorsWeeksAndCausesReadBackAsTheyWere) {
     Movie* a = addMovie("A1", {10, 11, 12});
     Movie* b = addMovie("B2", {10, 12});  // no factors for week 11
     const std::string text = GrossCausesFile::text(gm);
-    // Unchanged values are left out, and so is the week of an entry right after the one before.
-    EXPECT_NE(text.find("A1;10:,-200,,953,7040,25300,2500,150,,80;-6000,,1655;-12000,,0\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("B2;10:,-200,,953,7040,25300,2500,150,,80;12:-12000\n"), std::string::npos) << text;
+    // Each value is its change from the week before, unchanged ones are left out, and so is the week of an
+    // entry in the release week or right after the one before.
+    EXPECT_NE(text.find("A1;-20,704,150,,25300,2500,80;50;-50\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("B2;-20,704,150,,25300,2500,80;12:\n"), std::string::npos) << text;
 
     const Movie before[] = {*a, *b};
     const auto weeks = gm.movieManager.marketWeeks;
@@ -82,10 +89,10 @@ TEST_F(GrossCausesFileTest, AMovieWhoseFactorsDoNotFitItsGrossesOrThatIsUnknownI
     Movie* late = addMovie("C3", {10, 11});
     Movie* early = addMovie("D4", {10});
     std::string text = GrossCausesFile::text(gm);
-    movedOn->boxOffice[1].amount *= 1.1;  // the save's grosses moved on: B's factors no longer make them
+    movedOn->boxOffice[0].amount *= 1.1;  // the save's grosses moved on: B's factors no longer make them
     late->boxOffice.pop_back();           // C has factors for a week it has no gross of
     text += "ZZ;10:1\n";                 // no such movie
-    text.replace(text.find("D4;10:"), 6, "D4;9:");  // D's week has no market week
+    text.replace(text.find("D4;"), 3, "D4;9:");  // D's week has no market week
     for (Movie* m : {kept, movedOn, late, early}) {
         m->grossFactors.clear();
         m->grossCauses.clear();
@@ -113,12 +120,11 @@ TEST_F(GrossCausesFileTest, ADamagedFileChangesNothing) {
         ":FACTORS,decay\n" + good.substr(good.find('\n') + 1),                      // another set of factors
         ":CAUSES,floor,marketing,competition,genre,season,decay,stars,reviews,franchise,ratingRuntime,luck\n" +
             good.substr(good.find('\n') + 1),                                       // the causes themselves
-        good + "A1;12:1,2,3,4,5,6,7,8,9,10,11\n",                                  // too many values
+        good + "A1;12:1,2,3,4,5,6,7,8,9,10\n",                                  // too many values
         good + "A1;12:1,x\n",                                                       // not a number
         good + "A1;12:1,+2\n",                                                      // a sign where none is written
         good + "A1;12:1;12:2\n",                                                    // a week twice
         good + "A1;12:1;11:2\n",                                                    // weeks backwards
-        good + "A1;1\n",                                                            // a first entry without its week
         good + "A1\n",                                                              // no entries
         good + "A,1;10:1\n",                                                        // an identifier that was never written
         weeksPart.substr(0, weeksPart.find(moviesAt)) + "13,4,,1,2,3\n" + moviesAt,  // a week too short
