@@ -10,6 +10,7 @@
 namespace backlot {
 namespace {
 
+// The units of the fields (see GrossFactors::Field).
 constexpr double LOG_UNITS = 1000;
 constexpr double TREND_UNITS = 1000;
 constexpr double MONEY_UNITS = 1000;
@@ -44,7 +45,7 @@ GrossBreakdown GrossFactors::breakdown(const MarketWeek& market, const Movie& mo
     b.week = week;
     b.moviesInTheaters = market.moviesInTheaters;
     b.reach = values[Reach] / MONEY_UNITS;
-    b.reachTotal = static_cast<double>(market.reachTotal) / MONEY_UNITS;
+    b.reachTotal = static_cast<double>(market.reachTotal) / MarketWeek::REACH_UNITS;
     b.marketShare = b.reachTotal > 0 ? std::min(b.reach / b.reachTotal, 0.6) : 0.0;
     b.trend = values[Trend] / TREND_UNITS;
     b.franchiseTerm = relativeTerm(market.franchisePool(), values[FranchisePopularity], market.franchiseTotal);

@@ -12,7 +12,8 @@ struct MarketWeek {
     std::int32_t week = 0;
     std::int32_t moviesInTheaters = 0;
     std::string leaderID;
-    std::int64_t reachTotal = 0;  // the market's decayed reach, in thousandths
+    static constexpr double REACH_UNITS = 1000;
+    std::int64_t reachTotal = 0;  // the market's decayed reach, in REACH_UNITS
     std::int64_t franchiseTotal = 0, starTotal = 0, reviewTotal = 0;
 
     // What the movies in theaters share between them for their franchises, stars and reviews.

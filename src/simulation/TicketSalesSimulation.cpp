@@ -75,7 +75,7 @@ void TicketSalesSimulation::simulateWeek(GameManager& gm) {
     MarketWeek market{currentWeek,
                       static_cast<std::int32_t>(entrants.size()),
                       {},
-                      std::llround(reachTotal * 1000),
+                      std::llround(reachTotal * MarketWeek::REACH_UNITS),
                       std::llround(franchiseTotal),
                       std::llround(starTotal),
                       std::llround(reviewTotal)};
