@@ -12,6 +12,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include "core/ParallelTasks.h"
 #include "persistence/Parser.h"
 
 namespace backlot {
@@ -302,16 +303,18 @@ bool FileManager::saveFile(const std::string& filename, const std::vector<std::s
 
 bool FileManager::saveFiles(const std::vector<std::pair<std::string, std::string_view>>& files,
                             bool compression) const {
-    std::vector<std::string> names, temps;
-    for (const auto& [filename, text] : files) {
-        std::string temp;
-        if (!writeTemp(filename, text, compression, temp)) {
-            for (const auto& t : temps) ::unlink(t.c_str());
-            return false;
-        }
-        names.push_back(filename);
-        temps.push_back(std::move(temp));
+    // The temporary files are written side by side: each spends most of its time waiting for the disk.
+    std::vector<std::string> names, temps(files.size());
+    std::vector<char> written(files.size(), 0);
+    const bool ran = ParallelTasks::run(files.size(), [&](std::size_t k) {
+        written[k] = writeTemp(files[k].first, files[k].second, compression, temps[k]) ? 1 : 0;
+    });
+    if (!ran || std::find(written.begin(), written.end(), 0) != written.end()) {
+        for (std::size_t k = 0; k < files.size(); ++k)
+            if (written[k] != 0) ::unlink(temps[k].c_str());
+        return false;
     }
+    for (const auto& file : files) names.push_back(file.first);
     return commit(names, temps);
 }
 

@@ -58,8 +58,8 @@ public:
     // and then renamed over the old file, so an interrupted write leaves the old file whole.
     bool saveFile(const std::string& filename, const std::vector<std::string>& lines, bool compression) const;
     // Several files, each given as its whole text (line feeds included) and written to its temporary
-    // file first; the renames then happen in the given order, so the last file is replaced only when
-    // every other one is in place.
+    // file first, all at once; the renames then happen in the given order, so the last file is replaced
+    // only when every other one is in place.
     bool saveFiles(const std::vector<std::pair<std::string, std::string_view>>& files, bool compression) const;
 
     // The filtered lines of a shipped data file given as bytes, gzip-decompressed first when
