@@ -74,6 +74,13 @@ void buildSaveText(benchmark::State& state) {
     counters(state, gm);
 }
 
+// Only the text of the causes' file, which a save builds beside the pieces of save.vrel.
+void buildCausesText(benchmark::State& state) {
+    GameManager& gm = year50().gm;
+    for (auto _ : state) benchmark::DoNotOptimize(GrossCausesFile::text(gm));
+    counters(state, gm);
+}
+
 // The weekly auto-save as the main game screen runs it: a background job, polled once a frame by the
 // main loop until its result is delivered. The time is how long the player waits; "startMs" is the
 // longest the main loop itself spent starting or polling the job.
@@ -141,6 +148,7 @@ void readAndSplit(benchmark::State& state) {
 BENCHMARK(writeSameBytes)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(saveGame)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
 BENCHMARK(buildSaveText)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(buildCausesText)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(autoSaveJob)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(readAndSplit)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(loadGame)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();

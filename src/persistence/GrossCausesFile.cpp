@@ -172,7 +172,12 @@ bool explain(const std::vector<MarketWeek>& market, Explained& e) {
 }  // namespace
 
 std::string GrossCausesFile::text(const GameManager& gm) {
-    std::string out = header();
+    // Sized once, from about what a week and an entry take.
+    std::size_t entries = 0;
+    for (const auto& [id, movie] : gm.movieManager.allMovies) entries += movie->grossFactors.size();
+    std::string out;
+    out.reserve(64 * gm.movieManager.marketWeeks.size() + 16 * entries);
+    out += header();
     out += '\n';
     out += WEEKS;
     out += '\n';
