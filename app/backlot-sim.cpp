@@ -24,9 +24,12 @@
 #include "core/TimeManager.h"
 #include "core/WorldSeed.h"
 #include "news/NewsItem.h"
+#include "movies/MovieStage.h"
+#include "movies/ProfitAndLoss.h"
 #include "simulation/DefaultsGenerator.h"
 #include "simulation/MainSimulation.h"
 #include "simulation/SimulationRun.h"
+#include "simulation/Verdict.h"
 #include "studios/Studio.h"
 
 namespace {
@@ -219,6 +222,69 @@ int runList(const std::string& dataDir, bool json) {
     return 0;
 }
 
+struct MoviesOptions {
+    std::string dataDir, save, studio;
+    bool json = false;
+};
+
+// One movie's result and the causes of each of its weekly grosses.
+nlohmann::ordered_json movieEntry(GameManager& gm, const Movie& movie) {
+    const ProfitAndLoss pl = ProfitAndLoss::of(gm, movie);
+    nlohmann::ordered_json weeks = nlohmann::ordered_json::array();
+    for (const GrossCauses& week : movie.grossCauses) {
+        nlohmann::ordered_json causes = nlohmann::ordered_json::object();
+        for (std::size_t k = 0; k < GrossCauses::COUNT; ++k)
+            causes[std::string(GrossCauses::KEYS[k])] = GrossCauses::money(week.amounts[k]);
+        weeks.push_back({{"week", week.week}, {"gross", GrossCauses::money(week.total())}, {"causes", std::move(causes)}});
+    }
+    return {{"id", movie.movieID},
+            {"name", movie.getName()},
+            {"studio", movie.studioID},
+            {"stage", MovieStage::LABELS[static_cast<std::size_t>(movie.stage)]},
+            {"budget", pl.budget},
+            {"marketing", pl.marketing},
+            {"cost", pl.cost()},
+            {"boxOffice", movie.totalBoxOffice()},
+            {"studioShare", Helper::round3(pl.studioShare)},
+            {"net", Helper::round3(pl.net)},
+            {"verdict", Verdict::of(gm, movie)},
+            {"weeks", std::move(weeks)}};
+}
+
+// Every released movie of the save (or of one studio): its profit and loss, verdict and weekly causes.
+int runMovies(const MoviesOptions& o) {
+    Session session(o.dataDir);
+    GameManager& gm = session.gm;
+    if (!gm.saveManager.loadSave(o.save)) {
+        std::cerr << LOAD_ERROR << gm.saveManager.errorStr << "\n";
+        return EXIT_LOAD_FAILED;
+    }
+    if (!o.studio.empty() && gm.studioManager.getStudio(o.studio) == nullptr) {
+        std::cerr << "No studio " << o.studio << " in this save\n";
+        return EXIT_BAD_INPUT;
+    }
+    std::vector<const Movie*> movies;
+    for (const auto& [id, movie] : gm.movieManager.allMovies)
+        if (!movie->boxOffice.empty() && (o.studio.empty() || movie->studioID == o.studio)) movies.push_back(movie.get());
+    if (o.json) {
+        nlohmann::ordered_json list = nlohmann::ordered_json::array();
+        for (const Movie* movie : movies) list.push_back(movieEntry(gm, *movie));
+        const nlohmann::ordered_json json = {{"week", gm.gameInfo.week}, {"movies", std::move(list)}};
+        std::cout << json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
+        return 0;
+    }
+    std::cout << fmt::format("{:<30} {:<8} {:<9} {:>10} {:>10} {:>10}  {}\n", "Movie", "Studio", "Stage", "Cost",
+                             "Share", "Net", "Verdict");
+    for (const Movie* movie : movies) {
+        const ProfitAndLoss pl = ProfitAndLoss::of(gm, *movie);
+        std::cout << fmt::format("{:<30.30} {:<8.8} {:<9} {:>10} {:>10} {:>10}  {}\n", movie->getName(), movie->studioID,
+                                 MovieStage::LABELS[static_cast<std::size_t>(movie->stage)],
+                                 Helper::formatMoney(pl.cost()), Helper::formatMoney(pl.studioShare),
+                                 Helper::formatMoney(pl.net), Verdict::of(gm, *movie));
+    }
+    return 0;
+}
+
 // The five files as DefaultManager reads them, each headed by a comment line (skipped by the reader).
 bool writeDefaults(const DefaultsGenerator::Files& files, const std::string& directory, std::uint64_t seed) {
     const std::string header =
@@ -290,6 +356,13 @@ int main(int argc, char** argv) {
     listCommand->add_option("--data-dir", listDir, "Folder of the saves")->required()->check(CLI::ExistingDirectory);
     listCommand->add_flag("--json", listJson, "Print the list as JSON");
 
+    MoviesOptions moviesOptions;
+    CLI::App* moviesCommand = app.add_subcommand("movies", "Load a save and explain the results of its released movies");
+    moviesCommand->add_option("--data-dir", moviesOptions.dataDir, "Folder of the saves")->required()->check(CLI::ExistingDirectory);
+    moviesCommand->add_option("--save", moviesOptions.save, "Save folder name without SAVE_ (suffix included)")->required();
+    moviesCommand->add_option("--studio", moviesOptions.studio, "Only this studio's movies (its ID)");
+    moviesCommand->add_flag("--json", moviesOptions.json, "Print one JSON object");
+
     std::string genDir;
     std::uint64_t genSeed = 1;
     CLI::App* genCommand = app.add_subcommand("gen-defaults", "Generate the default data of a new game");
@@ -306,5 +379,6 @@ int main(int argc, char** argv) {
     if (*newCommand) return runNew(newOptions);
     if (*runCommand) return runWeeks(runOptions);
     if (*listCommand) return runList(listDir, listJson);
+    if (*moviesCommand) return runMovies(moviesOptions);
     return runGenerate(genDir, genSeed);
 }

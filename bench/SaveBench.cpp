@@ -15,6 +15,7 @@
 
 #include "BenchWorld.h"
 #include "core/CustomThread.h"
+#include "persistence/GrossCausesFile.h"
 #include "persistence/SaveWriter.h"
 
 using namespace backlot;
@@ -43,6 +44,7 @@ void counters(benchmark::State& state, GameManager& gm) {
     const std::uint64_t bytes = gm.fileManager.getSaveSize("SAVE_Bench");
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
     state.counters["saveMB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
+    state.counters["causesMB"] = static_cast<double>(GrossCausesFile::text(gm).size()) / (1024.0 * 1024.0);
     state.counters["movies"] = static_cast<double>(gm.movieManager.allMovies.size());
     state.counters["people"] = static_cast<double>(gm.personManager.people.size());
 }
@@ -54,13 +56,14 @@ void saveGame(benchmark::State& state) {
     counters(state, gm);
 }
 
-// The same two files with their text already built: only the file system's share of a save.
+// The same files with their text already built: only the file system's share of a save.
 void writeSameBytes(benchmark::State& state) {
     GameManager& gm = year50().gm;
     const std::string info = SaveWriter::textOf(gm.gameInfo);
     const std::string body = gm.saveManager.getSaveText();
+    const std::string causes = GrossCausesFile::text(gm);
     for (auto _ : state)
-        if (!gm.saveManager.writeSave("Bench", info, body)) state.SkipWithError("write failed");
+        if (!gm.saveManager.writeSave("Bench", info, body, causes)) state.SkipWithError("write failed");
     counters(state, gm);
 }
 
@@ -68,6 +71,13 @@ void writeSameBytes(benchmark::State& state) {
 void buildSaveText(benchmark::State& state) {
     GameManager& gm = year50().gm;
     for (auto _ : state) benchmark::DoNotOptimize(gm.saveManager.getSaveText());
+    counters(state, gm);
+}
+
+// Only the text of the causes' file, which a save builds beside the pieces of save.vrel.
+void buildCausesText(benchmark::State& state) {
+    GameManager& gm = year50().gm;
+    for (auto _ : state) benchmark::DoNotOptimize(GrossCausesFile::text(gm));
     counters(state, gm);
 }
 
@@ -138,6 +148,7 @@ void readAndSplit(benchmark::State& state) {
 BENCHMARK(writeSameBytes)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(saveGame)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
 BENCHMARK(buildSaveText)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(buildCausesText)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(autoSaveJob)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(readAndSplit)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(loadGame)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();

@@ -3,8 +3,12 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "BenchWorld.h"
+#include "simulation/GrossAttribution.h"
+#include "simulation/GrossFactors.h"
 #include "simulation/MainSimulation.h"
 
 using namespace backlot;
@@ -21,6 +25,43 @@ void simulateWeekAtYear(benchmark::State& state) {
     world.reset();
 }
 
+// The share of a week spent explaining its grosses: each iteration simulates a week untimed, then times
+// keeping the factors of every gross of that week and splitting it into its causes, as the weekly
+// simulation does.
+void explainWeekAtYear(benchmark::State& state) {
+    static std::unique_ptr<BenchWorld> world;
+    world = std::make_unique<BenchWorld>(static_cast<int>(state.range(0)) - 1);
+    GameManager& gm = world->gm;
+    struct Gross {
+        const GrossBreakdown* exact;
+        const GrossFactors* kept;
+        const MarketWeek* market;
+        const Movie* movie;
+    };
+    std::vector<Gross> week;
+    for (auto _ : state) {
+        state.PauseTiming();
+        MainSimulation::simulateWeek(gm);
+        week.clear();
+        for (const std::string& id : gm.movieManager.activeMovies)
+            if (const Movie* movie = gm.movieManager.getMovie(id);
+                movie != nullptr && !movie->grossBreakdown.empty() && movie->grossBreakdown.back().week == gm.gameInfo.week - 1)
+                week.push_back({&movie->grossBreakdown.back(), &movie->grossFactors.back(),
+                                gm.movieManager.getMarketWeek(gm.gameInfo.week - 1), movie});
+        state.ResumeTiming();
+        for (const Gross& g : week) {
+            const GrossFactors::Field star = GrossFactors::StarPower, franchise = GrossFactors::FranchisePopularity,
+                                      review = GrossFactors::Review;
+            const GrossFactors kept = GrossFactors::keep(*g.exact, g.kept->values[star], g.kept->values[franchise],
+                                                         g.kept->values[review]);
+            benchmark::DoNotOptimize(GrossAttribution::explain(kept.breakdown(*g.market, *g.movie, g.exact->gross)));
+        }
+    }
+    state.counters["grosses"] = static_cast<double>(week.size());
+    world.reset();
+}
+
 }  // namespace
 
 BENCHMARK(simulateWeekAtYear)->Arg(1)->Arg(50)->Iterations(96)->Unit(benchmark::kMillisecond);
+BENCHMARK(explainWeekAtYear)->Arg(1)->Arg(50)->Iterations(96)->Unit(benchmark::kMicrosecond);

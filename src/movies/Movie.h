@@ -17,6 +17,8 @@
 #include "people/Cast.h"
 #include "people/Contract.h"
 #include "simulation/GrossBreakdown.h"
+#include "simulation/GrossCauses.h"
+#include "simulation/GrossFactors.h"
 
 namespace backlot {
 
@@ -128,6 +130,11 @@ public:
     std::string studioID;
     // Not saved: why each weekly gross came out as it did, one entry per gross of the current game.
     std::vector<GrossBreakdown> grossBreakdown;
+    // Each weekly gross split into its causes, worked out from the factors below. The factors are kept
+    // beside the save (GrossCausesFile), so a loaded game still explains the weeks before the load;
+    // weeks of a save without that file have neither.
+    std::vector<GrossCauses> grossCauses;
+    std::vector<GrossFactors> grossFactors;
     // Derived, not saved: the award records (wins and nominations), rebuilt from them after a load.
     std::vector<std::string> awards;
     // Indices of the marketing campaigns bought.

@@ -16,6 +16,13 @@ namespace backlot {
 void MovieManager::clearMovies() {
     allMovies.clear();
     activeMovies.clear();
+    marketWeeks.clear();
+}
+
+const MarketWeek* MovieManager::getMarketWeek(std::int32_t week) const {
+    const auto it = std::lower_bound(marketWeeks.begin(), marketWeeks.end(), week,
+                                     [](const MarketWeek& m, std::int32_t w) { return m.week < w; });
+    return it != marketWeeks.end() && it->week == week ? &*it : nullptr;
 }
 
 Movie* MovieManager::createMovie(const std::string& name) {

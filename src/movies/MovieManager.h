@@ -10,6 +10,7 @@
 #include <tsl/ordered_set.h>
 
 #include "movies/Movie.h"
+#include "simulation/MarketWeek.h"
 
 namespace backlot {
 
@@ -77,6 +78,10 @@ public:
     tsl::ordered_map<std::string, std::unique_ptr<Movie>> allMovies;
     // IDs of the movies not yet Done, in the order the weekly simulation walks them.
     tsl::ordered_set<std::string> activeMovies;
+    // The weeks of box office, oldest first (see MarketWeek); saved beside the save with the causes.
+    std::vector<MarketWeek> marketWeeks;
+    // The week of `week`, or nullptr when it was not recorded.
+    const MarketWeek* getMarketWeek(std::int32_t week) const;
 
 private:
     GameManager& gameManager;

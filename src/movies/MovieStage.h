@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace backlot {
@@ -9,6 +10,7 @@ class MovieStage {
 public:
     enum class Stage : std::int32_t { Script, Casting, Filming, Marketing, Release, Done };
     static constexpr int COUNT = 6;
+    static constexpr std::array<const char*, COUNT> LABELS{"Script", "Casting", "Filming", "Marketing", "Release", "Done"};
 
     static constexpr bool isValid(std::int32_t value) { return value >= 0 && value < COUNT; }
 };

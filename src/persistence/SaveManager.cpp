@@ -11,6 +11,7 @@
 #include "persistence/FileManager.h"
 #include "persistence/FileSize.h"
 #include "persistence/LoadCheck.h"
+#include "persistence/GrossCausesFile.h"
 #include "persistence/Parser.h"
 #include "persistence/RecordLoader.h"
 #include "persistence/RegistryIndex.h"
@@ -87,15 +88,16 @@ bool SaveManager::isValidSaveName(std::string_view saveName) {
     return FileManager::isValidName(saveName) && FileManager::isValidName(folderName(saveName));
 }
 
-bool SaveManager::writeSave(const std::string& filename, std::string_view gameInfoText,
-                            std::string_view saveText, std::string_view newsText) const {
+bool SaveManager::writeSave(const std::string& filename, std::string_view gameInfoText, std::string_view saveText,
+                            const std::vector<std::pair<std::string_view, std::string_view>>& beside) const {
     if (!isValidSaveName(filename)) return false;
     const std::string folder = folderName(filename);
     if (!gm.fileManager.createDirectory(folder)) return false;
-    return gm.fileManager.saveFiles({{folder + "/" + std::string(SAVE_FILE), saveText},
-                                     {folder + "/" + std::string(NEWS_FILE), newsText},
-                                     {folder + "/" + std::string(GAME_INFO_FILE), gameInfoText}},
-                                    useCompression);
+    std::vector<std::pair<std::string, std::string_view>> files;
+    for (const auto& [name, text] : beside) files.emplace_back(folder + "/" + std::string(name), text);
+    files.emplace_back(folder + "/" + std::string(SAVE_FILE), saveText);
+    files.emplace_back(folder + "/" + std::string(GAME_INFO_FILE), gameInfoText);
+    return gm.fileManager.saveFiles(files, useCompression);
 }
 
 bool SaveManager::readSaveLines(const std::string& filename, std::int32_t version, SaveLines& out) const {
@@ -246,6 +248,8 @@ bool SaveManager::loadSave(const std::string& filename) {
     missing.franchises = !updateFranchises() || missing.franchises;
     if (const auto reason = missing.reason()) return fail(*reason);
 
+    readCauses(filename);
+
     setStatus(std::string(LOADING_GENERAL));
     if (!gm.gameInfo.loadInfo(lines.gameInfo)) return fail(GENERAL_INFO_ERROR);
     gm.gameInfo.updateSave(&*summary);
@@ -259,9 +263,8 @@ bool SaveManager::loadSave(const std::string& filename) {
 
 void SaveManager::loadNews(const std::string& filename) {
     gm.news.reset();
-    const std::string path = folderName(filename) + "/" + std::string(NEWS_FILE);
     std::string text;
-    if (gm.fileManager.exists(path) && gm.fileManager.readText(path, useCompression, text)) gm.news.load(text);
+    if (readBeside(filename, NEWS_FILE, text)) gm.news.load(text);
 }
 
 bool SaveManager::saveFile() { return saveFile(gm.gameInfo.saveName); }
@@ -275,13 +278,26 @@ bool SaveManager::writeFiles(const std::string& filename) {
     std::lock_guard lock(buildMutex);
     if (!builtBody) builtBody = std::make_unique<SaveWriter>();
     builtBody->clear();
-    if (!outputSave(*builtBody, info)) {
+    std::string causes;
+    if (!outputSave(*builtBody, info, &causes)) {
         lastSaveError = "Out of memory";
         return false;
     }
-    const bool written = writeSave(filename, info, builtBody->view(), gm.news.text());
+    const bool written = writeSave(filename, info, builtBody->view(),
+                                   {{GrossCausesFile::FILE, causes}, {NEWS_FILE, gm.news.text()}});
     lastSaveError = written ? std::string() : gm.fileManager.lastError();
     return written;
+}
+
+bool SaveManager::readBeside(const std::string& filename, std::string_view name, std::string& text) const {
+    const std::string path = folderName(filename) + "/" + std::string(name);
+    return gm.fileManager.exists(path) && gm.fileManager.readText(path, useCompression, text);
+}
+
+void SaveManager::readCauses(const std::string& filename) {
+    // Without the file, or with a damaged one, the past grosses are simply not explained.
+    std::string text;
+    if (readBeside(filename, GrossCausesFile::FILE, text)) GrossCausesFile::read(gm, text);
 }
 
 bool SaveManager::finishSave(bool written) {
@@ -329,10 +345,11 @@ std::string SaveManager::getSaveText() const {
 
 std::vector<std::string> SaveManager::getSaveLines() const { return SaveWriter::splitLines(getSaveText()); }
 
-bool SaveManager::outputSave(SaveWriter& out, std::string_view gameInfoText) const {
+bool SaveManager::outputSave(SaveWriter& out, std::string_view gameInfoText, std::string* causes) const {
     // The movies are most of a save. Their lines are written in pieces, and each other registry as a
     // piece of its own, on several threads at once, each piece into a writer of its own; the pieces are
-    // then joined in the save's order, in one buffer of the exact size.
+    // then joined in the save's order, in one buffer of the exact size. The causes' file, when asked
+    // for, is one more task, started first.
     const std::size_t moviePieces = std::max<std::size_t>(
         1, (gm.movieManager.allMovies.size() + MOVIES_PER_PIECE - 1) / MOVIES_PER_PIECE);
     const std::array<std::pair<std::string_view, void (*)(const GameManager&, SaveWriter&)>, 4> registries = {{
@@ -342,7 +359,13 @@ bool SaveManager::outputSave(SaveWriter& out, std::string_view gameInfoText) con
         {":FRANCHISES", [](const GameManager& g, SaveWriter& w) { g.franchiseManager.output(w); }},
     }};
     while (pieces.size() < moviePieces + registries.size()) pieces.push_back(std::make_unique<SaveWriter>());
-    const bool written = ParallelTasks::run(moviePieces + registries.size(), [&](std::size_t k) {
+    const std::size_t first = causes == nullptr ? 0 : 1;
+    const bool written = ParallelTasks::run(first + moviePieces + registries.size(), [&](std::size_t task) {
+        if (task < first) {
+            *causes = GrossCausesFile::text(gm);
+            return;
+        }
+        const std::size_t k = task - first;
         SaveWriter& piece = *pieces[k];
         piece.clear();
         if (k < moviePieces)

@@ -118,10 +118,10 @@ public:
 
     // Writes the files of the save `filename` in the current layout from their whole texts: the folder
     // is created, then the files are written as one save (FileManager::saveFiles), so the folder holds
-    // either all of the new files or, after a failure, all of the old ones. A file that belongs to a
-    // save is one entry of the list here: the news file is one (empty text: a save whose feed is empty).
+    // either all of the new files or, after a failure, all of the old ones. The files `beside` the two of
+    // the game (name in the folder, text), the causes of the grosses and the news, are part of it.
     bool writeSave(const std::string& filename, std::string_view gameInfoText, std::string_view saveText,
-                   std::string_view newsText = {}) const;
+                   const std::vector<std::pair<std::string_view, std::string_view>>& beside = {}) const;
     // Reads the lines of the save `filename` laid out as `version` says (0: one file per registry,
     // else gameInfo.vrel and the sections of save.vrel) into `out`; false when a file is missing.
     bool readSaveLines(const std::string& filename, std::int32_t version, SaveLines& out) const;
@@ -189,11 +189,16 @@ private:
     // Fills the news feed from the save's news file: empty when the file is missing or damaged, which
     // costs the news but not the game.
     void loadNews(const std::string& filename);
+    // The causes of the past grosses, from their file beside the save when there is a readable one.
+    void readCauses(const std::string& filename);
+    // The text of the file `name` beside the save's two; false when there is none or it is unreadable.
+    bool readBeside(const std::string& filename, std::string_view name, std::string& text) const;
     // Replaces the listed summary of the game's plain save with the current game state.
     void refreshSummary();
-    // Appends the text of save.vrel, with `gameInfoText` (the game-state block) as its first section;
+    // Appends the text of save.vrel, with `gameInfoText` (the game-state block) as its first section,
+    // and, given `causes`, builds the text of the causes' file (GrossCausesFile) into it alongside;
     // false (and `out` unchanged) when memory ran out for a piece of it. Only with buildMutex held.
-    bool outputSave(SaveWriter& out, std::string_view gameInfoText) const;
+    bool outputSave(SaveWriter& out, std::string_view gameInfoText, std::string* causes = nullptr) const;
 
     // Movies written as one piece of a save on one thread.
     static constexpr std::size_t MOVIES_PER_PIECE = 512;

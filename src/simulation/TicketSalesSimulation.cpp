@@ -13,7 +13,9 @@
 #include "movies/MovieGenre.h"
 #include "movies/MovieManager.h"
 #include "people/PersonManager.h"
+#include "simulation/GrossAttribution.h"
 #include "simulation/GrossBreakdown.h"
+#include "simulation/GrossFactors.h"
 #include "simulation/MainSimulation.h"
 #include "studios/FranchiseManager.h"
 #include "studios/StudioManager.h"
@@ -68,13 +70,16 @@ void TicketSalesSimulation::simulateWeek(GameManager& gm) {
         entrants.push_back(e);
     }
 
-    const double n = static_cast<double>(entrants.size());
-    const double franchisePool = std::max(13.0, std::min(80.0, 5 * n));
-    const double starPool = std::max(10.0, std::min(62.5, 4 * n));
-    const double reviewPool = std::max(6.0, std::min(55.0, 2.75 * n));
-    const double reachTotal = std::max(15.0, reachSum);
     if (entrants.empty()) return;
-
+    const double reachTotal = std::max(15.0, reachSum);
+    MarketWeek market{currentWeek,
+                      static_cast<std::int32_t>(entrants.size()),
+                      {},
+                      std::llround(reachTotal * MarketWeek::REACH_UNITS),
+                      std::llround(franchiseTotal),
+                      std::llround(starTotal),
+                      std::llround(reviewTotal)};
+    double leaderGross = -1;
     for (const Entrant& e : entrants) {
         Movie& movie = *e.movie;
         GrossBreakdown b;
@@ -85,16 +90,14 @@ void TicketSalesSimulation::simulateWeek(GameManager& gm) {
         b.reachTotal = reachTotal;
         b.marketShare = std::min(e.reach / reachTotal, 0.6);
         b.trend = gm.gameInfo.genrePopularity.getTrend(static_cast<int>(movie.genre)) / 100.0;
-        b.franchiseTerm = relativeTerm(franchisePool, e.franchisePopularity, franchiseTotal);
-        b.starTerm = relativeTerm(starPool, e.starPower, starTotal);
-        b.reviewTerm = relativeTerm(reviewPool, e.review, reviewTotal);
+        b.franchiseTerm = relativeTerm(market.franchisePool(), e.franchisePopularity, franchiseTotal);
+        b.starTerm = relativeTerm(market.starPool(), e.starPower, starTotal);
+        b.reviewTerm = relativeTerm(market.reviewPool(), e.review, reviewTotal);
         b.base = b.marketShare * b.trend * b.decay * (b.reach + b.franchiseTerm + b.starTerm + b.reviewTerm);
         b.seasonalMultiplier = getMultiplier(movie, weekOfYear);
         double u = b.seasonalMultiplier * b.base;
-        if (MovieRating::isValid(static_cast<int>(movie.rating)))
-            b.ratingFactor = MovieRating::GROSS_FACTOR[static_cast<std::size_t>(movie.rating)];
-        if (MovieRuntime::isValid(static_cast<int>(movie.runtime)))
-            b.runtimeFactor = MovieRuntime::GROSS_FACTOR[static_cast<std::size_t>(movie.runtime)];
+        b.ratingFactor = getRatingFactor(movie);
+        b.runtimeFactor = getRuntimeFactor(movie);
         u *= b.ratingFactor;
         u *= b.runtimeFactor;
         b.noise = Rand::randF(0.87, 1.05);
@@ -105,7 +108,16 @@ void TicketSalesSimulation::simulateWeek(GameManager& gm) {
         movie.addBoxOffice(gross);
         b.gross = Helper::round3(gross);
         movie.grossBreakdown.push_back(b);
+        // The causes come from the factors as kept beside the save, so that a loaded game finds the same.
+        const GrossFactors& kept = movie.grossFactors.emplace_back(
+            GrossFactors::keep(b, e.starPower, e.franchisePopularity, e.review));
+        movie.grossCauses.push_back(GrossAttribution::explain(kept.breakdown(market, movie, b.gross)));
+        if (b.marketGross > leaderGross) {
+            leaderGross = b.marketGross;
+            market.leaderID = movie.movieID;
+        }
     }
+    gm.movieManager.marketWeeks.push_back(std::move(market));
 }
 
 int TicketSalesSimulation::getStarPower(GameManager& gm, const Movie& movie) {
@@ -130,6 +142,18 @@ double TicketSalesSimulation::getMultiplier(const Movie& movie, int week) {
     for (const Holiday& h : HOLIDAYS)
         if (week >= h.first && week <= h.last) factor = std::max(factor, h.factor);
     return factor;
+}
+
+double TicketSalesSimulation::getRatingFactor(const Movie& movie) {
+    return MovieRating::isValid(static_cast<int>(movie.rating))
+               ? MovieRating::GROSS_FACTOR[static_cast<std::size_t>(movie.rating)]
+               : 1.0;
+}
+
+double TicketSalesSimulation::getRuntimeFactor(const Movie& movie) {
+    return MovieRuntime::isValid(static_cast<int>(movie.runtime))
+               ? MovieRuntime::GROSS_FACTOR[static_cast<std::size_t>(movie.runtime)]
+               : 1.0;
 }
 
 double TicketSalesSimulation::distribute(GameManager& gm, double boxOffice, const Movie& movie) {

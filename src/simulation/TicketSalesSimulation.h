@@ -35,6 +35,9 @@ struct TicketSalesSimulation {
     static int getStarPower(GameManager& gm, const Movie& movie);
     // The largest seasonal bonus that applies to the movie in that week of the year (1 to 48); 1 if none.
     static double getMultiplier(const Movie& movie, int week);
+    // The gross factors of the movie's rating and of its runtime; 1 for one outside its enumeration.
+    static double getRatingFactor(const Movie& movie);
+    static double getRuntimeFactor(const Movie& movie);
     // Pays the owning studio its share of one gross (everything but the talent's points) and returns
     // that share; 0 when the studio is unknown.
     static double distribute(GameManager& gm, double boxOffice, const Movie& movie);

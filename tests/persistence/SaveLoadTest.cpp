@@ -16,6 +16,7 @@
 #include "core/GameManager.h"
 #include "core/Preferences.h"
 #include "core/Rand.h"
+#include "persistence/GrossCausesFile.h"
 #include "simulation/MainSimulation.h"
 
 using namespace backlot;
@@ -109,8 +110,10 @@ std::map<std::string, Lines> loadedState(GameManager& gm) {
     }
     for (const auto& [id, m] : gm.movieManager.allMovies) {
         put("movie awards " + id, m->awards);
-        put("movie unsaved " + id, Lines{std::to_string(m->grossBreakdown.size()), std::to_string(m->initiated)});
+        put("movie unsaved " + id, Lines{std::to_string(m->grossBreakdown.size()), std::to_string(m->initiated),
+                                         std::to_string(m->grossCauses.size())});
     }
+    put("market weeks", Lines{std::to_string(gm.movieManager.marketWeeks.size())});
     put("active movies", gm.movieManager.activeMovies);
     put("active actors", gm.personManager.activeActors);
     put("active directors", gm.personManager.activeDirectors);
@@ -492,4 +495,33 @@ TEST_F(SaveLoadTest, RegistryReadersAndDefaultDataStopAtTheFirstBadOrDuplicateLi
     EXPECT_EQ(gm->studioManager.studios.size(), 2u);  // studios came first and stay
     EXPECT_TRUE(gm->awardManager.awardWinners.empty());  // the awards were never reached
     EXPECT_TRUE(gm->studioManager.getStudio("PLAYER")->movies.empty());  // and nothing was rebuilt
+}
+
+TEST_F(SaveLoadTest, TheCausesOfTheGrossesLoadFromTheirOwnFileWhichASaveMayLack) {
+    playAYearAndAHalf();
+    ASSERT_TRUE(sm().saveFile());
+    const fs::path causesFile = data / "SAVE_World" / std::string(GrossCausesFile::FILE);
+    ASSERT_TRUE(fs::exists(causesFile));
+    const auto played = loadedState(*gm);
+    const std::string text = GrossCausesFile::text(*gm);
+
+    ASSERT_TRUE(sm().loadSave("World")) << sm().errorStr;
+    EXPECT_EQ(GrossCausesFile::text(*gm), text);
+    std::size_t explained = 0;
+    for (const auto& [id, movie] : gm->movieManager.allMovies) explained += movie->grossCauses.size();
+    EXPECT_GT(explained, 100u);
+
+    // Without the file, or with a damaged one, the same game loads with no causes at all.
+    const auto withoutCauses = [&] {
+        EXPECT_TRUE(sm().loadSave("World")) << sm().errorStr;
+        auto state = loadedState(*gm);
+        for (const auto& [id, movie] : gm->movieManager.allMovies) EXPECT_TRUE(movie->grossCauses.empty()) << id;
+        EXPECT_TRUE(gm->movieManager.marketWeeks.empty());
+        return state;
+    };
+    fs::remove(causesFile);
+    const auto missing = withoutCauses();
+    EXPECT_EQ(missing.at("save"), played.at("save"));
+    std::ofstream(causesFile) << text.substr(0, text.size() / 2) << "?\n";  // cut short and scribbled on
+    EXPECT_EQ(withoutCauses(), missing);
 }

@@ -53,9 +53,14 @@ TEST_F(CurrentMoviesScreenTest, MoviesByStageFivePerPage) {
     EXPECT_EQ(screen.getMovies(Group::Script), (std::vector<std::string>{script.movieID}));
     EXPECT_TRUE(screen.getGroup(Group::Production).isShown());
     EXPECT_TRUE(screen.getGroup(Group::Production).isEmpty());
-    for (std::size_t i = 0; i < CurrentMoviesScreen::GROUP_COUNT; ++i)
+    // A finished movie is kept on a page of its own, beside the stages, with its result and verdict.
+    for (std::size_t i = 0; i < CurrentMoviesScreen::GROUP_COUNT - 1; ++i)
         for (const std::string& id : screen.getMovies(static_cast<Group>(i)))
             EXPECT_NE(gm().movieManager.getMovie(id)->getName(), "Archive");
+    EXPECT_EQ(names(screen.getGroup(Group::Finished)), (std::vector<std::string>{"Archive"}));
+    const CardData& archive = screen.getGroup(Group::Finished).shownCards().front()->data;
+    EXPECT_TRUE(archive.visible("Values/Net"));
+    EXPECT_EQ(archive.text("Verdict"), "Not in theaters yet.");
 
     PagedCards& casting = screen.getGroup(Group::Casting);
     EXPECT_EQ(casting.shownCards().size(), 5u);
@@ -93,7 +98,7 @@ TEST_F(CurrentMoviesScreenTest, AWriterSeesOnlyScriptsWithoutAWriter) {
     CurrentMoviesScreen& screen = show(writer.personID);
     ASSERT_EQ(screen.getPerson(), &writer);
     EXPECT_EQ(names(screen.getGroup(Group::Script)), (std::vector<std::string>{"Open"}));
-    for (const Group hidden : {Group::Casting, Group::Production, Group::Marketing, Group::Release})
+    for (const Group hidden : {Group::Casting, Group::Production, Group::Marketing, Group::Release, Group::Finished})
         EXPECT_FALSE(screen.getGroup(hidden).isShown());
     const CardData& card = screen.getGroup(Group::Script).shownCards().front()->data;
     EXPECT_TRUE(card.visible("HireButton"));

@@ -247,5 +247,36 @@ TEST_F(MovieScreenTest, FiringTheWriterRefundsNinetyPercent) {
     ASSERT_TRUE(movie.writer);
 }
 
+TEST_F(MovieScreenTest, AReleasedMovieOfAnyStudioExplainsItsGrossesAndItsResult) {
+    Movie& script = addMovie(MovieStage::Stage::Script);
+    EXPECT_FALSE(show(script).whyData().value("shown").toBool());
+
+    Movie& movie = addMovie(MovieStage::Stage::Done, rival());
+    movie.director = Contract("nobody", 10, 0);
+    movie.setReleaseWeek(gm().gameInfo.week - 2);
+    GrossCauses causes;
+    causes.week = movie.releaseWeek;
+    causes.amounts[GrossCauses::Floor] = 1000;
+    causes.amounts[GrossCauses::Marketing] = 6000;
+    causes.amounts[GrossCauses::Genre] = -2000;
+    movie.grossCauses.push_back(causes);
+    movie.addBoxOffice(5);
+    const QVariantMap why = show(movie).whyData();
+    EXPECT_TRUE(why.value("shown").toBool());
+    EXPECT_EQ(why.value("verdict").toString().toStdString(),
+              "Action was out of favour; the marketing reached a wide audience. Lost $5.000 M.");
+    // A bar per cause that moved the gross, the largest first, each sized against the largest.
+    const QVariantList bars = why.value("causes").toList();
+    ASSERT_EQ(bars.size(), 3);
+    EXPECT_EQ(bars[0].toMap().value("label").toString(), "Marketing");
+    EXPECT_EQ(bars[0].toMap().value("amount").toString(), "+$6.000 M");
+    EXPECT_DOUBLE_EQ(bars[1].toMap().value("share").toDouble(), -1.0 / 3);
+    EXPECT_EQ(bars[2].toMap().value("label").toString(), "Budget floor");
+    const QVariantList lines = why.value("lines").toList();
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[2].toMap().value("value").toString(), "$5.000 M");
+    EXPECT_EQ(lines[3].toMap().value("value").toString(), "-$5.000 M");
+}
+
 }  // namespace
 }  // namespace backlot

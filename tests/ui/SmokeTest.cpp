@@ -2,6 +2,9 @@
 // screen, popup template and theme under build/screenshots/.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <QDirIterator>
 #include <QFile>
 #include <QQmlComponent>
@@ -12,7 +15,9 @@
 #include <map>
 
 #include "UiTestSupport.h"
+#include "core/Helper.h"
 #include "core/NewGame.h"
+#include "simulation/GrossAttribution.h"
 #include "studios/Studio.h"
 #include "ui/cards/Pagination.h"
 #include "ui/framework/ScriptPlayer.h"
@@ -332,6 +337,67 @@ TEST_F(SmokeTest, PaginationAndConfettiViews) {
     frames(40);
     shot(QStringLiteral("widgets_pagination_confetti"));
     engine.confetti.stop();
+}
+
+// A finished movie with six weeks in theaters, each gross made from these factors by the box-office
+// formula and explained the way the weekly simulation does.
+Movie& finishedMovie(GameManager& gm, const std::string& name, int releaseWeek, double budget, double share,
+                     double trend, int review, int moviesInTheaters) {
+    auto owned = std::make_unique<Movie>();
+    owned->create({});
+    owned->setName(name);
+    owned->director = Contract("nobody", budget, 5);
+    owned->updateStage(MovieStage::Stage::Done);
+    owned->setReleaseWeek(releaseWeek);
+    owned->setReview(review);
+    Movie& movie = *owned;
+    EXPECT_TRUE(gm.movieManager.addMovie(std::move(owned)));
+    gm.movieManager.marketWeeks.push_back({releaseWeek, moviesInTheaters, "elsewhere"});
+    for (int w = 0; w < 6; ++w) {
+        GrossBreakdown b;
+        b.week = releaseWeek + w;
+        b.marketShare = share;
+        b.trend = trend;
+        b.decay = std::pow(0.55, w);
+        b.reach = 8;
+        b.starTerm = 6;
+        b.reviewTerm = 55.0 * review / 400;
+        b.seasonalMultiplier = w < 2 ? 1.25 : 1;
+        b.runtimeFactor = 1.05;
+        b.noise = 0.9 + 0.03 * w;
+        b.marketGross = 10 * share * trend * b.decay * (b.reach + b.starTerm + b.reviewTerm) * b.seasonalMultiplier *
+                        b.runtimeFactor * b.noise;
+        b.floor = std::min(3.0, 0.1 * budget);
+        b.gross = Helper::round3(b.marketGross + b.floor);
+        movie.addBoxOffice(b.gross);
+        movie.grossCauses.push_back(GrossAttribution::explain(b));
+    }
+    return movie;
+}
+
+TEST_F(SmokeTest, TheWhySectionOfAHitAndAFlop) {
+    GameManager& gm = engine.gameManager;
+    prefs.setString("Movie", "true");  // its help was shown on an earlier run
+    const Movie& hit = finishedMovie(gm, "The Long Summer", 60, 30, 0.45, 0.95, 92, 4);
+    const Movie& flop = finishedMovie(gm, "Iron Harbor", 70, 60, 0.03, 0.45, 38, 14);
+    for (const auto& [movie, file] : {std::pair{&hit, "why_hit"}, std::pair{&flop, "why_flop"}}) {
+        engine.screenManager.openScreen("Movie", movie->movieID);
+        frames(20);
+        QQuickItem* panel = item(QStringLiteral("Movie/WhyPanel"));
+        ASSERT_NE(panel, nullptr) << file;
+        ScriptPlayer::reveal(panel);
+        shot(QString::fromUtf8(file) + QStringLiteral("_light"));
+        engine.gameManager.toggleTheme();
+        shot(QString::fromUtf8(file) + QStringLiteral("_dark"));
+        engine.gameManager.toggleTheme();
+    }
+    // The largest text size still wraps the verdict and keeps every bar on the card.
+    const double largest = *std::max_element(Engine::TEXT_SCALES.begin(), Engine::TEXT_SCALES.end());
+    while (engine.textScale() != largest) engine.cycleTextScale();
+    frames(5);
+    ScriptPlayer::reveal(item(QStringLiteral("Movie/WhyPanel")));
+    shot(QStringLiteral("why_flop_largest_text"));
+    while (engine.textScale() != Engine::TEXT_SCALES.front()) engine.cycleTextScale();
 }
 
 class ScriptedPlayTest : public SmokeTest {

@@ -71,6 +71,7 @@ TEST_F(SoakTest, YearsOfAutoplayKeepTheWorldSound) {
         EXPECT_THAT(WorldCheck::unresolvedIds(*gm), IsEmpty());
         EXPECT_THAT(WorldCheck::moneyProblems(*gm), IsEmpty());
         EXPECT_THAT(WorldCheck::awardProblems(*gm), IsEmpty());
+        EXPECT_THAT(WorldCheck::causesProblems(*gm, NewGame::START_WEEK), IsEmpty());
         EXPECT_EQ(gm->personManager.activeActors.size(), 1750u);
         EXPECT_EQ(gm->personManager.activeDirectors.size(), 350u);
         EXPECT_EQ(gm->personManager.activeWriters.size(), 350u);
@@ -81,6 +82,15 @@ TEST_F(SoakTest, YearsOfAutoplayKeepTheWorldSound) {
         ASSERT_TRUE(copy->saveManager.loadSave("Soak_AutoSave")) << copy->saveManager.errorStr;
         EXPECT_EQ(copy->saveManager.getSaveLines(), saved);
         EXPECT_THAT(WorldCheck::unresolvedIds(*copy), IsEmpty());
+        // ... and explains every gross the game earned, the weeks before the load included, as it did.
+        EXPECT_THAT(WorldCheck::causesProblems(*copy, NewGame::START_WEEK), IsEmpty());
+        EXPECT_EQ(copy->movieManager.marketWeeks, gm->movieManager.marketWeeks);
+        for (const auto& [id, movie] : gm->movieManager.allMovies) {
+            const Movie* loaded = copy->movieManager.getMovie(id);
+            ASSERT_NE(loaded, nullptr) << id;
+            EXPECT_EQ(loaded->grossFactors, movie->grossFactors) << id;
+            EXPECT_EQ(loaded->grossCauses, movie->grossCauses) << id;
+        }
 
         if (year == PINNED_YEAR) {
             std::ifstream in(data / "SAVE_Soak_AutoSave" / "save.vrel", std::ios::binary);

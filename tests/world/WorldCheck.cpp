@@ -142,6 +142,31 @@ std::vector<std::string> WorldCheck::moneyProblems(GameManager& gm) {
     return problems;
 }
 
+std::vector<std::string> WorldCheck::causesProblems(GameManager& gm, int since) {
+    std::vector<std::string> problems;
+    for (const auto& [id, movie] : gm.movieManager.allMovies) {
+        std::size_t next = 0;
+        for (std::size_t w = 0; w < movie->boxOffice.size(); ++w) {
+            const int week = movie->releaseWeek + static_cast<int>(w);
+            while (next < movie->grossCauses.size() && movie->grossCauses[next].week < week)
+                problems.push_back(fmt::format("movie {}: causes of week {} without a gross", id, movie->grossCauses[next++].week));
+            const bool has = next < movie->grossCauses.size() && movie->grossCauses[next].week == week;
+            if (!has) {
+                if (week >= since) problems.push_back(fmt::format("movie {}: gross of week {} unexplained", id, week));
+                continue;
+            }
+            const std::int64_t gross = std::llround(movie->boxOffice[w].amount * 1000);
+            if (movie->grossCauses[next].total() != gross)
+                problems.push_back(fmt::format("movie {}: causes of week {} add up to {} of {}", id, week,
+                                               movie->grossCauses[next].total(), gross));
+            ++next;
+        }
+        if (next < movie->grossCauses.size())
+            problems.push_back(fmt::format("movie {}: {} causes past its grosses", id, movie->grossCauses.size() - next));
+    }
+    return problems;
+}
+
 std::vector<std::string> WorldCheck::awardProblems(GameManager& gm) {
     using Key = std::tuple<int, int, int>;  // show, year, category
     std::map<Key, int> nominees, winners;

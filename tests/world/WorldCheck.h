@@ -21,6 +21,9 @@ struct WorldCheck {
     // Finished movies earned exactly seven weekly grosses, each finite and not negative; every studio's
     // cash is finite.
     static std::vector<std::string> moneyProblems(GameManager& gm);
+    // Every weekly gross earned from week `since` on has one entry of causes, of its week, adding up to
+    // it exactly; no entry is left without its gross.
+    static std::vector<std::string> causesProblems(GameManager& gm, int since);
     // Per show, year and category: at most the show's quota of nominees (3 at the festivals, 5
     // elsewhere), a person or film at most once, and at most one winner.
     static std::vector<std::string> awardProblems(GameManager& gm);

@@ -32,6 +32,7 @@ class Theme : public QObject {
     Q_PROPERTY(QColor buttonEdge READ buttonEdge NOTIFY changed)
     Q_PROPERTY(QColor focus READ focus NOTIFY changed)
     Q_PROPERTY(QColor shade READ shade NOTIFY changed)
+    Q_PROPERTY(QColor gain READ gain NOTIFY changed)
 
 public:
     struct Palette {
@@ -39,6 +40,8 @@ public:
             secondary, secondaryText, danger, header, headerText, focus, shade;
         // The far end of the header-coloured panels' gradient, and the outline of every button.
         QColor headerFade, buttonEdge;
+        // What helped a figure, beside `danger` for what hurt it.
+        QColor gain;
     };
     static const Palette LIGHT;
     static const Palette DARK;
@@ -64,6 +67,7 @@ public:
     QColor secondary() const { return p.secondary; }
     QColor secondaryText() const { return p.secondaryText; }
     QColor danger() const { return p.danger; }
+    QColor gain() const { return p.gain; }
     QColor header() const { return p.header; }
     QColor headerText() const { return p.headerText; }
     QColor headerFade() const { return p.headerFade; }

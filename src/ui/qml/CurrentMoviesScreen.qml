@@ -21,14 +21,15 @@ ScreenBase {
                 { name: "Casting", heading: "Casting", empty: "No movies in casting", group: "casting" },
                 { name: "Production", heading: "Filming", empty: "No movies filming", group: "production" },
                 { name: "Marketing", heading: "Marketing", empty: "No movies in marketing", group: "marketing" },
-                { name: "Release", heading: "In Theaters", empty: "No movies in theaters", group: "release" }]
+                { name: "Release", heading: "In Theaters", empty: "No movies in theaters", group: "release" },
+                { name: "Finished", heading: "Finished", empty: "No finished movies yet", group: "finished" }]
         delegate: PagedCardList {
             required property var modelData
             objectName: modelData.name
             width: screen.width - 2 * screen.margin
             heading: modelData.heading
             emptyText: modelData.empty
-            cardFile: modelData.name === "Release" ? "MovieCard.qml" : "DevelopmentCard.qml"
+            cardFile: modelData.name === "Release" || modelData.name === "Finished" ? "MovieCard.qml" : "DevelopmentCard.qml"
             list: screen.c ? screen.c[modelData.group] : null
         }
     }

@@ -35,7 +35,8 @@ RecordCard {
             Repeater {
                 model: [{ name: "BoxOffice", caption: "BOX OFFICE", money: true }, { name: "Budget", caption: "BUDGET", money: true },
                         { name: "Points", caption: "POINTS" }, { name: "Score", caption: "SCORE" },
-                        { name: "WeeksLeft", caption: "WEEKS LEFT" }, { name: "Salary", caption: "SALARY", money: true }]
+                        { name: "WeeksLeft", caption: "WEEKS LEFT" }, { name: "Salary", caption: "SALARY", money: true },
+                        { name: "Net", caption: "NET" }]
                 delegate: CardValue {
                     required property var modelData
                     objectName: modelData.name
@@ -44,6 +45,15 @@ RecordCard {
                     value: (modelData.money ? "$" : "") + root.text("Values/" + modelData.name + "/Value")
                 }
             }
+        }
+        Text {
+            objectName: "Verdict"
+            width: parent.width
+            visible: root.shown("Verdict")
+            wrapMode: Text.Wrap
+            text: root.text("Verdict")
+            color: theme.subtext
+            font.pixelSize: Math.round(13 * root.ts)
         }
         GameButton {
             objectName: "FireButton"

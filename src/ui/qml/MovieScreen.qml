@@ -160,6 +160,12 @@ ScreenBase {
         }
     }
 
+    WhyPanel {
+        objectName: "WhyPanel"
+        width: parent.width
+        why: screen.c && screen.c.hasMovie ? screen.c.why : ({})
+    }
+
     PagedCardList {
         objectName: "Awards"
         width: parent.width

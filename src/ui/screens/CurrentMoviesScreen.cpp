@@ -4,17 +4,20 @@
 #include <optional>
 
 #include "core/GameManager.h"
+#include "movies/ProfitAndLoss.h"
 #include "people/ContractSimulation.h"
+#include "simulation/Verdict.h"
 #include "ui/cards/CardView.h"
 #include "ui/framework/Engine.h"
 #include "ui/cards/MovieCards.h"
 #include "ui/cards/NumberInput.h"
+#include "ui/cards/WhyData.h"
 
 namespace backlot {
 
 const std::array<const char*, CurrentMoviesScreen::GROUP_COUNT> CurrentMoviesScreen::GROUP_TABS{
-    "Script", "Casting", "Production", "Marketing", "Release"};
-static_assert(CurrentMoviesScreen::GROUP_COUNT == static_cast<std::size_t>(MovieStage::Stage::Done));
+    "Script", "Casting", "Production", "Marketing", "Release", "Finished"};
+static_assert(CurrentMoviesScreen::GROUP_COUNT == static_cast<std::size_t>(MovieStage::COUNT));
 
 void CurrentMoviesScreen::opened() {
     setHelp(HELP);
@@ -33,7 +36,7 @@ void CurrentMoviesScreen::initialize() {
     if (const Studio* studio = gm.gameInfo.studio) {
         for (const std::string& id : studio->movies) {
             const Movie* movie = gm.movieManager.getMovie(id);
-            if (!movie || movie->stage == MovieStage::Stage::Done) continue;
+            if (!movie || (person && movie->stage == MovieStage::Stage::Done)) continue;
             if (person && !ContractSimulation::interested(gm, *movie, *person)) continue;
             movies[static_cast<std::size_t>(movie->stage)].push_back(id);
         }
@@ -77,6 +80,7 @@ void CurrentMoviesScreen::fillCard(Group type, CardView& view, const Movie& movi
         case Group::Production: updateFilmingCard(card, movie); break;
         case Group::Marketing: updateMarketingCard(view, movie); break;
         case Group::Release: MovieCards::updateUICard(engine.gameManager, movie, card); break;
+        case Group::Finished: updateFinishedCard(card, movie); break;
     }
     const std::string id = movie.movieID;
     card.setHandler("Card", [this, id] { engine.screenManager.openScreen("Movie", id); });
@@ -88,6 +92,14 @@ void CurrentMoviesScreen::showHire(CardData& card, const Movie& movie, bool show
     if (!shown) return;
     const std::string value = person->personID + "|" + movie.movieID;
     card.setHandler("HireButton", [this, value] { engine.screenManager.openScreen("Contract", value); });
+}
+
+void CurrentMoviesScreen::updateFinishedCard(CardData& card, const Movie& movie) {
+    GameManager& gm = engine.gameManager;
+    MovieCards::updateUICard(gm, movie, card);
+    card.set("Values/Net/Value", WhyData::signedMoney(ProfitAndLoss::of(gm, movie).net).toStdString());
+    card.setVisible("Values/Net", true);
+    card.set("Verdict", Verdict::of(gm, movie));
 }
 
 void CurrentMoviesScreen::updateScriptCard(CardData& card, const Movie& movie) {

@@ -16,7 +16,8 @@ class CardView;
 class Movie;
 class Person;
 
-// "Current Movies": the player's movies in development, grouped by stage, five a page in each group.
+// "Current Movies": the player's movies in development, grouped by stage, five a page in each group, and
+// their finished movies after them, each with its net result and verdict.
 // Opened without a value it lists every stage and lets the player set release windows; opened with a
 // person's identifier it lists only the movies that person would join, in the groups where they can
 // be hired, each with a hire button that leads to the contract screen.
@@ -27,6 +28,7 @@ class CurrentMoviesScreen : public CustomBehaviour {
     Q_PROPERTY(QObject* production READ productionObject CONSTANT)
     Q_PROPERTY(QObject* marketing READ marketingObject CONSTANT)
     Q_PROPERTY(QObject* release READ releaseObject CONSTANT)
+    Q_PROPERTY(QObject* finished READ finishedObject CONSTANT)
     Q_PROPERTY(QString personName READ personName NOTIFY drawn)
 
 public:
@@ -41,9 +43,9 @@ public:
         "<i>Marketing</i> button to be taken to the marketing screen for this movie.\n\n<i>Note:</i> Marketing is "
         "the most important stage for box office success.  ";
 
-    // The groups, by stage from Script (0) to Release (4); each keeps its page in the tab of its name.
-    enum class Group : std::int32_t { Script = 0, Casting = 1, Production = 2, Marketing = 3, Release = 4 };
-    static constexpr std::size_t GROUP_COUNT = 5;
+    // The groups, by stage from Script (0) to Done (5); each keeps its page in the tab of its name.
+    enum class Group : std::int32_t { Script = 0, Casting = 1, Production = 2, Marketing = 3, Release = 4, Finished = 5 };
+    static constexpr std::size_t GROUP_COUNT = 6;
     static const std::array<const char*, GROUP_COUNT> GROUP_TABS;
 
     using CustomBehaviour::CustomBehaviour;
@@ -56,6 +58,7 @@ public:
     void updateCastingCard(CardData& card, const Movie& movie);
     void updateFilmingCard(CardData& card, const Movie& movie);
     void updateMarketingCard(CardView& card, const Movie& movie);
+    void updateFinishedCard(CardData& card, const Movie& movie);
     // Asks for the weeks to wait before the movie's release.
     void setRelease(const Movie& movie, CardView& card);
     // The release prompt's "UPDATE".
@@ -71,6 +74,7 @@ public:
     QObject* productionObject() { return &groups[2]; }
     QObject* marketingObject() { return &groups[3]; }
     QObject* releaseObject() { return &groups[4]; }
+    QObject* finishedObject() { return &groups[5]; }
 
 signals:
     void drawn();
@@ -92,6 +96,7 @@ private:
         {*this, GROUP_TABS[2], [this] { updateMoviePanel(Group::Production); }},
         {*this, GROUP_TABS[3], [this] { updateMoviePanel(Group::Marketing); }},
         {*this, GROUP_TABS[4], [this] { updateMoviePanel(Group::Release); }},
+        {*this, GROUP_TABS[5], [this] { updateMoviePanel(Group::Finished); }},
     }};
     // The movie and card whose release window is being edited.
     std::string releaseMovie;

@@ -10,6 +10,7 @@
 #include "ui/cards/ListCards.h"
 #include "ui/cards/MovieCards.h"
 #include "ui/cards/PersonCards.h"
+#include "ui/cards/WhyData.h"
 
 namespace backlot {
 
@@ -40,6 +41,7 @@ void MovieScreen::updateUI() {
     updateBudgetPanel();
     updateBoxOfficePanel();
     updateAwards();
+    why = WhyData::of(engine.gameManager, *movie);
     emit drawn();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QVariantList>
+#include <QVariantMap>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@ class MovieScreen : public CustomBehaviour {
     Q_PROPERTY(QVariantList weeks READ weekRows NOTIFY drawn)
     Q_PROPERTY(QVariantList chartValues READ chartSeries NOTIFY drawn)
     Q_PROPERTY(QObject* awards READ awardsObject CONSTANT)
+    Q_PROPERTY(QVariantMap why READ whyData NOTIFY drawn)
 
 public:
     static constexpr const char* HELP =
@@ -75,6 +77,8 @@ public:
     QVariantList weekRows() const { return weekList; }
     // The chart's series: the amount of each week, oldest first.
     QVariantList chartSeries() const { return chartList; }
+    // Why the released movie did well or badly (WhyData).
+    QVariantMap whyData() const { return why; }
 
     QObject* infoObject() { return &infoPanel; }
     QObject* plotObject() { return &plotPanel; }
@@ -109,6 +113,7 @@ private:
     CardView boxOfficePanel;
     QVariantList weekList;
     QVariantList chartList;
+    QVariantMap why;
     PagedCards awardCards{*this, "Awards", [this] { updateAwards(); }};
 };
 

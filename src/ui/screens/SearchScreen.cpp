@@ -41,8 +41,6 @@ constexpr Range RANGES[] = {
     {"maxCost", "minCost", 200, false, false},
 };
 
-constexpr std::array<const char*, MovieStage::COUNT> STAGE_LABELS{"Script", "Casting", "Filming", "Marketing",
-                                                                  "Release", "Done"};
 
 using Toggle = SearchScreen::Toggle;
 
@@ -87,7 +85,7 @@ const std::vector<SearchScreen::Toggle>& SearchScreen::movieToggleList() {
         for (std::string_view type : MovieType::types) toggles.push_back({"type_" + lower(type), std::string(type), "Type"});
         for (std::string_view genre : MovieGenre::genres)
             toggles.push_back({"genre_" + lower(genre), std::string(genre), "Genre"});
-        for (const char* stage : STAGE_LABELS) toggles.push_back({"stage_" + lower(stage), stage, "Stage"});
+        for (const char* stage : MovieStage::LABELS) toggles.push_back({"stage_" + lower(stage), stage, "Stage"});
         return toggles;
     }();
     return list;

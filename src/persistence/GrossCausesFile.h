@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace backlot {
+
+class GameManager;
+
+// What the causes of every weekly gross are worked out from (Movie::grossFactors) and the weeks of box
+// office (MovieManager::marketWeeks), kept in a file of their own beside the two save files, so that a
+// loaded game explains its past grosses: it works the causes out again, the same as they were. Text:
+//   :FACTORS,decay,luck,...           the factor keys, in the order of the values below
+//   :WEEKS                            then one line per week: week,movies in theaters,leader's ID,
+//                                     reach total,franchise total,star total,review total
+//   :MOVIES                           then one line per movie: ID;entry;entry;... one entry per gross
+// An entry is its values in GrossFactors' units, each as its change from the entry before (from 0 for
+// the first), a change of 0 left empty and the empty ones at the end left out. Its week is the one
+// after the entry before (the first: the movie's release week), unless the entry starts with "week:".
+class GrossCausesFile {
+public:
+    static constexpr std::string_view FILE = "grossCauses.vrel";
+
+    static std::string text(const GameManager& gameManager);
+    // Fills the factors, causes and weeks of the loaded registries from `text`. A movie that is unknown,
+    // has an entry for a week without a recorded gross or market week, or whose factors do not make its
+    // recorded grosses (GrossFactors::breakdown), is skipped; anything else malformed leaves the game
+    // with no causes at all. False in that case, and nothing else of the game changes either way.
+    static bool read(GameManager& gameManager, std::string_view text);
+};
+
+}  // namespace backlot

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QVariantMap>
+
+namespace backlot {
+
+class GameManager;
+class Movie;
+
+// The "Why" section of a released movie, for the views: "verdict"; "causes", the causes summed over its
+// weeks, largest first, each {label, amount (signed money text), share (-1 to 1 of the largest)}; and
+// "lines", the profit and loss as {caption, value}. "shown" is false before the release.
+struct WhyData {
+    static QVariantMap of(GameManager& gameManager, const Movie& movie);
+    // "+$12.30 M" / "-$4.000 M".
+    static QString signedMoney(double amount);
+};
+
+}  // namespace backlot
