@@ -41,13 +41,28 @@ void GameInfo::setPrestige(std::int64_t value) {
     prestige = static_cast<std::int32_t>(std::clamp<std::int64_t>(value, 0, MAX_PRESTIGE));
 }
 
+namespace {
+
+// Lowest points of levels 2 to 10.
+constexpr std::array<std::int32_t, 9> PRESTIGE_THRESHOLDS = {50, 100, 175, 275, 450, 650, 875, 1200, 1500};
+
+}  // namespace
+
 int GameInfo::prestigeLevel(std::int32_t points) {
-    // Lowest points of levels 2 to 10.
-    static constexpr std::array<std::int32_t, 9> THRESHOLDS = {50, 100, 175, 275, 450, 650, 875, 1200, 1500};
     int level = 1;
-    for (std::int32_t t : THRESHOLDS)
+    for (std::int32_t t : PRESTIGE_THRESHOLDS)
         if (points >= t) ++level;
     return level;
+}
+
+GameInfo::PrestigeProgress GameInfo::prestigeProgress(std::int32_t points) {
+    PrestigeProgress progress;
+    progress.points = points;
+    progress.level = prestigeLevel(points);
+    const auto index = static_cast<std::size_t>(progress.level - 1);
+    if (index > 0) progress.levelStart = PRESTIGE_THRESHOLDS[index - 1];
+    if (index < PRESTIGE_THRESHOLDS.size()) progress.nextLevel = PRESTIGE_THRESHOLDS[index];
+    return progress;
 }
 
 void GameInfo::refreshPrestige() {

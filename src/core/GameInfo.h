@@ -39,6 +39,18 @@ public:
     // Stores the prestige level (1 to 10) of the points on the player's studio.
     void refreshPrestige();
     static int prestigeLevel(std::int32_t points);
+    // Where a number of points stands within its prestige level.
+    struct PrestigeProgress {
+        std::int32_t points = 0;
+        int level = 1;
+        // The fewest points of this level, and of the next one (0 at the top level, which has no next).
+        std::int32_t levelStart = 0;
+        std::int32_t nextLevel = 0;
+        bool top() const { return nextLevel == 0; }
+        // Points still missing for the next level; 0 at the top level.
+        std::int32_t toNext() const { return top() ? 0 : nextLevel - points; }
+    };
+    static PrestigeProgress prestigeProgress(std::int32_t points);
 
     // From a save's summary: name, version, calendar, prestige, starting cash, genre popularity and help
     // screens, and the game counts as saved. Without one only the save name returns to its default.
