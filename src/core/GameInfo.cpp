@@ -23,6 +23,7 @@ void GameInfo::initialize() {
     saveName = "DefaultSave";
     genrePopularity = GenrePopularity();
     helpScreens.clear();
+    weekReport = {};
 }
 
 void GameInfo::clearWeeklySim() {
@@ -30,6 +31,7 @@ void GameInfo::clearWeeklySim() {
     awardNominations = 0;
     boxOffice = 0;
     bestPicture = false;
+    weekReport = {};
 }
 
 void GameInfo::setSaveName(const std::string& name) {
@@ -148,6 +150,7 @@ bool GameInfo::loadInfo(const std::vector<std::string>& lines) {
     const std::optional<Save> save = getInfo(lines);
     if (!save) return false;
     updateSave(&*save);
+    weekReport = {};
     return true;
 }
 

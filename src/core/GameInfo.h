@@ -9,6 +9,7 @@
 #include <tsl/ordered_set.h>
 
 #include "movies/GenrePopularity.h"
+#include "simulation/WeekReport.h"
 
 namespace backlot {
 
@@ -19,7 +20,8 @@ class SaveWriter;
 class Studio;
 
 // The state of the current save that belongs to no registry: name, calendar, the player's prestige
-// points and studio, genre popularity, help screens seen, and the current simulate command's recap.
+// points and studio, genre popularity, help screens seen, and the current simulate command's recap and
+// report.
 class GameInfo {
 public:
     static constexpr std::int32_t MAX_PRESTIGE = 1000000000;
@@ -70,8 +72,8 @@ public:
     // when the block is unreadable.
     static std::optional<Save> getInfo(const std::vector<std::string>& lines);
     // Takes name, version, calendar, prestige, starting cash, genre popularity and help screens from a
-    // game-state block. The player's studio is not set: the caller looks it up in the studio registry
-    // by the block's studio id. False when the block is unreadable.
+    // game-state block, and forgets the last command's report. The player's studio is not set: the caller
+    // looks it up in the studio registry by the block's studio id. False when the block is unreadable.
     bool loadInfo(const std::vector<std::string>& lines);
 
     // Whether the help text of `screen` was shown before, on this device or in this save; then records
@@ -92,6 +94,9 @@ public:
     std::int32_t awardNominations = 0;
     double boxOffice = 0;
     bool bestPicture = false;
+    // Not saved: what the last simulate command did to the player's films, set once it has run; empty
+    // in a new or loaded game.
+    WeekReport weekReport;
     double startingCash = 0;
     // Not saved, outlives a new game or a load: the headless simulator lets the rival rules run the player's
     // studio too (the player's decisions only; scoring still tells the player's studio apart).

@@ -11,7 +11,7 @@ ScreenBase {
     Rectangle {
         objectName: "InfoPanel"
         width: parent.width
-        height: Math.round(150 * hub.s)
+        height: Math.max(Math.round(150 * hub.s), panelFigures.implicitHeight + Math.round(24 * hub.s))
         radius: Math.round(22 * hub.s)
         gradient: Gradient {
             orientation: Gradient.Horizontal
@@ -28,6 +28,7 @@ ScreenBase {
             drawing: hub.c ? hub.c.studioLogo : null
         }
         Column {
+            id: panelFigures
             anchors.left: badge.right
             anchors.leftMargin: Math.round(14 * hub.s)
             anchors.right: parent.right
@@ -58,6 +59,13 @@ ScreenBase {
                 text: "\u2605".repeat(stars) + "\u2606".repeat(Math.max(0, 5 - stars))
                 color: "#f2c14e"
                 font.pixelSize: Math.round(20 * hub.ts)
+            }
+            PrestigeProgress {
+                objectName: "PrestigeProgress"
+                width: parent.width
+                progress: hub.c ? hub.c.prestigeProgress : ({})
+                textColor: theme.headerText
+                trackColor: Qt.rgba(1, 1, 1, 0.25)
             }
         }
     }
@@ -162,6 +170,12 @@ ScreenBase {
                 onClicked: hub.c.press("Multiple")
             }
         }
+    }
+
+    WeekReportPanel {
+        objectName: "WeekReport"
+        width: parent.width
+        report: hub.c ? hub.c.weekReport : ({})
     }
 
     PanelGrid {

@@ -7,6 +7,8 @@
 #include "core/CustomThread.h"
 #include "core/Helper.h"
 #include "simulation/MainSimulation.h"
+#include "ui/cards/PrestigeData.h"
+#include "ui/cards/WeekReportData.h"
 #include "ui/framework/Engine.h"
 #include "ui/popups/MessagePopups.h"
 #include "ui/art/StudioLogoPainter.h"
@@ -42,10 +44,14 @@ void MainGameScreen::refresh() {
     name.clear();
     cashText.clear();
     prestigeLevel = 0;
+    progress.clear();
+    report.clear();
     if (const Studio* studio = gm.gameInfo.studio) {
         name = QString::fromStdString(studio->getName(gm));
         cashText = QString::fromStdString(Helper::formatMoney(studio->cash));
         prestigeLevel = studio->prestige;
+        progress = PrestigeData::of(gm.gameInfo.prestige);
+        report = WeekReportData::of(gm, gm.gameInfo.weekReport);
         StudioLogoPainter::createLogo(gm.studioLogoManager, studio->logo, logo);
     }
     weekOfYear = Helper::getWeek(gm.gameInfo.week);
@@ -186,6 +192,7 @@ void MainGameScreen::simulate() {
     else
         popups.ShowPopup("Loading", "Simulating " + std::to_string(n) + " Weeks", "Simulating " + std::to_string(n) + " weeks...");
     GameManager& gm = engine.gameManager;
+    reportMark = WeekReport::mark(gm);
     gm.threadManager.addThread(std::make_unique<CustomThread>(
         [&gm, n] {
             gm.gameInfo.clearWeeklySim();
@@ -197,6 +204,8 @@ void MainGameScreen::simulate() {
 
 void MainGameScreen::simulated() {
     simulating = false;
+    GameManager& gm = engine.gameManager;
+    gm.gameInfo.weekReport = WeekReport::since(gm, reportMark);
     autoSave();
     refresh();
 }

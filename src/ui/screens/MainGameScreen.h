@@ -2,10 +2,12 @@
 
 #include <QString>
 #include <QVariantList>
+#include <QVariantMap>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "simulation/WeekReport.h"
 #include "ui/framework/CustomBehaviour.h"
 #include "ui/art/LogoDrawing.h"
 
@@ -21,6 +23,7 @@ class MainGameScreen : public CustomBehaviour {
     Q_PROPERTY(QString studioName READ studioName NOTIFY studioChanged)
     Q_PROPERTY(QString cash READ cash NOTIFY studioChanged)
     Q_PROPERTY(int prestige READ prestige NOTIFY studioChanged)
+    Q_PROPERTY(QVariantMap prestigeProgress READ prestigeProgress NOTIFY studioChanged)
     Q_PROPERTY(QObject* studioLogo READ studioLogoObject CONSTANT)
     Q_PROPERTY(int week READ week NOTIFY weekChanged)
     Q_PROPERTY(int year READ year NOTIFY weekChanged)
@@ -28,6 +31,7 @@ class MainGameScreen : public CustomBehaviour {
     Q_PROPERTY(int recapNominations READ recapNominations NOTIFY recapChanged)
     Q_PROPERTY(int recapWins READ recapWins NOTIFY recapChanged)
     Q_PROPERTY(QString recapBoxOffice READ recapBoxOffice NOTIFY recapChanged)
+    Q_PROPERTY(QVariantMap weekReport READ weekReportData NOTIFY studioChanged)
 
 public:
     static constexpr const char* HELP =
@@ -63,6 +67,8 @@ public:
     QString studioName() const { return name; }
     QString cash() const { return cashText; }
     int prestige() const { return prestigeLevel; }
+    // The player's points within their prestige level (PrestigeData); empty without a studio.
+    QVariantMap prestigeProgress() const { return progress; }
     LogoDrawing& getStudioLogo() { return logo; }
     QObject* studioLogoObject() { return &logo; }
     int week() const { return weekOfYear; }
@@ -73,6 +79,8 @@ public:
     int recapNominations() const { return nominations; }
     int recapWins() const { return wins; }
     QString recapBoxOffice() const { return boxOffice; }
+    // What the last simulate command did to the player's films (WeekReportData).
+    QVariantMap weekReportData() const { return report; }
 
     bool isSimulating() const { return simulating; }
     bool isSaving() const { return saving; }
@@ -102,6 +110,10 @@ private:
     QString name;
     QString cashText;
     int prestigeLevel = 0;
+    QVariantMap progress;
+    QVariantMap report;
+    // The player's films before the running simulate command, to tell what it did.
+    WeekReport::Mark reportMark;
     // Copied when the panel is refreshed: a running simulation job advances the game's own week.
     int weekOfYear = 1;
     int yearNumber = 0;
