@@ -64,7 +64,7 @@ ScreenBase {
                 objectName: "PrestigeProgress"
                 width: parent.width
                 progress: hub.c ? hub.c.prestigeProgress : ({})
-                textColor: theme.headerText
+                textColor: Qt.rgba(1, 1, 1, 0.88)
                 trackColor: Qt.rgba(1, 1, 1, 0.25)
             }
         }

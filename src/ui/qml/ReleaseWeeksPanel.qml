@@ -32,7 +32,7 @@ Card {
                     anchors.left: parent.left
                     width: parent.width - bonus.width - Math.round(8 * panel.s)
                     elide: Text.ElideRight
-                    text: modelData.when + "  \u00b7  " + modelData.date
+                    text: modelData.when
                     color: theme.text
                     font.pixelSize: Math.round(14 * panel.ts)
                     font.bold: true
@@ -51,7 +51,7 @@ Card {
                 objectName: "Due"
                 width: parent.width
                 wrapMode: Text.Wrap
-                text: modelData.due
+                text: modelData.date + " \u00b7 " + modelData.due
                 color: theme.subtext
                 font.pixelSize: Math.round(13 * panel.ts)
             }
