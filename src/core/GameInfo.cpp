@@ -24,6 +24,7 @@ void GameInfo::initialize() {
     saveName = "DefaultSave";
     genrePopularity = GenrePopularity();
     helpScreens.clear();
+    weekReport = {};
 }
 
 void GameInfo::clearWeeklySim() {
@@ -31,6 +32,7 @@ void GameInfo::clearWeeklySim() {
     awardNominations = 0;
     boxOffice = 0;
     bestPicture = false;
+    weekReport = {};
 }
 
 void GameInfo::setSaveName(const std::string& name) {
@@ -42,13 +44,28 @@ void GameInfo::setPrestige(std::int64_t value) {
     prestige = static_cast<std::int32_t>(std::clamp<std::int64_t>(value, 0, MAX_PRESTIGE));
 }
 
+namespace {
+
+// Lowest points of levels 2 to 10.
+constexpr std::array<std::int32_t, 9> PRESTIGE_THRESHOLDS = {50, 100, 175, 275, 450, 650, 875, 1200, 1500};
+
+}  // namespace
+
 int GameInfo::prestigeLevel(std::int32_t points) {
-    // Lowest points of levels 2 to 10.
-    static constexpr std::array<std::int32_t, 9> THRESHOLDS = {50, 100, 175, 275, 450, 650, 875, 1200, 1500};
     int level = 1;
-    for (std::int32_t t : THRESHOLDS)
+    for (std::int32_t t : PRESTIGE_THRESHOLDS)
         if (points >= t) ++level;
     return level;
+}
+
+GameInfo::PrestigeProgress GameInfo::prestigeProgress(std::int32_t points) {
+    PrestigeProgress progress;
+    progress.points = points;
+    progress.level = prestigeLevel(points);
+    const auto index = static_cast<std::size_t>(progress.level - 1);
+    if (index > 0) progress.levelStart = PRESTIGE_THRESHOLDS[index - 1];
+    if (index < PRESTIGE_THRESHOLDS.size()) progress.nextLevel = PRESTIGE_THRESHOLDS[index];
+    return progress;
 }
 
 void GameInfo::refreshPrestige() {
@@ -136,6 +153,7 @@ bool GameInfo::loadInfo(const std::vector<std::string>& lines) {
     const std::optional<Save> save = getInfo(lines);
     if (!save) return false;
     updateSave(&*save);
+    weekReport = {};
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include <tsl/ordered_set.h>
 
 #include "movies/GenrePopularity.h"
+#include "simulation/WeekReport.h"
 
 namespace backlot {
 
@@ -19,7 +20,8 @@ class SaveWriter;
 class Studio;
 
 // The state of the current save that belongs to no registry: name, calendar, the player's prestige
-// points and studio, genre popularity, help screens seen, and the current simulate command's recap.
+// points and studio, genre popularity, help screens seen, and the current simulate command's recap and
+// report.
 class GameInfo {
 public:
     static constexpr std::int32_t MAX_PRESTIGE = 1000000000;
@@ -39,6 +41,18 @@ public:
     // Stores the prestige level (1 to 10) of the points on the player's studio.
     void refreshPrestige();
     static int prestigeLevel(std::int32_t points);
+    // Where a number of points stands within its prestige level.
+    struct PrestigeProgress {
+        std::int32_t points = 0;
+        int level = 1;
+        // The fewest points of this level, and of the next one (0 at the top level, which has no next).
+        std::int32_t levelStart = 0;
+        std::int32_t nextLevel = 0;
+        bool top() const { return nextLevel == 0; }
+        // Points still missing for the next level; 0 at the top level.
+        std::int32_t toNext() const { return top() ? 0 : nextLevel - points; }
+    };
+    static PrestigeProgress prestigeProgress(std::int32_t points);
 
     // From a save's summary: name, version, calendar, prestige, starting cash, genre popularity and help
     // screens, and the game counts as saved. Without one only the save name returns to its default.
@@ -58,8 +72,8 @@ public:
     // when the block is unreadable.
     static std::optional<Save> getInfo(const std::vector<std::string>& lines);
     // Takes name, version, calendar, prestige, starting cash, genre popularity and help screens from a
-    // game-state block. The player's studio is not set: the caller looks it up in the studio registry
-    // by the block's studio id. False when the block is unreadable.
+    // game-state block, and forgets the last command's report. The player's studio is not set: the caller
+    // looks it up in the studio registry by the block's studio id. False when the block is unreadable.
     bool loadInfo(const std::vector<std::string>& lines);
 
     // Whether the help text of `screen` was shown before, on this device or in this save; then records
@@ -80,6 +94,9 @@ public:
     std::int32_t awardNominations = 0;
     double boxOffice = 0;
     bool bestPicture = false;
+    // Not saved: what the last simulate command did to the player's films, set once it has run; empty
+    // in a new or loaded game.
+    WeekReport weekReport;
     double startingCash = 0;
     // Not saved, outlives a new game or a load: the headless simulator lets the rival rules run the player's
     // studio too (the player's decisions only; scoring still tells the player's studio apart).

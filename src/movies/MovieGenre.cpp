@@ -11,15 +11,22 @@ std::string MovieGenre::getGenreName(std::int32_t value) { return EnumLabels::na
 MovieGenre::Genre MovieGenre::getGenre(std::string_view name) { return EnumLabels::value<Genre>(genres, name); }
 
 double MovieGenre::getSeasonalBonus(Genre genre, MovieType::Type type, int weekOfYear) {
-    auto factorOf = [weekOfYear](std::int32_t g) {
-        if (!isValid(g)) return 1.0;
+    const ReleaseSeason* season = getSeason(genre, type, weekOfYear);
+    return season ? season->factor : 1.0;
+}
+
+const ReleaseSeason* MovieGenre::getSeason(Genre genre, MovieType::Type type, int weekOfYear) {
+    auto seasonOf = [weekOfYear](std::int32_t g) -> const ReleaseSeason* {
+        if (!isValid(g)) return nullptr;
         const ReleaseSeason& season = SEASONS[static_cast<std::size_t>(g)];
-        return weekOfYear >= season.firstWeek && weekOfYear <= season.lastWeek ? season.factor : 1.0;
+        return weekOfYear >= season.firstWeek && weekOfYear <= season.lastWeek ? &season : nullptr;
     };
-    double bonus = factorOf(static_cast<std::int32_t>(genre));
-    if (MovieType::isValid(static_cast<std::int32_t>(type)))
-        bonus = std::max(bonus, factorOf(static_cast<std::int32_t>(TYPE_SEASON[static_cast<std::size_t>(type)])));
-    return bonus;
+    const ReleaseSeason* best = seasonOf(static_cast<std::int32_t>(genre));
+    if (MovieType::isValid(static_cast<std::int32_t>(type))) {
+        const ReleaseSeason* own = seasonOf(static_cast<std::int32_t>(TYPE_SEASON[static_cast<std::size_t>(type)]));
+        if (own && (!best || own->factor > best->factor)) best = own;
+    }
+    return best;
 }
 
 }  // namespace backlot

@@ -69,6 +69,8 @@ public:
     // The larger of the genre's and the type's seasonal factor in that week of the year (1 to 48), or 1.
     // Bonuses never multiply: a romance of romance type gets the spring bonus once.
     static double getSeasonalBonus(Genre genre, MovieType::Type type, int weekOfYear);
+    // The season that gives that bonus (the genre's on a tie); none when neither season is on.
+    static const ReleaseSeason* getSeason(Genre genre, MovieType::Type type, int weekOfYear);
 };
 
 static_assert(static_cast<int>(MovieGenre::Genre::Western) + 1 == MovieGenre::COUNT);

@@ -136,12 +136,14 @@ int TicketSalesSimulation::getStarPower(GameManager& gm, const Movie& movie) {
     return sum;
 }
 
-double TicketSalesSimulation::getMultiplier(const Movie& movie, int week) {
+TicketSalesSimulation::Bonus TicketSalesSimulation::getBonus(const Movie& movie, int week) {
     // Bonuses never multiply: the largest one that applies wins.
-    double factor = MovieGenre::getSeasonalBonus(movie.genre, movie.type, week);
+    Bonus bonus;
+    if (const ReleaseSeason* season = MovieGenre::getSeason(movie.genre, movie.type, week))
+        bonus = {season->factor, season->name};
     for (const Holiday& h : HOLIDAYS)
-        if (week >= h.first && week <= h.last) factor = std::max(factor, h.factor);
-    return factor;
+        if (week >= h.first && week <= h.last && h.factor > bonus.factor) bonus = {h.factor, h.name};
+    return bonus;
 }
 
 double TicketSalesSimulation::getRatingFactor(const Movie& movie) {

@@ -33,8 +33,15 @@ struct TicketSalesSimulation {
     static void simulateWeek(GameManager& gm);
     // Sum of the three highest star powers among the director and the filled cast.
     static int getStarPower(GameManager& gm, const Movie& movie);
+    // A release bonus and the season or holiday that gives it ("" for none).
+    struct Bonus {
+        double factor = 1;
+        const char* name = "";
+    };
     // The largest seasonal bonus that applies to the movie in that week of the year (1 to 48); 1 if none.
-    static double getMultiplier(const Movie& movie, int week);
+    static double getMultiplier(const Movie& movie, int week) { return getBonus(movie, week).factor; }
+    // The same with its name; a holiday wins only over a smaller season bonus.
+    static Bonus getBonus(const Movie& movie, int week);
     // The gross factors of the movie's rating and of its runtime; 1 for one outside its enumeration.
     static double getRatingFactor(const Movie& movie);
     static double getRuntimeFactor(const Movie& movie);

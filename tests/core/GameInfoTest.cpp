@@ -51,6 +51,24 @@ TEST(GameInfo, PrestigeIsClampedAndLevelledAtTheTableBoundaries) {
     EXPECT_EQ(studio.prestige, 8);
 }
 
+TEST(GameInfo, PrestigeProgressWithinItsLevel) {
+    struct Case {
+        int points, level, levelStart, nextLevel, toNext;
+    };
+    for (const Case& c : {Case{0, 1, 0, 50, 50}, Case{49, 1, 0, 50, 1}, Case{50, 2, 50, 100, 50},
+                          Case{120, 3, 100, 175, 55}, Case{1499, 9, 1200, 1500, 1},
+                          Case{1500, 10, 1500, 0, 0}, Case{GameInfo::MAX_PRESTIGE, 10, 1500, 0, 0}}) {
+        SCOPED_TRACE(c.points);
+        const GameInfo::PrestigeProgress p = GameInfo::prestigeProgress(c.points);
+        EXPECT_EQ(p.level, GameInfo::prestigeLevel(c.points));
+        EXPECT_EQ(p.level, c.level);
+        EXPECT_EQ(p.levelStart, c.levelStart);
+        EXPECT_EQ(p.nextLevel, c.nextLevel);
+        EXPECT_EQ(p.toNext(), c.toNext);
+        EXPECT_EQ(p.top(), c.level == 10);
+    }
+}
+
 TEST(GameInfo, WeeklyCountersClear) {
     GameInfo info;
     info.awardWins = 2;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string_view>
 
 #include "core/Helper.h"
 #include "simulation/GrossBreakdown.h"
@@ -180,23 +181,24 @@ TEST_F(TicketSalesTest, SeasonalMultiplierTakesTheLargestBonusOnly) {
         Type type;
         int week;
         double factor;
+        std::string_view name;
     };
     const Case cases[] = {
-        {Genre::Comedy, Type::Drama, 7, 1.18},     // winter comedy beats presidents' day, no product
-        {Genre::Crime, Type::Comedy, 3, 1.18},     // the type counts like the genre
-        {Genre::Crime, Type::Drama, 7, 1.1},       // presidents' day
-        {Genre::Horror, Type::Drama, 39, 1.3},     // halloween over the fall drama bonus
-        {Genre::Crime, Type::Drama, 38, 1},        // the horror bonus needs the genre
-        {Genre::Romance, Type::Romance, 10, 1.3},  // once, not twice
-        {Genre::Action, Type::Action, 25, 1.3},    // independence day over summer action
-        {Genre::Action, Type::Drama, 21, 1.18},
-        {Genre::Crime, Type::Drama, 20, 1.3},      // memorial day
-        {Genre::Crime, Type::Action, 31, 1},
-        {Genre::Crime, Type::Drama, 44, 1.18},
-        {Genre::Western, Type::Romance, 48, 1.3},  // christmas
-        {Genre::Western, Type::Romance, 14, 1.1},  // easter
-        {Genre::Western, Type::Romance, 33, 1.1},  // labor day
-        {Genre::Western, Type::Romance, 5, 1},
+        {Genre::Comedy, Type::Drama, 7, 1.18, "Winter"},             // winter comedy beats presidents' day, no product
+        {Genre::Crime, Type::Comedy, 3, 1.18, "Winter"},             // the type counts like the genre
+        {Genre::Crime, Type::Drama, 7, 1.1, "President's Day"},
+        {Genre::Horror, Type::Drama, 39, 1.3, "Halloween"},          // halloween over the fall drama bonus
+        {Genre::Crime, Type::Drama, 38, 1, ""},                      // the horror bonus needs the genre
+        {Genre::Romance, Type::Romance, 10, 1.3, "Spring"},          // once, not twice
+        {Genre::Action, Type::Action, 25, 1.3, "Independence Day"},  // independence day over summer action
+        {Genre::Action, Type::Drama, 21, 1.18, "Summer"},
+        {Genre::Crime, Type::Drama, 20, 1.3, "Memorial Day"},
+        {Genre::Crime, Type::Action, 31, 1, ""},
+        {Genre::Crime, Type::Drama, 44, 1.18, "Fall"},               // ties thanksgiving, which must beat it
+        {Genre::Western, Type::Romance, 48, 1.3, "Christmas"},
+        {Genre::Western, Type::Romance, 14, 1.1, "Easter"},
+        {Genre::Western, Type::Romance, 33, 1.1, "Labor Day"},
+        {Genre::Western, Type::Romance, 5, 1, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.week);
@@ -204,6 +206,7 @@ TEST_F(TicketSalesTest, SeasonalMultiplierTakesTheLargestBonusOnly) {
         movie.setGenre(c.genre);
         movie.setType(c.type);
         EXPECT_DOUBLE_EQ(TicketSalesSimulation::getMultiplier(movie, c.week), c.factor);
+        EXPECT_EQ(TicketSalesSimulation::getBonus(movie, c.week).name, c.name);
     }
 }
 

@@ -191,6 +191,35 @@ TEST_F(MainGameScreenTest, SingleAfterMultipleSimulatesOneWeek) {
     EXPECT_EQ(hub->getWeeksToSim(), 1);
 }
 
+TEST_F(MainGameScreenTest, TheWeekReportTellsWhatTheCommandDidUntilANewGame) {
+    GameManager& gm = engine.gameManager;
+    EXPECT_FALSE(hub->weekReportData().value(QStringLiteral("shown")).toBool());  // no command yet
+    EXPECT_EQ(hub->prestigeProgress().value(QStringLiteral("text")).toString().toStdString(),
+              "0 points \u00b7 50 to the next half star");
+    Movie& movie = addMovie(MovieStage::Stage::Marketing);
+    movie.setWeeksLeft(1);
+    simulate("Single");
+    ASSERT_EQ(movie.boxOffice.size(), 1u);
+    QVariantMap report = hub->weekReportData();
+    EXPECT_EQ(report.value(QStringLiteral("title")).toString().toStdString(), "Last Week");
+    const QVariantList rows = report.value(QStringLiteral("rows")).toList();
+    ASSERT_EQ(rows.size(), 1);
+    const QVariantMap opened = rows.front().toMap();
+    EXPECT_EQ(opened.value(QStringLiteral("kind")).toString().toStdString(), "Opened");
+    EXPECT_EQ(opened.value(QStringLiteral("movie")).toString().toStdString(), "Untitled");
+    EXPECT_EQ(opened.value(QStringLiteral("detail")).toString().toStdString(),
+              "$" + Helper::formatMoney(movie.boxOffice.front().amount) + " opening week");
+
+    // Going to other screens and back keeps it; a new game has no command to tell of.
+    ASSERT_TRUE(pressPopup("OK"));
+    ASSERT_TRUE(pressPopup("OK"));
+    hub->refresh();
+    EXPECT_TRUE(hub->weekReportData().value(QStringLiteral("shown")).toBool());
+    ASSERT_TRUE(NewGame::createGame(gm, StudioLogo("Halcyon", 0, 0, 0, 0, 0, 0, 0, 0, 0), 75, "Bar"));
+    hub->refresh();
+    EXPECT_FALSE(hub->weekReportData().value(QStringLiteral("shown")).toBool());
+}
+
 TEST_F(MainGameScreenTest, QuickSaveAsksThenSaves) {
     hub->press(QStringLiteral("QuickSave"));
     EXPECT_EQ(popupTemplate(), "Warning");

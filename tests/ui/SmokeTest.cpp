@@ -400,6 +400,76 @@ TEST_F(SmokeTest, TheWhySectionOfAHitAndAFlop) {
     while (engine.textScale() != Engine::TEXT_SCALES.front()) engine.cycleTextScale();
 }
 
+// A film of `studio` in `stage`, added to the studio's list.
+Movie& stagedMovie(GameManager& gm, Studio& studio, const std::string& name, MovieStage::Stage stage, int weeksLeft) {
+    Movie* movie = gm.movieManager.createMovie(name);
+    movie->setStudioID(studio.studioID);
+    movie->updateStage(stage);
+    movie->setWeeksLeft(weeksLeft);
+    studio.addMovie(movie->movieID);
+    return *movie;
+}
+
+// The planning and report views of a running game: the release weeks on the marketing screen and on
+// the marketing card, the main screen's report of the last command and the prestige progress beside
+// the player's stars, each in both themes and at the largest text size.
+TEST_F(SmokeTest, ReleaseWeeksWeekReportAndPrestigeProgress) {
+    GameManager& gm = engine.gameManager;
+    for (const char* help : {"MainGame", "Marketing", "Current", "Studio"}) prefs.setString(help, "true");
+    ASSERT_TRUE(NewGame::createGame(gm, StudioLogo("Halcyon", 0, 0, 0, 0, 0, 0, 0, 0, 0), 75, "Smoke"));
+    Studio& player = *gm.gameInfo.studio;
+    gm.gameInfo.setPrestige(120);
+    gm.gameInfo.refreshPrestige();
+
+    Movie& planned = stagedMovie(gm, player, "Night Train", MovieStage::Stage::Marketing, 3);
+    planned.setGenre(MovieGenre::Genre::Comedy);
+    Studio& rival = *gm.studioManager.getStudio(gm.movieManager.getMovie(*gm.movieManager.activeMovies.begin())->studioID);
+    stagedMovie(gm, rival, "Harbor Lights", MovieStage::Stage::Marketing, 2).addMarketingID(11);
+    Movie& playing = stagedMovie(gm, rival, "The Quiet Field", MovieStage::Stage::Release, 4);
+    playing.setReleaseWeek(gm.gameInfo.week - 3);
+
+    // The last command as the main screen tells it: one opening, a nomination, a win and a film gone.
+    Movie& opened = stagedMovie(gm, player, "Paper Moon", MovieStage::Stage::Release, 6);
+    opened.setReleaseWeek(gm.gameInfo.week - 1);
+    opened.addBoxOffice(14.25);
+    Movie& gone = finishedMovie(gm, "Iron Harbor", gm.gameInfo.week - 7, 60, 0.03, 0.45, 38, 14);
+    gone.setStudioID(player.studioID);
+    player.addMovie(gone.movieID);
+    WeekReport& report = gm.gameInfo.weekReport;
+    report.firstWeek = gm.gameInfo.week - 1;
+    report.endWeek = gm.gameInfo.week;
+    report.releases = {opened.movieID};
+    report.finished = {gone.movieID};
+    report.nominations = {gm.awardManager.giveAward(0, AwardInfo::Category::Picture, "", opened.movieID)->awardID};
+    AwardInfo* won = gm.awardManager.giveAward(3, AwardInfo::Category::Writing, "", gone.movieID);
+    won->setStatus(AwardInfo::Status::Winner);
+    report.wins = {won->awardID};
+
+    const double largest = *std::max_element(Engine::TEXT_SCALES.begin(), Engine::TEXT_SCALES.end());
+    const auto shoot = [&](const std::string& screen, const std::string& value, const QString& path, const QString& file) {
+        engine.screenManager.openScreen(screen, value);
+        frames(20);
+        QQuickItem* view = item(path);
+        ASSERT_NE(view, nullptr) << path.toStdString();
+        EXPECT_TRUE(view->isVisible()) << path.toStdString();
+        ScriptPlayer::reveal(view);
+        shot(file + QStringLiteral("_light"));
+        gm.toggleTheme();
+        shot(file + QStringLiteral("_dark"));
+        gm.toggleTheme();
+        while (engine.textScale() != largest) engine.cycleTextScale();
+        frames(5);
+        ScriptPlayer::reveal(item(path));
+        shot(file + QStringLiteral("_largest_text"));
+        while (engine.textScale() != Engine::TEXT_SCALES.front()) engine.cycleTextScale();
+    };
+    shoot("Marketing", planned.movieID, QStringLiteral("Marketing/ReleaseWeeks"), QStringLiteral("release_weeks"));
+    shoot("Current Movies", {}, QStringLiteral("Current Movies/Marketing"), QStringLiteral("release_card"));
+    shoot("Main Game", {}, QStringLiteral("Main Game/WeekReport"), QStringLiteral("week_report"));
+    shoot("Main Game", {}, QStringLiteral("Main Game/InfoPanel/PrestigeProgress"), QStringLiteral("prestige_main"));
+    shoot("Studio", player.studioID, QStringLiteral("Studio/InfoPanel/PrestigeProgress"), QStringLiteral("prestige_studio"));
+}
+
 class ScriptedPlayTest : public SmokeTest {
 protected:
     // Writes `text` as a script and plays it to its end; returns the exit code it reports.

@@ -1,7 +1,8 @@
 import QtQuick
 
 // A movie in development: genre icon, name, studio, status, the figures of its stage (weeks left,
-// writer, director, cast) and the buttons its stage offers (hire, marketing, release window).
+// writer, director, cast), the release it has set, and the buttons its stage offers (hire, marketing,
+// release window).
 RecordCard {
     id: root
     implicitHeight: body.implicitHeight + 2 * pad
@@ -44,6 +45,15 @@ RecordCard {
                     value: root.text("Values/" + modelData.name + "/Value")
                 }
             }
+        }
+        Text {
+            objectName: "Outlook"
+            width: parent.width
+            visible: root.text("Outlook") !== ""
+            wrapMode: Text.Wrap
+            text: root.text("Outlook")
+            color: theme.subtext
+            font.pixelSize: Math.round(13 * root.ts)
         }
         Row {
             spacing: Math.round(10 * root.s)

@@ -13,6 +13,7 @@ ScreenBase {
         width: parent.width
         panel: true
         card: hub.c ? hub.c.panel : null
+        progress: hub.c ? hub.c.prestigeProgress : ({})
     }
 
     // Saving, the menu and the theme, always at hand.
@@ -127,6 +128,12 @@ ScreenBase {
         objectName: "HeadlinesPanel"
         width: parent.width
         controller: hub.c
+    }
+
+    WeekReportPanel {
+        objectName: "WeekReport"
+        width: parent.width
+        report: hub.c ? hub.c.weekReport : ({})
     }
 
     PanelGrid {

@@ -78,4 +78,10 @@ ScreenBase {
             }
         }
     }
+
+    ReleaseWeeksPanel {
+        objectName: "ReleaseWeeks"
+        width: parent.width
+        weeks: marketing.c ? marketing.c.releaseWeeks : []
+    }
 }

@@ -1,10 +1,12 @@
 import QtQuick
 
 // A studio: its logo, name, figures and prestige stars. As the studio panel (`panel`), it adds the
-// number of movies and only its logo opens the studio screen; as a card the whole card does.
+// number of movies and only its logo opens the studio screen; as a card the whole card does. The
+// player's own studio may show its prestige progress under the stars.
 RecordCard {
     id: root
     property bool panel: false
+    property var progress: ({})
     implicitHeight: body.implicitHeight + 2 * pad
 
     PressArea {
@@ -41,6 +43,7 @@ RecordCard {
                 spacing: 4
                 FittedText { objectName: "Name"; width: parent.width; text: root.text("Name"); color: theme.text; baseFont.pixelSize: Math.round(17 * root.ts); baseFont.bold: true }
                 PrestigeStars { objectName: "Stars"; owner: root }
+                PrestigeProgress { objectName: "PrestigeProgress"; width: parent.width; progress: root.progress }
             }
         }
         Flow {

@@ -11,6 +11,7 @@ ScreenBase {
         width: parent.width
         panel: true
         card: studio.c ? studio.c.panel : null
+        progress: studio.c ? studio.c.prestigeProgress : ({})
     }
     PagedCardList {
         objectName: "Movies"

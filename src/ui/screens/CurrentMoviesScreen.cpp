@@ -11,6 +11,7 @@
 #include "ui/framework/Engine.h"
 #include "ui/cards/MovieCards.h"
 #include "ui/cards/NumberInput.h"
+#include "ui/cards/ReleaseOutlookData.h"
 #include "ui/cards/WhyData.h"
 
 namespace backlot {
@@ -140,6 +141,7 @@ void CurrentMoviesScreen::updateMarketingCard(CardView& card, const Movie& movie
     data.set("MarketingButton", "MARKETING");
     data.setHandler("MarketingButton", [this, id] { engine.screenManager.openScreen("Marketing", id); });
     data.set("ReleaseButton", "RELEASE");
+    data.set("Outlook", ReleaseOutlookData::dated(engine.gameManager, movie).toStdString());
     CardView* shown = &card;
     data.setHandler("ReleaseButton", [this, id, shown] {
         if (const Movie* m = engine.gameManager.movieManager.getMovie(id)) setRelease(*m, *shown);

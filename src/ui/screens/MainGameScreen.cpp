@@ -10,6 +10,8 @@
 #include "core/Helper.h"
 #include "simulation/MainSimulation.h"
 #include "ui/cards/NewsCards.h"
+#include "ui/cards/PrestigeData.h"
+#include "ui/cards/WeekReportData.h"
 #include "ui/framework/Engine.h"
 #include "ui/popups/MessagePopups.h"
 #include "ui/cards/StudioCards.h"
@@ -41,13 +43,18 @@ void MainGameScreen::initialize() {
 
 void MainGameScreen::refresh() {
     GameManager& gm = engine.gameManager;
+    progress.clear();
+    report.clear();
     if (const Studio* studio = gm.gameInfo.studio) {
         StudioCards::updateInfoPanel(engine, panel, *studio);
+        progress = PrestigeData::of(gm.gameInfo.prestige);
+        report = WeekReportData::of(gm, gm.gameInfo.weekReport);
     } else {
         panel.data.clear();
         panel.logo.clear();
         panel.refresh();
     }
+    emit studioChanged();
     weekOfYear = Helper::getWeek(gm.gameInfo.week);
     yearNumber = Helper::getYear(gm.gameInfo.week);
     emit weekChanged();
@@ -224,6 +231,7 @@ void MainGameScreen::simulate() {
     GameManager& gm = engine.gameManager;
     simulatedFrom = gm.gameInfo.week;
     simulatedGame = gm.gameInfo.saveName;
+    reportMark = WeekReport::mark(gm);
     gm.threadManager.addThread(std::make_unique<CustomThread>(
         [&gm, n] {
             gm.gameInfo.clearWeeklySim();
@@ -235,6 +243,8 @@ void MainGameScreen::simulate() {
 
 void MainGameScreen::simulated() {
     simulating = false;
+    GameManager& gm = engine.gameManager;
+    gm.gameInfo.weekReport = WeekReport::since(gm, reportMark);
     autoSave();
     refresh();
 }

@@ -4,11 +4,13 @@
 #include <QVariantList>
 #include <array>
 #include <cstdint>
+#include <QVariantMap>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "simulation/WeekReport.h"
 #include "ui/framework/CustomBehaviour.h"
 #include "ui/cards/CardView.h"
 
@@ -22,6 +24,7 @@ class Task;
 class MainGameScreen : public CustomBehaviour {
     Q_OBJECT
     Q_PROPERTY(QObject* panel READ panelObject CONSTANT)
+    Q_PROPERTY(QVariantMap prestigeProgress READ prestigeProgress NOTIFY studioChanged)
     Q_PROPERTY(int week READ week NOTIFY weekChanged)
     Q_PROPERTY(int year READ year NOTIFY weekChanged)
     Q_PROPERTY(QVariantList tasks READ taskList NOTIFY tasksChanged)
@@ -31,6 +34,7 @@ class MainGameScreen : public CustomBehaviour {
     Q_PROPERTY(QVariantList headlines READ headlineList CONSTANT)
     Q_PROPERTY(int headlineCount READ headlineCount NOTIFY headlinesChanged)
     Q_PROPERTY(QString headlineSpan READ headlineSpan NOTIFY headlinesChanged)
+    Q_PROPERTY(QVariantMap weekReport READ weekReportData NOTIFY studioChanged)
 
 public:
     static constexpr const char* HELP =
@@ -69,6 +73,8 @@ public:
     // The studio panel, filled like the studio screen's.
     CardView& getPanel() { return panel; }
     QObject* panelObject() { return &panel; }
+    // The player's points within their prestige level (PrestigeData); empty without a studio.
+    QVariantMap prestigeProgress() const { return progress; }
     int week() const { return weekOfYear; }
     int year() const { return yearNumber; }
     QVariantList taskList() const;
@@ -83,12 +89,16 @@ public:
     // The weeks the headlines were chosen from: "Y2 W1 to Y2 W48", or one week.
     QString headlineSpan() const { return span; }
     QVariantList headlineList();
+    // What the last simulate command did to the player's films (WeekReportData).
+    QVariantMap weekReportData() const { return report; }
 
     bool isSimulating() const { return simulating; }
     bool isSaving() const { return saving; }
     int getWeeksToSim() const { return weeksToSim; }
 
 signals:
+    // The prestige progress and the last command's report were refreshed.
+    void studioChanged();
     void weekChanged();
     void tasksChanged();
     void recapChanged();
@@ -109,6 +119,10 @@ private:
     bool simulating = false;
     int weeksToSim = 1;
     std::vector<Task*> tasks;
+    QVariantMap progress;
+    QVariantMap report;
+    // The player's films before the running simulate command, to tell what it did.
+    WeekReport::Mark reportMark;
     // Copied when the panel is refreshed: a running simulation job advances the game's own week.
     int weekOfYear = 1;
     int yearNumber = 0;

@@ -4,6 +4,7 @@
 #include "core/Helper.h"
 #include "ui/cards/CampaignCards.h"
 #include "ui/cards/CardView.h"
+#include "ui/cards/ReleaseOutlookData.h"
 #include "ui/framework/Engine.h"
 #include "ui/popups/MessagePopups.h"
 
@@ -21,6 +22,7 @@ void MarketingScreen::initialize() {
     movie = engine.gameManager.movieManager.getMovie(getScreenValue());
     updateBuyPanel();
     updateInfoPanel();
+    releaseWeeks = movie ? ReleaseOutlookData::of(engine.gameManager, *movie) : QVariantList();
     // The list itself changes only here: a purchase refills the cards in place, so the card whose
     // button was pressed is not rebuilt under its own click.
     emit panelsChanged();

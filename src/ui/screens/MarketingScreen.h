@@ -14,12 +14,13 @@ namespace backlot {
 class Movie;
 
 // "Marketing": buys campaigns for one of the player's movies (the screen value) and shows the movie's
-// audience reach by age group.
+// audience reach by age group; while the movie waits for its release, the weeks it could open in.
 class MarketingScreen : public CustomBehaviour {
     Q_OBJECT
     Q_PROPERTY(bool hasMovie READ hasMovie NOTIFY panelsChanged)
     Q_PROPERTY(QVariantList campaigns READ campaignList NOTIFY panelsChanged)
     Q_PROPERTY(QObject* infoPanel READ infoPanelObject CONSTANT)
+    Q_PROPERTY(QVariantList releaseWeeks READ releaseWeekList NOTIFY panelsChanged)
 
 public:
     static constexpr const char* HELP =
@@ -54,6 +55,8 @@ public:
     // "Stats/Young", "Stats/Middle", "Stats/Old" and "Stats/Total"; "Name" of the movie, "Cash" of the studio.
     const CardView& getInfoPanel() const { return info; }
     QObject* infoPanelObject() { return &info; }
+    // ReleaseOutlookData of the movie.
+    QVariantList releaseWeekList() const { return releaseWeeks; }
 
 signals:
     void panelsChanged();
@@ -63,6 +66,7 @@ private:
     std::vector<std::unique_ptr<CardView>> cards;
     std::size_t shownCampaigns = 0;
     CardView info;
+    QVariantList releaseWeeks;
 };
 
 }  // namespace backlot

@@ -6,6 +6,7 @@
 #include "studios/Studio.h"
 #include "ui/framework/Engine.h"
 #include "ui/cards/ListCards.h"
+#include "ui/cards/PrestigeData.h"
 #include "ui/cards/StudioCards.h"
 
 namespace backlot {
@@ -47,6 +48,9 @@ void StudioScreen::updateUI() {
     movies.update(movieIDs, ListCards::movies(engine));
     franchises.update(franchiseIDs, ListCards::franchises(engine));
     awards.update(awardIDs, ListCards::awards(engine));
+    const GameInfo& info = engine.gameManager.gameInfo;
+    progress = studio != nullptr && studio == info.studio ? PrestigeData::of(info.prestige) : QVariantMap();
+    emit drawn();
 }
 
 }  // namespace backlot

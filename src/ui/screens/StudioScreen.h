@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QVariantMap>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ class StudioScreen : public CustomBehaviour {
     Q_PROPERTY(QObject* movies READ moviesObject CONSTANT)
     Q_PROPERTY(QObject* franchises READ franchisesObject CONSTANT)
     Q_PROPERTY(QObject* awards READ awardsObject CONSTANT)
+    Q_PROPERTY(QVariantMap prestigeProgress READ prestigeProgress NOTIFY drawn)
 
 public:
     static constexpr const char* HELP =
@@ -50,10 +52,16 @@ public:
     QObject* moviesObject() { return &movies; }
     QObject* franchisesObject() { return &franchises; }
     QObject* awardsObject() { return &awards; }
+    // The player's prestige progress (PrestigeData) on the player's own studio; empty on any other.
+    QVariantMap prestigeProgress() const { return progress; }
+
+signals:
+    void drawn();
 
 private:
     const Studio* studio = nullptr;
     CardView panel;
+    QVariantMap progress;
     std::vector<std::string> movieIDs;
     std::vector<std::string> franchiseIDs;
     std::vector<std::string> awardIDs;

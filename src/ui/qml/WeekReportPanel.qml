@@ -1,0 +1,71 @@
+import QtQuick
+
+// What the last simulate command did to the player's films: openings, award nominations and wins,
+// and films that left theaters, one line each.
+Card {
+    id: panel
+    property var report: ({})
+    readonly property real ts: game.uiScale * game.textScale
+    visible: report.shown === true
+    spacing: Math.round(10 * s)
+
+    SectionTitle { objectName: "Title"; text: panel.report.title || "" }
+    Text {
+        objectName: "Empty"
+        visible: (panel.report.rows || []).length === 0
+        width: parent.width
+        wrapMode: Text.Wrap
+        text: panel.report.empty || ""
+        color: theme.subtext
+        font.pixelSize: Math.round(14 * panel.ts)
+    }
+    Repeater {
+        objectName: "Rows"
+        model: panel.report.rows || []
+        delegate: Row {
+            required property var modelData
+            objectName: modelData.kind
+            width: panel.width - 2 * panel.inset
+            spacing: Math.round(10 * panel.s)
+            Rectangle {
+                id: tag
+                width: Math.round(96 * panel.ts)
+                height: kind.implicitHeight + Math.round(6 * panel.s)
+                radius: height / 2
+                color: modelData.good ? theme.gain : theme.secondary
+                Text {
+                    id: kind
+                    anchors.centerIn: parent
+                    width: parent.width - Math.round(8 * panel.s)
+                    horizontalAlignment: Text.AlignHCenter
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Math.round(8 * panel.s)
+                    text: modelData.kind
+                    color: modelData.good ? theme.card : theme.secondaryText
+                    font.pixelSize: Math.round(11 * panel.ts)
+                    font.bold: true
+                }
+            }
+            Column {
+                width: parent.width - tag.width - parent.spacing
+                Text {
+                    objectName: "Movie"
+                    width: parent.width
+                    elide: Text.ElideRight
+                    text: modelData.movie
+                    color: theme.text
+                    font.pixelSize: Math.round(14 * panel.ts)
+                    font.bold: true
+                }
+                Text {
+                    objectName: "Detail"
+                    width: parent.width
+                    wrapMode: Text.Wrap
+                    text: modelData.detail
+                    color: theme.subtext
+                    font.pixelSize: Math.round(13 * panel.ts)
+                }
+            }
+        }
+    }
+}
