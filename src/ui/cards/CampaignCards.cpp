@@ -1,5 +1,7 @@
 #include "ui/cards/CampaignCards.h"
 
+#include <fmt/format.h>
+
 #include "core/GameManager.h"
 #include "core/Helper.h"
 #include "movies/MarketingInfo.h"
@@ -12,7 +14,7 @@ namespace backlot {
 namespace {
 
 // Millions of people reached: "+1.688 M people".
-std::string reachText(double millions) { return "+" + Helper::formatMoney(millions) + " people"; }
+std::string reachText(double millions) { return fmt::format("+{} people", Helper::formatMoney(millions)); }
 
 }  // namespace
 
