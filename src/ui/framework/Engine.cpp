@@ -67,7 +67,7 @@ void Engine::start() {
     screenManager.openScreen("Initial");
 }
 
-bool Engine::loadWindow() {
+void Engine::createQmlEngine() {
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     qml = std::make_unique<QQmlApplicationEngine>();
     QQmlContext* context = qml->rootContext();
@@ -80,7 +80,11 @@ bool Engine::loadWindow() {
     qml->addImageProvider(QStringLiteral("art"), new ArtImageProvider);
     qml->addImageProvider(QStringLiteral("portrait"), new PortraitImageProvider(gameManager.avatarManager));
     qmlRegisterType<AreaChartData>("Backlot", 1, 0, "AreaChartData");
-    qml->load(QUrl(QStringLiteral("qrc:/qml/Main.qml")));
+}
+
+bool Engine::loadWindow(const char* view) {
+    if (!qml) createQmlEngine();
+    qml->load(QUrl(QStringLiteral("qrc:/qml/") + QLatin1String(view)));
     if (qml->rootObjects().isEmpty()) return false;
     win = qobject_cast<QQuickWindow*>(qml->rootObjects().constFirst());
     if (!win) return false;

@@ -47,8 +47,12 @@ public:
 
     // Start-up of the game root (managers in their fixed order, then the stored theme).
     void start();
-    // Creates the window from the QML resources; false (with the errors logged) when it fails.
-    bool loadWindow();
+    // The game window with its screens, and the same window with no screens (it shows popups only).
+    static constexpr const char* MAIN_VIEW = "Main.qml";
+    static constexpr const char* EMPTY_VIEW = "GameWindow.qml";
+
+    // Creates the window from `view` in the QML resources; false (with the errors logged) when it fails.
+    bool loadWindow(const char* view = MAIN_VIEW);
     QQuickWindow* window() const { return win; }
     QQmlApplicationEngine* qmlEngine() { return qml.get(); }
     // Starts the steady frame timer.
@@ -105,6 +109,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The QML engine with the managers the views read and the image providers.
+    void createQmlEngine();
     void updateScale();
 
     Preferences& prefs;
