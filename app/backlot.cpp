@@ -1,6 +1,7 @@
 // The game window. `backlot --play SCRIPT` plays a script against it (see README) and exits with its
 // result; `--data-dir DIR` keeps saves and preferences in DIR instead of the user's data folder;
-// `--seed N` makes the game's draws and New Studio's world repeat.
+// `--seed N` makes the game's draws and New Studio's world repeat. On a data folder another process
+// holds, the window only says so and exits 1.
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -15,6 +16,7 @@
 #include "Version.h"
 #include "core/Rand.h"
 #include "core/TimeManager.h"
+#include "ui/framework/DataFolderInUse.h"
 #include "ui/framework/Engine.h"
 #include "ui/framework/LoadingScreen.h"
 #include "ui/framework/ScriptPlayer.h"
@@ -107,11 +109,12 @@ int main(int argc, char** argv) {
     backlot::Engine engine(preferences, dir);
     engine.launchSeed = seed;
     // One window per data folder, holding it until it closes: a second one would save over the first's
-    // games. The wait lets a simulator finish a save it is writing there.
-    if (!engine.gameManager.fileManager.claimDataDirectory(std::chrono::seconds(1))) {
+    // games, so it only says that the folder is in use. The wait lets a simulator finish a save it is
+    // writing there.
+    const bool inUse = !engine.gameManager.fileManager.claimDataDirectory(std::chrono::seconds(1));
+    if (inUse) {
         const std::string_view message = backlot::FileManager::IN_USE_MESSAGE;
         std::fprintf(stderr, "backlot: %.*s%s\n", static_cast<int>(message.size()), message.data(), qPrintable(dir));
-        return 1;
     }
 
     std::unique_ptr<backlot::ScriptPlayer> player;
@@ -121,7 +124,6 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "backlot: %s\n", qPrintable(player->error()));
             return 1;
         }
-        // The script starts once the window is up.
         QObject::connect(player.get(), &backlot::ScriptPlayer::ended, &app, [&player, &engine](int code) {
             if (code != 0) std::fprintf(stderr, "backlot: %s\n", qPrintable(player->error()));
             std::fprintf(stderr, "backlot: %llu frames, %.3f ms per frame update, %.3f ms per render\n",
@@ -130,15 +132,29 @@ int main(int argc, char** argv) {
             QCoreApplication::exit(code);
         }, Qt::QueuedConnection);
     }
+    // The script starts once the window is up.
+    const auto playAlong = [&player, &engine] {
+        if (player) engine.addFrameListener([&player](double) { player->step(); });
+    };
+    const auto windowFailed = [] {
+        std::fprintf(stderr, "backlot: the window could not be created\n");
+        return 1;
+    };
+
+    if (inUse) {
+        if (!backlot::DataFolderInUse::show(engine, dir)) return windowFailed();
+        playAlong();
+        app.exec();
+        return backlot::DataFolderInUse::EXIT_STATUS;  // however the window closes
+    }
     // The launch view shows first; it starts the game root and builds the window.
     backlot::LoadingScreen launch(engine);
-    QObject::connect(&launch, &backlot::LoadingScreen::finished, &app, [&player, &engine](bool result) {
+    QObject::connect(&launch, &backlot::LoadingScreen::finished, &app, [&playAlong, &windowFailed](bool result) {
         if (!result) {
-            std::fprintf(stderr, "backlot: the window could not be created\n");
-            QCoreApplication::exit(1);
+            QCoreApplication::exit(windowFailed());
             return;
         }
-        if (player) engine.addFrameListener([&player](double) { player->step(); });
+        playAlong();
     });
     launch.start();
     return app.exec();

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTest>
 #include <QWindow>
 
 #include "UiTestSupport.h"
@@ -26,6 +27,11 @@ TEST(LoadingScreenTest, ShowsFirstThenStartsTheGameAndItsWindow) {
         QDir().mkpath(BACKLOT_SCREENSHOTS);
         screen->grabWindow(launch.window()->winId()).save(QStringLiteral(BACKLOT_SCREENSHOTS "/launch.png"));
     }
+    // Most of the pause passes with the views compiling: the game root and the window still wait.
+    QTest::qWait(static_cast<int>(LoadingScreen::DELAY * 1000 / 2));
+    EXPECT_FALSE(launch.isLoading());
+    EXPECT_EQ(fixture.engine.window(), nullptr);
+    EXPECT_NE(fixture.engine.screenManager.getCurrentScreen(), "Initial");
 
     ASSERT_TRUE(finished.wait(10000));
     EXPECT_TRUE(finished.front().front().toBool());

@@ -56,6 +56,7 @@ Engine::~Engine() {
         win->hide();
     }
     win = nullptr;
+    compiling.clear();
     qml.reset();
     // The scene graph frees its textures with deleteLater: let that happen even when no event loop
     // runs any more (tests, the end of scripted play).
@@ -67,7 +68,7 @@ void Engine::start() {
     screenManager.openScreen("Initial");
 }
 
-bool Engine::loadWindow() {
+void Engine::createQmlEngine() {
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     qml = std::make_unique<QQmlApplicationEngine>();
     QQmlContext* context = qml->rootContext();
@@ -80,7 +81,22 @@ bool Engine::loadWindow() {
     qml->addImageProvider(QStringLiteral("art"), new ArtImageProvider);
     qml->addImageProvider(QStringLiteral("portrait"), new PortraitImageProvider(gameManager.avatarManager));
     qmlRegisterType<AreaChartData>("Backlot", 1, 0, "AreaChartData");
-    qml->load(QUrl(QStringLiteral("qrc:/qml/Main.qml")));
+}
+
+void Engine::prepareWindow() {
+    if (qml) return;
+    createQmlEngine();
+    // The window, the launch screen under its loading popup, and the main menu that follows. The
+    // components keep what they compile to in the engine's cache, and a view still compiling when it is
+    // needed is finished then.
+    for (const char* view : {MAIN_VIEW, "InitialScreen.qml", "PopupLoading.qml", "MainMenuScreen.qml"})
+        compiling.push_back(std::make_unique<QQmlComponent>(qml.get(), QUrl(QStringLiteral("qrc:/qml/") + view),
+                                                             QQmlComponent::Asynchronous));
+}
+
+bool Engine::loadWindow(const char* view) {
+    if (!qml) createQmlEngine();
+    qml->load(QUrl(QStringLiteral("qrc:/qml/") + QLatin1String(view)));
     if (qml->rootObjects().isEmpty()) return false;
     win = qobject_cast<QQuickWindow*>(qml->rootObjects().constFirst());
     if (!win) return false;

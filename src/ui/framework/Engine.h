@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickWindow>
 #include <QString>
 #include <QTimer>
@@ -47,8 +48,16 @@ public:
 
     // Start-up of the game root (managers in their fixed order, then the stored theme).
     void start();
-    // Creates the window from the QML resources; false (with the errors logged) when it fails.
-    bool loadWindow();
+    // The game window with its screens, and the same window with no screens (it shows popups only).
+    static constexpr const char* MAIN_VIEW = "Main.qml";
+    static constexpr const char* EMPTY_VIEW = "GameWindow.qml";
+
+    // Creates the QML engine and compiles the game window's first views on the QML loader thread, so
+    // that loadWindow is left with only creating them. Creates no object and runs no game code; once
+    // the engine exists it does nothing.
+    void prepareWindow();
+    // Creates the window from `view` in the QML resources; false (with the errors logged) when it fails.
+    bool loadWindow(const char* view = MAIN_VIEW);
     QQuickWindow* window() const { return win; }
     QQmlApplicationEngine* qmlEngine() { return qml.get(); }
     // Starts the steady frame timer.
@@ -105,11 +114,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The QML engine with the managers the views read and the image providers.
+    void createQmlEngine();
     void updateScale();
 
     Preferences& prefs;
     QString data;
     std::unique_ptr<QQmlApplicationEngine> qml;
+    // The views prepareWindow compiles; holding them keeps their compiled form in the engine's cache.
+    std::vector<std::unique_ptr<QQmlComponent>> compiling;
     QPointer<QQuickWindow> win;
     QTimer timer;
     QElapsedTimer realTime;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace backlot {
+
+class Engine;
+
+// The window of a process that could not claim its data folder: it opens over no screen with only the
+// notice that another process uses the folder, and its OK quits with EXIT_STATUS. The game root never
+// starts, so nothing there is read or saved.
+struct DataFolderInUse {
+    static constexpr int EXIT_STATUS = 1;
+
+    // Loads the window and shows the notice for `dir`; false when the window cannot be created.
+    static bool show(Engine& engine, const QString& dir);
+};
+
+}  // namespace backlot
