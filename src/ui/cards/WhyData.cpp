@@ -1,6 +1,7 @@
 #include "ui/cards/WhyData.h"
 
 #include <QVariantList>
+#include <fmt/format.h>
 #include <algorithm>
 #include <cstdlib>
 #include <numeric>
@@ -17,12 +18,12 @@ QVariantMap line(const char* caption, const QString& value) {
     return {{QStringLiteral("caption"), QString::fromUtf8(caption)}, {QStringLiteral("value"), value}};
 }
 
-QString money(double amount) { return QString::fromStdString("$" + Helper::formatMoney(amount)); }
+QString money(double amount) { return QString::fromStdString(fmt::format("${}", Helper::formatMoney(amount))); }
 
 }  // namespace
 
 QString WhyData::signedMoney(double amount) {
-    return QString::fromStdString((amount < 0 ? "-$" : "+$") + Helper::formatMoney(std::abs(amount)));
+    return QString::fromStdString(fmt::format("{}${}", amount < 0 ? "-" : "+", Helper::formatMoney(std::abs(amount))));
 }
 
 QVariantMap WhyData::of(GameManager& gm, const Movie& movie) {
