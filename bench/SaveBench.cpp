@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <thread>
 
 #include <unistd.h>
@@ -45,6 +46,14 @@ void counters(benchmark::State& state, GameManager& gm) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
     state.counters["saveMB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
     state.counters["causesMB"] = static_cast<double>(GrossCausesFile::text(gm).size()) / (1024.0 * 1024.0);
+    // Each file of the save folder on its own, in kilobytes, named by the file (gameInfo.vrel → gameInfoKB).
+    for (const std::string& file : gm.fileManager.directoryFiles("SAVE_Bench")) {
+        std::error_code ec;
+        const auto size = fs::file_size(fs::path(gm.fileManager.dataPath()) / file, ec);
+        if (ec) continue;
+        const std::string name = fs::path(file).stem().string();
+        state.counters[name + "KB"] = static_cast<double>(size) / 1024.0;
+    }
     state.counters["movies"] = static_cast<double>(gm.movieManager.allMovies.size());
     state.counters["people"] = static_cast<double>(gm.personManager.people.size());
 }
@@ -62,8 +71,11 @@ void writeSameBytes(benchmark::State& state) {
     const std::string info = SaveWriter::textOf(gm.gameInfo);
     const std::string body = gm.saveManager.getSaveText();
     const std::string causes = GrossCausesFile::text(gm);
+    const std::string news = gm.news.text();
     for (auto _ : state)
-        if (!gm.saveManager.writeSave("Bench", info, body, causes)) state.SkipWithError("write failed");
+        if (!gm.saveManager.writeSave("Bench", info, body,
+                                      {{GrossCausesFile::FILE, causes}, {SaveManager::NEWS_FILE, news}}))
+            state.SkipWithError("write failed");
     counters(state, gm);
 }
 
