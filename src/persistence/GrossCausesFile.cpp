@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/GameManager.h"
+#include "core/ParallelTasks.h"
 #include "movies/Movie.h"
 #include "persistence/FileManager.h"
 #include "persistence/Parser.h"
@@ -225,10 +226,14 @@ bool GrossCausesFile::read(GameManager& gm, std::string_view text) {
     });
     ok = ok && headed;
     if (!ok) return false;
-    for (Explained& e : movies) {
-        if (!explain(weeks, e)) continue;
-        e.movie->grossFactors = std::move(e.factors);
-        e.movie->grossCauses = std::move(e.causes);
+    // Each movie's causes are worked out on their own, side by side: at year 50 that is most of a load.
+    std::vector<char> explained(movies.size(), 0);
+    if (!ParallelTasks::run(movies.size(), [&](std::size_t k) { explained[k] = explain(weeks, movies[k]) ? 1 : 0; }))
+        return false;
+    for (std::size_t k = 0; k < movies.size(); ++k) {
+        if (explained[k] == 0) continue;
+        movies[k].movie->grossFactors = std::move(movies[k].factors);
+        movies[k].movie->grossCauses = std::move(movies[k].causes);
     }
     gm.movieManager.marketWeeks = std::move(weeks);
     return true;
