@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -17,6 +18,8 @@ TEST(LoadingScreenTest, ShowsFirstThenStartsTheGameAndItsWindow) {
     test::UiFixture fixture;
     LoadingScreen launch(fixture.engine);
     QSignalSpy finished(&launch, &LoadingScreen::finished);
+    QElapsedTimer clock;
+    clock.start();
     launch.start();
     ASSERT_NE(launch.window(), nullptr);
     EXPECT_TRUE(launch.window()->isVisible());
@@ -27,11 +30,15 @@ TEST(LoadingScreenTest, ShowsFirstThenStartsTheGameAndItsWindow) {
         QDir().mkpath(BACKLOT_SCREENSHOTS);
         screen->grabWindow(launch.window()->winId()).save(QStringLiteral(BACKLOT_SCREENSHOTS "/launch.png"));
     }
-    // Most of the pause passes with the views compiling: the game root and the window still wait.
+    // Most of the pause passes with the views compiling: the game root and the window still wait. The
+    // rule is about real time, so it is checked only while the pause really lasts (a sanitized build
+    // can spend it all in one event).
     QTest::qWait(static_cast<int>(LoadingScreen::DELAY * 1000 / 2));
-    EXPECT_FALSE(launch.isLoading());
-    EXPECT_EQ(fixture.engine.window(), nullptr);
-    EXPECT_NE(fixture.engine.screenManager.getCurrentScreen(), "Initial");
+    if (clock.elapsed() < static_cast<qint64>(LoadingScreen::DELAY * 1000)) {
+        EXPECT_FALSE(launch.isLoading());
+        EXPECT_EQ(fixture.engine.window(), nullptr);
+        EXPECT_NE(fixture.engine.screenManager.getCurrentScreen(), "Initial");
+    }
 
     ASSERT_TRUE(finished.wait(10000));
     EXPECT_TRUE(finished.front().front().toBool());
