@@ -56,7 +56,6 @@ Engine::~Engine() {
         win->hide();
     }
     win = nullptr;
-    compiling.clear();
     qml.reset();
     // The scene graph frees its textures with deleteLater: let that happen even when no event loop
     // runs any more (tests, the end of scripted play).
@@ -81,17 +80,6 @@ void Engine::createQmlEngine() {
     qml->addImageProvider(QStringLiteral("art"), new ArtImageProvider);
     qml->addImageProvider(QStringLiteral("portrait"), new PortraitImageProvider(gameManager.avatarManager));
     qmlRegisterType<AreaChartData>("Backlot", 1, 0, "AreaChartData");
-}
-
-void Engine::prepareWindow() {
-    if (qml) return;
-    createQmlEngine();
-    // The window, the launch screen under its loading popup, and the main menu that follows. The
-    // components keep what they compile to in the engine's cache, and a view still compiling when it is
-    // needed is finished then.
-    for (const char* view : {MAIN_VIEW, "InitialScreen.qml", "PopupLoading.qml", "MainMenuScreen.qml"})
-        compiling.push_back(std::make_unique<QQmlComponent>(qml.get(), QUrl(QStringLiteral("qrc:/qml/") + view),
-                                                             QQmlComponent::Asynchronous));
 }
 
 bool Engine::loadWindow(const char* view) {

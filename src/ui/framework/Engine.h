@@ -4,7 +4,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QQmlApplicationEngine>
-#include <QQmlComponent>
 #include <QQuickWindow>
 #include <QString>
 #include <QTimer>
@@ -52,10 +51,6 @@ public:
     static constexpr const char* MAIN_VIEW = "Main.qml";
     static constexpr const char* EMPTY_VIEW = "GameWindow.qml";
 
-    // Creates the QML engine and compiles the game window's first views on the QML loader thread, so
-    // that loadWindow is left with only creating them. Creates no object and runs no game code; once
-    // the engine exists it does nothing.
-    void prepareWindow();
     // Creates the window from `view` in the QML resources; false (with the errors logged) when it fails.
     bool loadWindow(const char* view = MAIN_VIEW);
     QQuickWindow* window() const { return win; }
@@ -121,8 +116,6 @@ private:
     Preferences& prefs;
     QString data;
     std::unique_ptr<QQmlApplicationEngine> qml;
-    // The views prepareWindow compiles; holding them keeps their compiled form in the engine's cache.
-    std::vector<std::unique_ptr<QQmlComponent>> compiling;
     QPointer<QQuickWindow> win;
     QTimer timer;
     QElapsedTimer realTime;

@@ -76,8 +76,6 @@ void LoadingScreen::frame() {
         view->angle = std::fmod(now * 360, 360);
         view->update();
     }
-    // The wait compiles the window's first views in the background; the game root still waits for it.
-    engine.prepareWindow();
     if (loading || now - startTime < DELAY) return;
     loading = true;
     // One more frame, so that the view is on screen before the window is built.

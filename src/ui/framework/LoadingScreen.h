@@ -13,8 +13,7 @@ class Engine;
 class LaunchView;
 
 // The launch view: a light window with the game's mark and a spinner, shown before the game root and
-// the QML window exist. While it waits, the window's first views compile in the background; after the
-// pause it starts the root and creates the window, then closes.
+// the QML window exist. After a short pause it starts the root and loads the window, then closes.
 class LoadingScreen : public QObject {
     Q_OBJECT
 
