@@ -137,7 +137,7 @@ std::optional<Save> GameInfo::getInfo(const std::vector<std::string>& lines) {
     save.version = v[0].i;
     std::int32_t timestamp = 0;
     if (!RecordReader::read(lines[1], [&save, &timestamp](RecordReader& fields) {
-            return fields.text(save.saveName) && fields.integer(timestamp) &&
+            return fields.text(save.saveName) && fields.integer(timestamp, Limits::TIME_STAMP) &&
                    fields.integer(save.week, Limits::WEEK) && fields.integer(save.prestige, {0, MAX_PRESTIGE}) &&
                    fields.decimal(save.startingCash, Limits::MONEY);
         }))

@@ -7,6 +7,9 @@ namespace backlot {
 GameManager::GameManager(Preferences& preferences, std::string dataPath)
     : fileManager(std::move(dataPath)), saveManager(*this), prefs(preferences) {
     gameInfo.setPreferences(&prefs);
+    // Saved logos are checked against the logo tables, so they are there before anything can load (the
+    // portrait catalogue reads itself).
+    studioLogoManager.initialize();
 }
 
 void GameManager::start() {

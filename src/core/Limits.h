@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace backlot {
@@ -28,14 +29,28 @@ inline constexpr Bounds<std::int32_t> WEEKS_LEFT{-MAX_WEEK, INT32_MAX};
 inline constexpr Bounds<std::int32_t> YEAR{0, MAX_WEEK / WEEKS_PER_YEAR};
 // Cash, budgets, fees and grosses, in millions.
 inline constexpr Bounds<double> MONEY{-1e12, 1e12};
+// A contract's salary: an offer below 0 is refused, and no studio pays more than the cash it holds.
+inline constexpr Bounds<double> SALARY{0, MONEY.highest};
 inline constexpr Bounds<std::int32_t> AGE{0, 150};
-// Skills, popularity and review scores (a review is -1 before there is one).
+// Skills, popularity and review scores, weekly ones included (a final review is -1 before there is one).
 inline constexpr Bounds<std::int32_t> SCORE{0, 100};
 inline constexpr Bounds<std::int32_t> REVIEW{-1, 100};
+// A genre's popularity: the weekly drift keeps it between 0 and 100, where every genre starts.
+inline constexpr Bounds<double> GENRE_POPULARITY{0, 100};
+// A save's time stamp, in seconds since 1970 as the clock gives them (TimeManager keeps it inside): none
+// before 1970, and the 32-bit field ends early in 2038.
+inline constexpr Bounds<std::int32_t> TIME_STAMP{0, INT32_MAX};
 // A studio's prestige level.
 inline constexpr Bounds<std::int32_t> PRESTIGE_LEVEL{0, 10};
-// A yes-or-no number (gender, retired).
+// A yes-or-no number (gender, retired, a logo text's outline).
 inline constexpr Bounds<std::int32_t> FLAG{0, 1};
+// An index into one of the art catalogue's tables of `size` entries (portraits, logos). An empty table
+// has index 0 alone, which is what the game's draws and the logo sliders give for it; `orNone` adds -1,
+// none of the entries.
+constexpr Bounds<std::int32_t> tableIndex(std::size_t size, bool orNone = false) {
+    const std::size_t last = size == 0 ? 0 : size - 1;
+    return {orNone ? -1 : 0, last > INT32_MAX ? INT32_MAX : static_cast<std::int32_t>(last)};
+}
 }  // namespace Limits
 
 }  // namespace backlot

@@ -1,9 +1,12 @@
 #include "core/TimeManager.h"
 
+#include <algorithm>
 #include <atomic>
 #include <climits>
 #include <chrono>
 #include <cstdlib>
+
+#include "core/Limits.h"
 
 namespace backlot {
 namespace {
@@ -13,10 +16,13 @@ std::atomic<std::int64_t> fixedEpoch{UNSET};
 }  // namespace
 
 std::int32_t TimeManager::epoch() {
-    const std::int64_t fixed = fixedEpoch.load();
-    if (fixed != UNSET) return static_cast<std::int32_t>(fixed);
-    using namespace std::chrono;
-    return static_cast<std::int32_t>(duration_cast<seconds>(system_clock::now().time_since_epoch()).count());
+    std::int64_t seconds = fixedEpoch.load();
+    if (seconds == UNSET) {
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        seconds = std::chrono::duration_cast<std::chrono::seconds>(now).count();
+    }
+    // A clock set before 1970 or past the 32-bit count stamps the nearest time a save can hold.
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(seconds, Limits::TIME_STAMP.lowest, Limits::TIME_STAMP.highest));
 }
 
 void TimeManager::setFixedEpoch(std::optional<std::int32_t> value) { fixedEpoch.store(value ? *value : UNSET); }

@@ -6,7 +6,8 @@
 namespace backlot {
 
 struct TimeManager {
-    // Whole seconds since 1970-01-01 00:00 UTC; the time stamp of a save.
+    // Whole seconds since 1970-01-01 00:00 UTC, kept inside the 32-bit count (0 before 1970); the time
+    // stamp of a save.
     static std::int32_t epoch();
     // Pins the clock to a fixed time (none: the real clock again), so that scripted runs write
     // byte-identical saves.

@@ -54,7 +54,7 @@ void GenrePopularity::output(SaveWriter& out) const {
 bool GenrePopularity::load(std::string_view line) {
     return RecordReader::read(line, [this](RecordReader& fields) {
         for (Field field : FIELDS)
-            if (!fields.decimal(this->*field)) return false;
+            if (!fields.decimal(this->*field, Limits::GENRE_POPULARITY)) return false;
         return true;
     });
 }

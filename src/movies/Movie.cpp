@@ -234,13 +234,14 @@ bool readContract(RecordReader& fields, std::optional<Contract>& out) {
     return true;
 }
 
-// Reads a list of sub-records into `out` with a single allocation: the elements gather in a buffer
-// kept from line to line and are then moved over.
+// Reads a list of at most `most` sub-records into `out` with a single allocation: the elements gather in
+// a buffer kept from line to line and are then moved over.
 template <class T>
-bool readList(RecordReader& fields, std::vector<T>& out) {
+bool readList(RecordReader& fields, std::vector<T>& out, std::size_t most) {
     thread_local std::vector<T> buffer;
     buffer.clear();
-    if (!fields.list([](RecordReader& element) { return buffer.emplace_back().read(element); })) return false;
+    if (!fields.list([most](RecordReader& element) { return buffer.size() < most && buffer.emplace_back().read(element); }))
+        return false;
     out.assign(std::make_move_iterator(buffer.begin()), std::make_move_iterator(buffer.end()));
     return true;
 }
@@ -293,14 +294,13 @@ bool Movie::load(std::string_view line) {
                fields.enumeration(genre, MovieGenre::COUNT) && fields.enumeration(arc, MovieArc::COUNT) &&
                fields.enumeration(rating, MovieRating::COUNT) && fields.enumeration(runtime, MovieRuntime::COUNT) &&
                readContract(fields, writer) && readContract(fields, director) &&
-               readList(fields, cast) && fields.integer(releaseWeek, Limits::RELEASE_WEEK) &&
-               readList(fields, boxOffice) && fields.integer(weeksLeft, Limits::WEEKS_LEFT) &&
-               fields.integer(review, Limits::REVIEW) &&
+               readList(fields, cast, static_cast<std::size_t>(MovieManager::MAX_CHARACTERS)) &&
+               fields.integer(releaseWeek, Limits::RELEASE_WEEK) && readList(fields, boxOffice, SIZE_MAX) &&
+               fields.integer(weeksLeft, Limits::WEEKS_LEFT) && fields.integer(review, Limits::REVIEW) &&
+               // The campaigns bought, each once.
                fields.list([this](RecordReader& element) {
                    std::int32_t option = 0;
-                   if (!element.integer(option, {0, MarketingManager::CAMPAIGN_COUNT - 1})) return false;
-                   marketing.insert(option);
-                   return true;
+                   return element.integer(option, {0, MarketingManager::CAMPAIGN_COUNT - 1}) && marketing.insert(option);
                }) &&
                fields.decimal(targetBudget, Limits::MONEY);
     });

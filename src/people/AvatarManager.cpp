@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "core/Limits.h"
 #include "core/Resources.h"
 
 namespace backlot {
@@ -56,6 +57,12 @@ const T* byGender(int gender, const std::vector<T>& male, const std::vector<T>& 
     return nullptr;
 }
 
+// Whether `index` is one a draw from `list` can give, or -1 when `orNone`.
+template <typename T>
+bool drawable(const std::vector<T>& list, int index, bool orNone = false) {
+    return Limits::tableIndex(list.size(), orNone).contains(index);
+}
+
 std::optional<AvatarColor> optionalAt(const std::vector<AvatarColor>& list, int index) {
     const AvatarColor* color = at(list, index);
     return color ? std::optional(*color) : std::nullopt;
@@ -104,6 +111,20 @@ bool AvatarManager::loadCatalogue(std::string_view text) {
 }
 
 Avatar AvatarManager::createRandom(GameManager& gameManager) const { return Avatar::random(gameManager); }
+
+bool AvatarManager::holds(const Avatar& avatar) const {
+    if ((avatar.gender != 0 && avatar.gender != 1) || !drawable(avatarRaces, avatar.race)) return false;
+    const bool man = avatar.gender == 0;
+    static const AvatarRace NO_RACE;
+    const AvatarRace& race = avatarRaces.empty() ? NO_RACE : avatarRaces[static_cast<std::size_t>(avatar.race)];
+    return drawable(race.skinColors, avatar.skinTone) && drawable(race.hairColors, avatar.hairColor) &&
+           drawable(man ? race.maleHair : race.femaleHair, avatar.hair, true) &&
+           drawable(facialHair, avatar.facialHair, true) &&
+           drawable(man ? maleClothes : femaleClothes, avatar.clothes) &&
+           drawable(man ? maleClothesColors : femaleClothesColors, avatar.clothesColor, true) &&
+           drawable(man ? maleSuitColors : femaleSuitColors, avatar.suitColor, true) &&
+           drawable(jewelry, avatar.jewelry, true) && drawable(jewelryColors, avatar.jewelryColor);
+}
 
 const AvatarRace* AvatarManager::getRace(int race) const { return at(avatarRaces, race); }
 

@@ -26,6 +26,11 @@ public:
     bool loadCatalogue(std::string_view json);
 
     Avatar createRandom(GameManager& gameManager) const;
+    // Whether `avatar` is a portrait this catalogue could have drawn: gender 0 or 1, and every index
+    // picks an entry of its table (of the avatar's race and gender where the table is one), or is -1
+    // where a portrait may go without (hair, facial hair, jewellery, the clothes and suit colours). An
+    // empty table has index 0, which is what a draw from it gives.
+    bool holds(const Avatar& avatar) const;
 
     const AvatarRace* getRace(int race) const;
     std::optional<AvatarColor> getSkinTone(int race, int tone) const;

@@ -4,6 +4,7 @@
 
 #include "core/Helper.h"
 #include "movies/Movie.h"
+#include "people/ContractSimulation.h"
 #include "persistence/Parser.h"
 #include "persistence/RecordReader.h"
 #include "persistence/SaveWriter.h"
@@ -33,12 +34,14 @@ bool Contract::load(std::string_view line) {
 }
 
 bool Contract::read(RecordReader& fields) {
+    // No offer above the points a movie may give away at all is signed.
+    static constexpr Bounds<double> POINTS{0, ContractSimulation::pointsLimit};
     weeklyReview.clear();
-    return fields.text(personID) && fields.decimal(amount, Limits::MONEY) && fields.decimal(points, Limits::MONEY) &&
+    return fields.text(personID) && fields.decimal(amount, Limits::SALARY) && fields.decimal(points, POINTS) &&
            fields.integer(review, Limits::REVIEW) &&
            fields.list([this](RecordReader& element) {
                int value = 0;
-               if (!element.integer(value)) return false;
+               if (!element.integer(value, Limits::SCORE)) return false;
                weeklyReview.push_back(value);
                return true;
            });

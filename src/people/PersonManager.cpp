@@ -160,7 +160,8 @@ bool PersonManager::loadPeople(const std::vector<std::string_view>& lines) {
 bool PersonManager::addLoaded(std::vector<std::unique_ptr<Person>> loaded) {
     people.reserve(people.size() + loaded.size());
     for (auto& person : loaded) {
-        if (!person) return false;
+        // A portrait is checked here, where the catalogue is at hand, as if its line had not read.
+        if (!person || !gm.avatarManager.holds(person->avatar)) return false;
         Person* added = person.get();
         if (!addPerson(std::move(person))) return false;
         if (added->retired == 0) addActivePerson(*added);

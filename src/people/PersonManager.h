@@ -72,7 +72,7 @@ public:
     // false at the first line that fails to read or whose id is taken (people added before stay).
     bool loadPeople(const std::vector<std::string_view>& lines);
     // The same for people already read from their lines (RecordLoader); a missing one is a line that
-    // failed to read.
+    // failed to read, and so is a portrait the avatar catalogue could not have drawn.
     bool addLoaded(std::vector<std::unique_ptr<Person>> loaded);
     // Clears the registry and loads the default people of a new game.
     bool loadDefault();

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/Limits.h"
 #include "core/Resources.h"
 #include "studios/StudioLogo.h"
 
@@ -127,6 +128,14 @@ bool StudioLogoManager::loadCatalogue(std::string_view text) {
     }
     *this = std::move(read);
     return true;
+}
+
+bool StudioLogoManager::holds(const StudioLogo& logo) const {
+    const auto picks = [](const auto& table, int index) { return Limits::tableIndex(table.size()).contains(index); };
+    return picks(names, logo.surname) && picks(logoTemplates, logo.logoTemplate) &&
+           picks(primaryColors, logo.primaryColor) && picks(secondaryColors, logo.secondaryColor) &&
+           picks(backgroundColors, logo.backgroundColor) && Limits::FLAG.contains(logo.nameOutline) &&
+           Limits::FLAG.contains(logo.surnameOutline) && picks(fonts, logo.nameFont) && picks(fonts, logo.surnameFont);
 }
 
 const LogoTemplate* StudioLogoManager::getTemplate(int index) const {

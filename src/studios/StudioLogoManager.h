@@ -27,6 +27,10 @@ public:
     // a template without its "Name" or "Studios" text) returns false and leaves the tables unchanged.
     bool loadCatalogue(std::string_view json);
 
+    // Whether `logo` is one the new-game sliders could have set: every index picks an entry of its
+    // table (index 0 of an empty one) and the outlines are 0 or 1.
+    bool holds(const StudioLogo& logo) const;
+
     // Template `index`, or none when the index is outside the list (nothing is drawn then).
     const LogoTemplate* getTemplate(int index) const;
     // Surname word `index`, or "Studios" outside the list.

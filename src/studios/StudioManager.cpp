@@ -33,7 +33,10 @@ void StudioManager::output(SaveWriter& out) const {
 bool StudioManager::loadStudios(const std::vector<std::string_view>& lines) {
     for (const std::string_view line : lines) {
         Studio studio;
-        if (!studio.load(line) || addStudio(std::move(studio)) == nullptr) return false;
+        // The logo is checked against the catalogue as part of reading the line.
+        if (!studio.load(line) || !gameManager.studioLogoManager.holds(studio.logo) ||
+            addStudio(std::move(studio)) == nullptr)
+            return false;
     }
     return true;
 }

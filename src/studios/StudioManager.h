@@ -38,8 +38,8 @@ public:
     std::vector<std::string> output() const;
     // The same lines, each with its line feed, appended to `out`.
     void output(SaveWriter& out) const;
-    // One fresh studio per line, added in order; stops with false at the first line that fails to read
-    // or whose id is taken (studios added before stay).
+    // One fresh studio per line, added in order; stops with false at the first line that fails to read,
+    // holds a logo the logo catalogue has no entries for, or whose id is taken (studios added before stay).
     bool loadStudios(const std::vector<std::string_view>& lines);
     // Clears the registry and loads the default studios (rivals and the two pools); no lines is a success.
     bool loadDefault();

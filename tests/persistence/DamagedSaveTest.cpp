@@ -12,7 +12,9 @@
 #include "core/NewGame.h"
 #include "core/Rand.h"
 #include "simulation/SimulationRun.h"
+#include "people/AvatarManager.h"
 #include "studios/Studio.h"
+#include "studios/StudioLogoManager.h"
 
 namespace backlot::test {
 namespace {
@@ -88,6 +90,25 @@ void setField(Lines& lines, const std::string& marker, std::size_t field, const 
     FAIL() << "no line of " << marker << " to change";
 }
 
+// A contract group with its weekly reviews replaced by `weekly` (a list).
+std::string withWeekly(const std::string& contract, const std::string& weekly) {
+    return contract.substr(0, contract.rfind('{')) + weekly + "]";
+}
+
+// A contract group with its field `field` set to `value`.
+std::string withContractField(const std::string& contract, std::size_t field, const std::string& value) {
+    Lines fields = fieldsOf(contract.substr(1, contract.size() - 2));
+    fields.at(field) = value;
+    return "[" + joinFields(fields) + "]";
+}
+
+// A group of `values` joined by commas, after `head` when it is given.
+std::string group(const std::vector<int>& values, const std::string& head = "") {
+    std::string text = "[" + head;
+    for (std::size_t k = 0; k < values.size(); ++k) text += (k == 0 && head.empty() ? "" : ",") + std::to_string(values[k]);
+    return text + "]";
+}
+
 void dropSection(Lines& lines, const std::string& marker) {
     const Section s = sectionOf(lines, marker);
     lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(s.first - 1), lines.begin() + static_cast<std::ptrdiff_t>(s.last));
@@ -125,12 +146,19 @@ TEST_F(DamagedSaveTest, ADamagedBodyFailsWithTheReasonOfItsRegistry) {
     const auto withWriter = [](const Lines& f) { return f.at(10).starts_with("["); };
     const auto inFranchise = [](const Lines& f) { return !f.at(2).empty(); };
     const auto withPerson = [](const Lines& f) { return !f.at(2).empty(); };
+    // The writer's contract of the first movie with one, changed by `edit`.
+    const auto editWriter = [&](Lines& l, const std::function<std::string(const std::string&)>& edit) {
+        const Section s = sectionOf(l, ":MOVIES");
+        for (std::size_t k = s.first; k < s.last; ++k)
+            if (withWriter(fieldsOf(l[k]))) return setField(l, ":MOVIES", 10, edit(fieldsOf(l[k]).at(10)), withWriter);
+        FAIL() << "no movie with a writer";
+    };
     struct Case {
-        const char* what;
+        std::string what;
         std::function<void(Lines&)> damage;
         std::string_view reason;  // empty: loads
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"whole", [](Lines&) {}, ""},
         {"cut after 100 people",
          [](Lines& l) { l.resize(sectionOf(l, ":PEOPLE").first + 100); }, SaveManager::PEOPLE_ERROR},
@@ -185,7 +213,61 @@ TEST_F(DamagedSaveTest, ADamagedBodyFailsWithTheReasonOfItsRegistry) {
         {"award show 5", [](Lines& l) { setField(l, ":AWARDS", 1, "5"); }, SaveManager::AWARDS_ERROR},
         {"franchise popularity 1000", [](Lines& l) { setField(l, ":FRANCHISES", 3, "1000"); },
          SaveManager::FRANCHISES_ERROR},
+        {"weekly review 100", [&](Lines& l) { editWriter(l, [](const std::string& w) { return withWeekly(w, "{0,100}"); }); },
+         ""},
+        {"weekly review 101", [&](Lines& l) { editWriter(l, [](const std::string& w) { return withWeekly(w, "{101}"); }); },
+         SaveManager::MOVIES_ERROR},
+        {"weekly review -1", [&](Lines& l) { editWriter(l, [](const std::string& w) { return withWeekly(w, "{-1}"); }); },
+         SaveManager::MOVIES_ERROR},
+        {"points 50", [&](Lines& l) { editWriter(l, [](const std::string& w) { return withContractField(w, 2, "50.000"); }); }, ""},
+        {"points past 50", [&](Lines& l) { editWriter(l, [](const std::string& w) { return withContractField(w, 2, "50.001"); }); },
+         SaveManager::MOVIES_ERROR},
+        {"negative salary",
+         [&](Lines& l) { editWriter(l, [](const std::string& w) { return withContractField(w, 1, "-0.001"); }); },
+         SaveManager::MOVIES_ERROR},
+        {"five roles", [](Lines& l) { setField(l, ":MOVIES", 12, "{[,0],[,0],[,1],[,1],[,1]}"); }, ""},
+        {"six roles", [](Lines& l) { setField(l, ":MOVIES", 12, "{[,0],[,0],[,1],[,1],[,1],[,1]}"); },
+         SaveManager::MOVIES_ERROR},
+        {"campaign bought twice", [](Lines& l) { setField(l, ":MOVIES", 17, "{2,2}"); }, SaveManager::MOVIES_ERROR},
     };
+    // A portrait or logo with every index at the last entry of its table loads; one past it, or below
+    // the first (-1 where there may be none), does not.
+    const AvatarManager& art = gm->avatarManager;
+    const AvatarRace& race = art.avatarRaces.back();
+    const auto last = [](const auto& table) { return static_cast<int>(table.size()) - 1; };
+    const std::vector<int> portrait = {last(art.avatarRaces),  last(race.skinColors),  0,
+                                       last(race.maleHair),    last(art.facialHair),   last(race.hairColors),
+                                       last(art.maleClothes),  last(art.maleClothesColors), last(art.maleSuitColors),
+                                       last(art.jewelry),      last(art.jewelryColors)};
+    const std::vector<bool> mayBeNone = {false, false, false, true, true, false, false, true, true, true, false};
+    const StudioLogoManager& logos = gm->studioLogoManager;
+    const std::vector<int> logo = {last(logos.names),         last(logos.logoTemplates),  last(logos.primaryColors),
+                                   last(logos.secondaryColors), last(logos.backgroundColors), 1, 1,
+                                   last(logos.fonts),         last(logos.fonts)};
+    const auto setPortrait = [&](std::vector<int> values) {
+        return [&, values](Lines& l) { setField(l, ":PEOPLE", 6, group(values), person("0")); };
+    };
+    const auto setLogo = [&](std::vector<int> values) {
+        return [values](Lines& l) { setField(l, ":STUDIOS", 1, group(values, "Rival")); };
+    };
+    cases.push_back({"portrait at the last entries", setPortrait(portrait), ""});
+    cases.push_back({"logo at the last entries", setLogo(logo), ""});
+    for (std::size_t k = 0; k < portrait.size(); ++k) {
+        for (const int value : {portrait[k] + 1, mayBeNone[k] ? -2 : -1}) {
+            std::vector<int> damaged = portrait;
+            damaged[k] = value;
+            cases.push_back({"portrait index " + std::to_string(k) + " at " + std::to_string(value), setPortrait(damaged),
+                             SaveManager::PEOPLE_ERROR});
+        }
+    }
+    for (std::size_t k = 0; k < logo.size(); ++k) {
+        for (const int value : {logo[k] + 1, -1}) {
+            std::vector<int> damaged = logo;
+            damaged[k] = value;
+            cases.push_back({"logo index " + std::to_string(k) + " at " + std::to_string(value), setLogo(damaged),
+                             SaveManager::STUDIOS_ERROR});
+        }
+    }
     for (const Case& c : cases) {
         Lines lines = body;
         c.damage(lines);
@@ -202,17 +284,35 @@ TEST_F(DamagedSaveTest, ReasonsFitTheDamageAndBlankLinesAreSkipped) {
     EXPECT_FALSE(load(gameInfo, noise));
     EXPECT_EQ(gm->saveManager.errorStr, SaveManager::STUDIOS_ERROR) << "random bytes";
 
-    const auto withBlock = [&](std::size_t field, const std::string& value) {
+    // Field `field` of line `line` of the game-state block set to `value`.
+    const auto withBlock = [&](std::size_t line, std::size_t field, const std::string& value) {
         Lines info = gameInfo;
-        Lines fields = fieldsOf(info.at(1));
+        Lines fields = fieldsOf(info.at(line));
         fields.at(field) = value;
-        info[1] = joinFields(fields);
+        info[line] = joinFields(fields);
         return info;
     };
-    for (const auto& [field, value] : std::vector<std::pair<std::size_t, std::string>>{
-             {4, "nan"}, {2, "2147483600"}, {2, "-1"}, {3, "-5"}, {4, "-1000000000001.000"}}) {
-        EXPECT_FALSE(load(withBlock(field, value), toText(body))) << value;
-        EXPECT_EQ(gm->saveManager.errorStr, SaveManager::GENERAL_INFO_ERROR) << value;
+    struct BlockCase {
+        std::size_t line, field;
+        std::string value;
+        bool loads;
+    };
+    for (const BlockCase& c : std::vector<BlockCase>{{1, 4, "nan", false},
+                                                      {1, 2, "2147483600", false},
+                                                      {1, 2, "-1", false},
+                                                      {1, 3, "-5", false},
+                                                      {1, 4, "-1000000000001.000", false},
+                                                      {1, 1, "-1", false},  // time stamp before 1970
+                                                      {1, 1, "0", true},
+                                                      {1, 1, "2147483647", true},
+                                                      {4, 0, "100.000", true},  // genre popularity
+                                                      {4, 15, "0.000", true},
+                                                      {4, 0, "100.001", false},
+                                                      {4, 15, "-0.001", false},
+                                                      {4, 7, "1e300", false}}) {
+        const std::string what = std::to_string(c.line) + ":" + std::to_string(c.field) + " " + c.value;
+        EXPECT_EQ(load(withBlock(c.line, c.field, c.value), toText(body)), c.loads) << what;
+        EXPECT_EQ(gm->saveManager.errorStr, c.loads ? "" : SaveManager::GENERAL_INFO_ERROR) << what;
     }
     fs::remove(data / "SAVE_Case/gameInfo.vrel");
     EXPECT_FALSE(gm->saveManager.loadSave("Case"));

@@ -268,9 +268,9 @@ TEST_F(SaveLoadTest, ALoadFailsWithTheReasonOfTheFirstUnreadableSection) {
                                      "{[3.000]},0,70,{},0.000"};
     // A save has one person of each profession at least.
     const Lines people = {":PEOPLE",
-                          "Wr01Aa,Ada,Stone,34,1,2,[1,2,1,3,-1,4,5,-1,-1,2,1],40,50,60,70,0,0,80,0,3,0,0,0,0,0,0,0,41,42,43,5,60",
-                          "Ac01Aa,Bo,Reed,30,0,0,[1,2,1,3,-1,4,5,-1,-1,2,1],40,50,60,70,0,0,80,0,3,0,0,0,0,0,0,0,41,42,43,5,60",
-                          "Di01Aa,Cy,Moor,50,0,1,[1,2,1,3,-1,4,5,-1,-1,2,1],40,50,60,70,0,0,80,0,3,0,0,0,0,0,0,0,41,42,43,5,60"};
+                          "Wr01Aa,Ada,Stone,34,1,2,[1,2,1,3,-1,3,5,-1,-1,2,1],40,50,60,70,0,0,80,0,3,0,0,0,0,0,0,0,41,42,43,5,60",
+                          "Ac01Aa,Bo,Reed,30,0,0,[1,2,1,3,-1,3,5,-1,-1,2,1],40,50,60,70,0,0,80,0,3,0,0,0,0,0,0,0,41,42,43,5,60",
+                          "Di01Aa,Cy,Moor,50,0,1,[1,2,1,3,-1,3,5,-1,-1,2,1],40,50,60,70,0,0,80,0,3,0,0,0,0,0,0,0,41,42,43,5,60"};
     const Lines awards = {":AWARDS", "Aw01Aa,0,Wr01Aa,Mv01Aa,1,1,6"};
     const Lines franchises = {":FRANCHISES", "Fr01Aa,PLAYER,Night,10"};
     const std::array<Lines, 5> sections = {studios, movies, people, awards, franchises};
@@ -465,7 +465,7 @@ TEST_F(SaveLoadTest, RegistryReadersAndDefaultDataStopAtTheFirstBadOrDuplicateLi
     EXPECT_TRUE(gm->movieManager.activeMovies.contains("Mv02Aa"));
 
     const std::string active =
-        "Ac01Aa,Ada,Stone,34,1,0,[1,2,1,3,-1,4,5,-1,-1,2,1],40,50,60,70,80,0,0,25,3,0,41,42,43,0,0,0,0,0,0,4,310";
+        "Ac01Aa,Ada,Stone,34,1,0,[1,2,1,3,-1,3,5,-1,-1,2,1],40,50,60,70,80,0,0,25,3,0,41,42,43,0,0,0,0,0,0,4,310";
     std::string retired = active;
     retired.replace(0, 6, "Ac02Aa");
     retired.replace(retired.find(",3,0,41"), 7, ",3,1,41");
