@@ -139,7 +139,7 @@ std::optional<Save> GameInfo::getInfo(const std::vector<std::string>& lines) {
     if (!RecordReader::read(lines[1], [&save, &timestamp](RecordReader& fields) {
             return fields.text(save.saveName) && fields.integer(timestamp, Limits::TIME_STAMP) &&
                    fields.integer(save.week, Limits::WEEK) && fields.integer(save.prestige, {0, MAX_PRESTIGE}) &&
-                   fields.decimal(save.startingCash, Limits::MONEY);
+                   fields.decimal(save.startingCash, Limits::AMOUNT);
         }))
         return std::nullopt;
     save.timestamp = timestamp;

@@ -29,8 +29,9 @@ inline constexpr Bounds<std::int32_t> WEEKS_LEFT{-MAX_WEEK, INT32_MAX};
 inline constexpr Bounds<std::int32_t> YEAR{0, MAX_WEEK / WEEKS_PER_YEAR};
 // Cash, budgets, fees and grosses, in millions.
 inline constexpr Bounds<double> MONEY{-1e12, 1e12};
-// A contract's salary: an offer below 0 is refused, and no studio pays more than the cash it holds.
-inline constexpr Bounds<double> SALARY{0, MONEY.highest};
+// Salaries, weekly grosses, budgets and a game's starting cash: none is ever below 0 (an offer below 0
+// is refused, a gross has a floor above 0, a budget is drawn from 4 up and cleared to 0).
+inline constexpr Bounds<double> AMOUNT{0, MONEY.highest};
 inline constexpr Bounds<std::int32_t> AGE{0, 150};
 // Skills, popularity and review scores, weekly ones included (a final review is -1 before there is one).
 inline constexpr Bounds<std::int32_t> SCORE{0, 100};

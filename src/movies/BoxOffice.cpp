@@ -16,7 +16,7 @@ bool BoxOffice::load(std::string_view line) {
 
 bool BoxOffice::read(RecordReader& fields) {
     double value = 0;
-    if (!fields.decimal(value, Limits::MONEY)) return false;
+    if (!fields.decimal(value, Limits::AMOUNT)) return false;
     create(value);
     return true;
 }

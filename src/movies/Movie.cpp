@@ -302,7 +302,7 @@ bool Movie::load(std::string_view line) {
                    std::int32_t option = 0;
                    return element.integer(option, {0, MarketingManager::CAMPAIGN_COUNT - 1}) && marketing.insert(option);
                }) &&
-               fields.decimal(targetBudget, Limits::MONEY);
+               fields.decimal(targetBudget, Limits::AMOUNT);
     });
 }
 

@@ -37,7 +37,7 @@ bool Contract::read(RecordReader& fields) {
     // No offer above the points a movie may give away at all is signed.
     static constexpr Bounds<double> POINTS{0, ContractSimulation::pointsLimit};
     weeklyReview.clear();
-    return fields.text(personID) && fields.decimal(amount, Limits::SALARY) && fields.decimal(points, POINTS) &&
+    return fields.text(personID) && fields.decimal(amount, Limits::AMOUNT) && fields.decimal(points, POINTS) &&
            fields.integer(review, Limits::REVIEW) &&
            fields.list([this](RecordReader& element) {
                int value = 0;

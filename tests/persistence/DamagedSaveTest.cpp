@@ -228,6 +228,9 @@ TEST_F(DamagedSaveTest, ADamagedBodyFailsWithTheReasonOfItsRegistry) {
         {"five roles", [](Lines& l) { setField(l, ":MOVIES", 12, "{[,0],[,0],[,1],[,1],[,1]}"); }, ""},
         {"six roles", [](Lines& l) { setField(l, ":MOVIES", 12, "{[,0],[,0],[,1],[,1],[,1],[,1]}"); },
          SaveManager::MOVIES_ERROR},
+        {"a weekly gross below 0", [](Lines& l) { setField(l, ":MOVIES", 14, "{[1.000],[-0.001]}"); },
+         SaveManager::MOVIES_ERROR},
+        {"target budget below 0", [](Lines& l) { setField(l, ":MOVIES", 18, "-0.001"); }, SaveManager::MOVIES_ERROR},
         {"campaign bought twice", [](Lines& l) { setField(l, ":MOVIES", 17, "{2,2}"); }, SaveManager::MOVIES_ERROR},
     };
     // A portrait or logo with every index at the last entry of its table loads; one past it, or below
@@ -302,6 +305,8 @@ TEST_F(DamagedSaveTest, ReasonsFitTheDamageAndBlankLinesAreSkipped) {
                                                       {1, 2, "-1", false},
                                                       {1, 3, "-5", false},
                                                       {1, 4, "-1000000000001.000", false},
+                                                      {1, 4, "-0.001", false},
+                                                      {1, 4, "0.000", true},
                                                       {1, 1, "-1", false},  // time stamp before 1970
                                                       {1, 1, "0", true},
                                                       {1, 1, "2147483647", true},
