@@ -224,6 +224,41 @@ double Movie::getCost(GameManager& gameManager) const {
 }
 
 namespace {
+std::size_t weeklyReviews(const std::optional<Contract>& contract) { return contract ? contract->weeklyReview.size() : 0; }
+}  // namespace
+
+bool Movie::fitsStage() const {
+    using Stage = MovieStage::Stage;
+    constexpr auto GROSS_WEEKS = static_cast<std::size_t>(RELEASE_WEEKS) + 1;
+    constexpr auto LONGEST_SHOOT = static_cast<std::size_t>(
+        std::max(std::ranges::max(MovieRuntime::FILMING_WEEKS), MovieRuntime::FESTIVAL_FILMING_WEEKS));
+    // The weeks of the stage still to come, each a gross or a weekly review more.
+    const auto left = static_cast<std::size_t>(std::max(weeksLeft, 0));
+    const std::size_t writing = weeklyReviews(writer);
+    std::size_t shooting = weeklyReviews(director);
+    for (std::size_t k = 0; k < cast.size(); ++k) {
+        shooting = std::max(shooting, weeklyReviews(cast[k].contract));
+        // An actor in two roles would be reviewed twice a week.
+        const auto sameActor = [&](const Cast& other) {
+            return cast[k].contract && other.contract && other.contract->personID == cast[k].contract->personID;
+        };
+        if (std::any_of(cast.begin() + static_cast<std::ptrdiff_t>(k) + 1, cast.end(), sameActor)) return false;
+    }
+    switch (stage) {
+        case Stage::Script:
+            return boxOffice.empty() && shooting == 0 && writing + left <= static_cast<std::size_t>(WRITING_WEEKS);
+        case Stage::Casting:
+        case Stage::Marketing: return boxOffice.empty() && shooting == 0 && writing == 0;
+        case Stage::Filming: return boxOffice.empty() && writing == 0 && weeksLeft >= 1 && shooting + left <= LONGEST_SHOOT;
+        case Stage::Release:
+            return writing == 0 && shooting == 0 && weeksLeft >= 1 && weeksLeft <= RELEASE_WEEKS &&
+                   boxOffice.size() + left <= GROSS_WEEKS;
+        case Stage::Done: return writing == 0 && shooting == 0 && boxOffice.size() <= GROSS_WEEKS;
+    }
+    return false;
+}
+
+namespace {
 // An empty field or [] is no contract; so is a contract read without a person.
 bool readContract(RecordReader& fields, std::optional<Contract>& out) {
     Contract& contract = out.emplace();

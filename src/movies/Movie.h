@@ -33,6 +33,8 @@ public:
     static constexpr double REFUND_SHARE = 0.9;
     // Weeks a hired writer needs to finish the script.
     static constexpr std::int32_t WRITING_WEEKS = 3;
+    // Weeks in theaters after the opening week; the movie earns a gross in each and in the opening week.
+    static constexpr std::int32_t RELEASE_WEEKS = 6;
     // The asking price of a script in casting or filming that has no writer.
     static constexpr double UNWRITTEN_PRICE = 0.2;
 
@@ -106,6 +108,11 @@ public:
     // Reads every saved field and clears the awards; false at the first malformed field, an attribute
     // outside its enumeration included.
     bool load(std::string_view line);
+    // Whether the grosses and weekly reviews are those the weekly phases can leave at this stage:
+    // grosses from the opening week on, one a week and RELEASE_WEEKS + 1 at most; weekly reviews for the
+    // writer while writing and for the director and cast while filming, one a week of the job; no actor
+    // in two roles. A movie that holds more would go on collecting past these bounds.
+    bool fitsStage() const;
 
     std::string movieID;
     std::string franchiseID;

@@ -219,7 +219,7 @@ bool MovieManager::loadMovies(const std::vector<std::string_view>& lines) {
 bool MovieManager::addLoaded(std::vector<std::unique_ptr<Movie>> movies) {
     allMovies.reserve(allMovies.size() + movies.size());
     for (auto& movie : movies) {
-        if (!movie) return false;
+        if (!movie || !movie->fitsStage()) return false;
         Movie* loaded = movie.get();
         if (!addMovie(std::move(movie))) return false;
         if (loaded->stage != MovieStage::Stage::Done) addActiveMovie(*loaded);

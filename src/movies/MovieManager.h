@@ -50,7 +50,7 @@ public:
     // first line that fails to read or whose id is taken (movies added before stay).
     bool loadMovies(const std::vector<std::string_view>& lines);
     // The same for movies already read from their lines (RecordLoader); a missing one is a line that
-    // failed to read.
+    // failed to read, and so is a movie holding more than its stage allows (Movie::fitsStage).
     bool addLoaded(std::vector<std::unique_ptr<Movie>> movies);
     // Clears the registry and loads the default movies of a new game.
     bool loadDefault();

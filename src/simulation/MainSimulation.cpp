@@ -211,7 +211,7 @@ void MainSimulation::marketingPhase(GameManager& gm, Movie& movie) {
     movie.setWeeksLeft(movie.weeksLeft - 1);
     if (movie.weeksLeft == 0) {
         movie.updateStage(Stage::Release);
-        movie.setWeeksLeft(6);
+        movie.setWeeksLeft(Movie::RELEASE_WEEKS);
         movie.setReleaseWeek(gm.gameInfo.week);
     }
 }

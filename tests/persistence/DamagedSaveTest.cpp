@@ -76,23 +76,42 @@ Section sectionOf(const Lines& lines, const std::string& marker) {
     return {first + 1, last};
 }
 
-// Field `field` of the first line of the section for which `pick` holds is set to `value`.
-void setField(Lines& lines, const std::string& marker, std::size_t field, const std::string& value,
-              const std::function<bool(const Lines&)>& pick = [](const Lines&) { return true; }) {
+using Pick = std::function<bool(const Lines&)>;
+const Pick anyLine = [](const Lines&) { return true; };
+
+// Field `field` of the first line of the section for which `pick` holds is changed by `edit`.
+void editField(Lines& lines, const std::string& marker, std::size_t field,
+               const std::function<std::string(const std::string&)>& edit, const Pick& pick = anyLine) {
     const Section s = sectionOf(lines, marker);
     for (std::size_t k = s.first; k < s.last; ++k) {
         Lines fields = fieldsOf(lines[k]);
         if (!pick(fields)) continue;
-        fields.at(field) = value;
+        fields.at(field) = edit(fields.at(field));
         lines[k] = joinFields(fields);
         return;
     }
     FAIL() << "no line of " << marker << " to change";
 }
 
+// The same, setting the field to `value`.
+void setField(Lines& lines, const std::string& marker, std::size_t field, const std::string& value,
+              const Pick& pick = anyLine) {
+    editField(lines, marker, field, [&value](const std::string&) { return value; }, pick);
+}
+
 // A contract group with its weekly reviews replaced by `weekly` (a list).
 std::string withWeekly(const std::string& contract, const std::string& weekly) {
     return contract.substr(0, contract.rfind('{')) + weekly + "]";
+}
+
+// A contract group with each of its weekly reviews set to `value`, and `more` of them added.
+std::string eachWeekly(const std::string& contract, int value, std::size_t more = 0) {
+    const std::size_t open = contract.rfind('{');
+    const std::string list = contract.substr(open + 1, contract.size() - open - 3);
+    std::size_t count = list.empty() ? 0 : fieldsOf(list).size();
+    std::string weekly;
+    for (count += more; count > 0; --count) weekly += (weekly.empty() ? "" : ",") + std::to_string(value);
+    return withWeekly(contract, "{" + weekly + "}");
 }
 
 // A contract group with its field `field` set to `value`.
@@ -146,12 +165,17 @@ TEST_F(DamagedSaveTest, ADamagedBodyFailsWithTheReasonOfItsRegistry) {
     const auto withWriter = [](const Lines& f) { return f.at(10).starts_with("["); };
     const auto inFranchise = [](const Lines& f) { return !f.at(2).empty(); };
     const auto withPerson = [](const Lines& f) { return !f.at(2).empty(); };
-    // The writer's contract of the first movie with one, changed by `edit`.
-    const auto editWriter = [&](Lines& l, const std::function<std::string(const std::string&)>& edit) {
-        const Section s = sectionOf(l, ":MOVIES");
-        for (std::size_t k = s.first; k < s.last; ++k)
-            if (withWriter(fieldsOf(l[k]))) return setField(l, ":MOVIES", 10, edit(fieldsOf(l[k]).at(10)), withWriter);
-        FAIL() << "no movie with a writer";
+    const auto inStage = [](const char* stage) { return [stage](const Lines& f) { return f.at(4) == stage; }; };
+    // A movie at its script whose writer has been reviewed.
+    const auto writing = [&](const Lines& f) { return withWriter(f) && f.at(4) == "0" && !f.at(10).ends_with("{}]"); };
+    const auto firstCast = [](const Lines& f) { return f.at(12).starts_with("{[["); };
+    const auto editWriter = [&](Lines& l, const std::function<std::string(const std::string&)>& edit,
+                                const Pick& pick) { editField(l, ":MOVIES", 10, edit, pick); };
+    // A list of `count` grosses.
+    const auto grosses = [](int count) {
+        std::string list;
+        for (int k = 0; k < count; ++k) list += (k == 0 ? "" : ",") + std::string("[1.000]");
+        return "{" + list + "}";
     };
     struct Case {
         std::string what;
@@ -213,22 +237,46 @@ TEST_F(DamagedSaveTest, ADamagedBodyFailsWithTheReasonOfItsRegistry) {
         {"award show 5", [](Lines& l) { setField(l, ":AWARDS", 1, "5"); }, SaveManager::AWARDS_ERROR},
         {"franchise popularity 1000", [](Lines& l) { setField(l, ":FRANCHISES", 3, "1000"); },
          SaveManager::FRANCHISES_ERROR},
-        {"weekly review 100", [&](Lines& l) { editWriter(l, [](const std::string& w) { return withWeekly(w, "{0,100}"); }); },
+        {"weekly reviews of 100", [&](Lines& l) { editWriter(l, [](const std::string& w) { return eachWeekly(w, 100); }, writing); },
          ""},
-        {"weekly review 101", [&](Lines& l) { editWriter(l, [](const std::string& w) { return withWeekly(w, "{101}"); }); },
+        {"weekly review 101", [&](Lines& l) { editWriter(l, [](const std::string& w) { return eachWeekly(w, 101); }, writing); },
          SaveManager::MOVIES_ERROR},
-        {"weekly review -1", [&](Lines& l) { editWriter(l, [](const std::string& w) { return withWeekly(w, "{-1}"); }); },
+        {"weekly review -1", [&](Lines& l) { editWriter(l, [](const std::string& w) { return eachWeekly(w, -1); }, writing); },
          SaveManager::MOVIES_ERROR},
-        {"points 50", [&](Lines& l) { editWriter(l, [](const std::string& w) { return withContractField(w, 2, "50.000"); }); }, ""},
-        {"points past 50", [&](Lines& l) { editWriter(l, [](const std::string& w) { return withContractField(w, 2, "50.001"); }); },
+        // What a movie collects week by week, past what its stage can have collected.
+        {"a weekly review more than the writing weeks",
+         [&](Lines& l) { editWriter(l, [](const std::string& w) { return eachWeekly(w, 70, 1); }, writing); },
+         SaveManager::MOVIES_ERROR},
+        {"weekly reviews kept after the script",
+         [&](Lines& l) {
+             editWriter(l, [](const std::string& w) { return withWeekly(w, "{70}"); },
+                        [&](const Lines& f) { return withWriter(f) && f.at(4) == "5"; });
+         },
+         SaveManager::MOVIES_ERROR},
+        {"seven grosses", [&](Lines& l) { setField(l, ":MOVIES", 14, grosses(7), inStage("5")); }, ""},
+        {"eight grosses", [&](Lines& l) { setField(l, ":MOVIES", 14, grosses(8), inStage("5")); }, SaveManager::MOVIES_ERROR},
+        {"a gross before release", [&](Lines& l) { setField(l, ":MOVIES", 14, grosses(1), inStage("3")); },
+         SaveManager::MOVIES_ERROR},
+        {"release with 7 weeks left", [&](Lines& l) { setField(l, ":MOVIES", 15, "7", inStage("4")); },
+         SaveManager::MOVIES_ERROR},
+        {"an actor in two roles",
+         [&](Lines& l) {
+             editField(l, ":MOVIES", 12, [](const std::string& cast) {
+                 const std::string first = fieldsOf(cast.substr(1, cast.size() - 2)).at(0);
+                 return "{" + first + "," + first + "}";
+             }, firstCast);
+         },
+         SaveManager::MOVIES_ERROR},
+        {"points 50", [&](Lines& l) { editWriter(l, [](const std::string& w) { return withContractField(w, 2, "50.000"); }, withWriter); }, ""},
+        {"points past 50", [&](Lines& l) { editWriter(l, [](const std::string& w) { return withContractField(w, 2, "50.001"); }, withWriter); },
          SaveManager::MOVIES_ERROR},
         {"negative salary",
-         [&](Lines& l) { editWriter(l, [](const std::string& w) { return withContractField(w, 1, "-0.001"); }); },
+         [&](Lines& l) { editWriter(l, [](const std::string& w) { return withContractField(w, 1, "-0.001"); }, withWriter); },
          SaveManager::MOVIES_ERROR},
         {"five roles", [](Lines& l) { setField(l, ":MOVIES", 12, "{[,0],[,0],[,1],[,1],[,1]}"); }, ""},
         {"six roles", [](Lines& l) { setField(l, ":MOVIES", 12, "{[,0],[,0],[,1],[,1],[,1],[,1]}"); },
          SaveManager::MOVIES_ERROR},
-        {"a weekly gross below 0", [](Lines& l) { setField(l, ":MOVIES", 14, "{[1.000],[-0.001]}"); },
+        {"a weekly gross below 0", [&](Lines& l) { setField(l, ":MOVIES", 14, "{[1.000],[-0.001]}", inStage("5")); },
          SaveManager::MOVIES_ERROR},
         {"target budget below 0", [](Lines& l) { setField(l, ":MOVIES", 18, "-0.001"); }, SaveManager::MOVIES_ERROR},
         {"campaign bought twice", [](Lines& l) { setField(l, ":MOVIES", 17, "{2,2}"); }, SaveManager::MOVIES_ERROR},
