@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 
 #include "core/Helper.h"
+#include "core/Limits.h"
+#include "simulation/AwardManager.h"
 
 namespace backlot {
 namespace {
@@ -43,7 +45,10 @@ std::optional<NewsItem> NewsItem::load(std::string_view line) {
     if (!readInt(fields[0], item.week) || !readInt(fields[1], kind) || !readInt(fields[2], mine) ||
         !readInt(fields[6], item.awardShow))
         return std::nullopt;
-    if (kind < 0 || static_cast<std::size_t>(kind) >= KIND_COUNT || (mine != 0 && mine != 1) || item.awardShow < -1)
+    // The award show is -1 for news of no show.
+    constexpr Bounds<std::int32_t> SHOWS{-1, static_cast<std::int32_t>(AwardManager::SHOW_COUNT) - 1};
+    if (kind < 0 || static_cast<std::size_t>(kind) >= KIND_COUNT || (mine != 0 && mine != 1) ||
+        !SHOWS.contains(item.awardShow) || !Limits::WEEK.contains(item.week))
         return std::nullopt;
     if (!isID(fields[3]) || !isID(fields[4]) || !isID(fields[5])) return std::nullopt;
     if (line.find_first_of("\r\n") != std::string_view::npos) return std::nullopt;

@@ -9,6 +9,7 @@
 
 #include "core/GameManager.h"
 #include "core/Helper.h"
+#include "core/Limits.h"
 
 namespace backlot {
 
@@ -28,8 +29,7 @@ void Notability::takeMarks(GameManager& gm) {
     markedYear = Helper::getYear(gm.gameInfo.week);
     const std::array<const PersonManager::PersonMap*, Person::TYPE_COUNT> maps = {
         &gm.personManager.actors, &gm.personManager.directors, &gm.personManager.writers};
-    // Ratings run from 0 to 100, so one count per value finds the mark without sorting anyone.
-    constexpr int TOP_VALUE = 100;
+    // One count per rating finds the mark without sorting anyone.
     std::array<int, TOP_VALUE + 1> counts{};
     for (std::size_t type = 0; type < maps.size(); ++type) {
         counts.fill(0);
@@ -64,6 +64,10 @@ bool Notability::load(std::string_view line) {
         if (error != std::errc() || end != field.data() + field.size()) return false;
         line.remove_prefix(comma == std::string_view::npos ? line.size() : comma + 1);
     }
+    // A year of the calendar, or -1 before any marks were taken.
+    if (!Bounds<std::int32_t>{-1, Limits::YEAR.highest}.contains(values[0])) return false;
+    for (std::size_t type = 0; type < marks.size(); ++type)
+        if (!Bounds<int>{0, TOP_VALUE + 1}.contains(values[type + 1])) return false;
     markedYear = values[0];
     for (std::size_t type = 0; type < marks.size(); ++type) marks[type] = values[type + 1];
     return true;

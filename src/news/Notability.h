@@ -35,6 +35,9 @@ public:
     bool load(std::string_view line);
 
 private:
+    // Ratings run from 0 to 100; a mark one above is that of a profession with nobody working.
+    static constexpr int TOP_VALUE = 100;
+
     std::int32_t markedYear = -1;
     std::array<int, Person::TYPE_COUNT> marks{};
 };

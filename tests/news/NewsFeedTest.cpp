@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/Limits.h"
+
 namespace backlot::test {
 namespace {
 
@@ -32,13 +34,17 @@ TEST(NewsItem, SavedLinesReadBackAndDamagedOnesAreRefused) {
     full.personID = "Pe02Bb";
     full.studioID = "PLAYER";
     full.awardShow = 3;
-    for (const NewsItem& original : {full, item(0, Kind::Release, false, ""), item(7, Kind::Record, false, "x,,y")}) {
+    NewsItem last = item(Limits::MAX_WEEK, Kind::Award, false, "");
+    last.awardShow = 4;
+    for (const NewsItem& original :
+         {full, item(0, Kind::Release, false, ""), item(7, Kind::Record, false, "x,,y"), last}) {
         const std::optional<NewsItem> back = NewsItem::load(original.output());
         ASSERT_TRUE(back) << original.output();
         EXPECT_EQ(*back, original);
     }
     for (const char* line : {"", "12,0,0,,,,-1", "x,0,0,,,,-1,t", "12,14,0,,,,-1,t", "12,-1,0,,,,-1,t",
-                             "12,0,2,,,,-1,t", "12,0,0,,,,-2,t", "12,0,0,,,,1.5,t", "12 ,0,0,,,,-1,t"})
+                             "12,0,2,,,,-1,t", "12,0,0,,,,-2,t", "12,0,0,,,,1.5,t", "12 ,0,0,,,,-1,t",
+                             "12,0,0,,,,5,t", "-1,0,0,,,,-1,t", "480001,0,0,,,,-1,t"})
         EXPECT_FALSE(NewsItem::load(line)) << line;
 }
 

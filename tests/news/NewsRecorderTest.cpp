@@ -115,7 +115,11 @@ TEST_F(NewsRecorderTest, OnlyTheTopTenthOfAProfessionIsNotable) {
     EXPECT_NE(saved.find("\nMARKS," + std::to_string(Helper::getYear(WEEK)) + ",90,1,101\n"), std::string::npos) << saved;
     ASSERT_TRUE(gm.news.load(saved));
     EXPECT_EQ(gm.news.text(), saved);
-    for (const char* damaged : {"NEWS,1\nMARKS,1,2\n", "NEWS,1\nMARKS,1,2,3,x\n", "NEWS,1\n", "MARKS,1,2,3,4\n"}) {
+    // Marks before any were taken, and of a profession with nobody working, read; none beyond them do.
+    ASSERT_TRUE(gm.news.load("NEWS,1\nMARKS,-1,0,0,101\n"));
+    for (const char* damaged : {"NEWS,1\nMARKS,1,2\n", "NEWS,1\nMARKS,1,2,3,x\n", "NEWS,1\n", "MARKS,1,2,3,4\n",
+                                "NEWS,1\nMARKS,1,2,3,102\n", "NEWS,1\nMARKS,1,-1,3,4\n", "NEWS,1\nMARKS,-2,2,3,4\n",
+                                "NEWS,1\nMARKS,10001,2,3,4\n"}) {
         EXPECT_FALSE(gm.news.load(damaged)) << damaged;
         EXPECT_TRUE(items().empty());
         ASSERT_TRUE(gm.news.load(saved));
