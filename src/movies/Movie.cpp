@@ -229,7 +229,6 @@ std::size_t weeklyReviews(const std::optional<Contract>& contract) { return cont
 
 bool Movie::fitsStage() const {
     using Stage = MovieStage::Stage;
-    constexpr auto GROSS_WEEKS = static_cast<std::size_t>(RELEASE_WEEKS) + 1;
     constexpr auto LONGEST_SHOOT = static_cast<std::size_t>(
         std::max(std::ranges::max(MovieRuntime::FILMING_WEEKS), MovieRuntime::FESTIVAL_FILMING_WEEKS));
     // The weeks of the stage still to come, each a gross or a weekly review more.
@@ -252,8 +251,8 @@ bool Movie::fitsStage() const {
         case Stage::Filming: return boxOffice.empty() && writing == 0 && weeksLeft >= 1 && shooting + left <= LONGEST_SHOOT;
         case Stage::Release:
             return writing == 0 && shooting == 0 && weeksLeft >= 1 && weeksLeft <= RELEASE_WEEKS &&
-                   boxOffice.size() + left <= GROSS_WEEKS;
-        case Stage::Done: return writing == 0 && shooting == 0 && boxOffice.size() <= GROSS_WEEKS;
+                   boxOffice.size() + left <= MOST_GROSSES;
+        case Stage::Done: return writing == 0 && shooting == 0 && boxOffice.size() <= MOST_GROSSES;
     }
     return false;
 }
@@ -330,7 +329,7 @@ bool Movie::load(std::string_view line) {
                fields.enumeration(rating, MovieRating::COUNT) && fields.enumeration(runtime, MovieRuntime::COUNT) &&
                readContract(fields, writer) && readContract(fields, director) &&
                readList(fields, cast, static_cast<std::size_t>(MovieManager::MAX_CHARACTERS)) &&
-               fields.integer(releaseWeek, Limits::RELEASE_WEEK) && readList(fields, boxOffice, SIZE_MAX) &&
+               fields.integer(releaseWeek, Limits::RELEASE_WEEK) && readList(fields, boxOffice, MOST_GROSSES) &&
                fields.integer(weeksLeft, Limits::WEEKS_LEFT) && fields.integer(review, Limits::REVIEW) &&
                // The campaigns bought, each once.
                fields.list([this](RecordReader& element) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -35,6 +37,10 @@ public:
     static constexpr std::int32_t WRITING_WEEKS = 3;
     // Weeks in theaters after the opening week; the movie earns a gross in each and in the opening week.
     static constexpr std::int32_t RELEASE_WEEKS = 6;
+    static constexpr auto MOST_GROSSES = static_cast<std::size_t>(RELEASE_WEEKS + 1);
+    // A contract is reviewed once a week of its job: writing the script, or filming.
+    static constexpr auto MOST_WEEKLY_REVIEWS = static_cast<std::size_t>(std::max(
+        {WRITING_WEEKS, std::ranges::max(MovieRuntime::FILMING_WEEKS), MovieRuntime::FESTIVAL_FILMING_WEEKS}));
     // The asking price of a script in casting or filming that has no writer.
     static constexpr double UNWRITTEN_PRICE = 0.2;
 

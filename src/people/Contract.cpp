@@ -41,7 +41,8 @@ bool Contract::read(RecordReader& fields) {
            fields.integer(review, Limits::REVIEW) &&
            fields.list([this](RecordReader& element) {
                int value = 0;
-               if (!element.integer(value, Limits::SCORE)) return false;
+               if (weeklyReview.size() == Movie::MOST_WEEKLY_REVIEWS || !element.integer(value, Limits::SCORE))
+                   return false;
                weeklyReview.push_back(value);
                return true;
            });
