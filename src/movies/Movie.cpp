@@ -229,30 +229,25 @@ std::size_t weeklyReviews(const std::optional<Contract>& contract) { return cont
 
 bool Movie::fitsStage() const {
     using Stage = MovieStage::Stage;
+    constexpr auto WRITING = static_cast<std::size_t>(WRITING_WEEKS);
     constexpr auto LONGEST_SHOOT = static_cast<std::size_t>(
         std::max(std::ranges::max(MovieRuntime::FILMING_WEEKS), MovieRuntime::FESTIVAL_FILMING_WEEKS));
     // The weeks of the stage still to come, each a gross or a weekly review more.
     const auto left = static_cast<std::size_t>(std::max(weeksLeft, 0));
     const std::size_t writing = weeklyReviews(writer);
     std::size_t shooting = weeklyReviews(director);
-    for (std::size_t k = 0; k < cast.size(); ++k) {
-        shooting = std::max(shooting, weeklyReviews(cast[k].contract));
-        // An actor in two roles would be reviewed twice a week.
-        const auto sameActor = [&](const Cast& other) {
-            return cast[k].contract && other.contract && other.contract->personID == cast[k].contract->personID;
-        };
-        if (std::any_of(cast.begin() + static_cast<std::ptrdiff_t>(k) + 1, cast.end(), sameActor)) return false;
-    }
+    for (const Cast& slot : cast) shooting = std::max(shooting, weeklyReviews(slot.contract));
+    // A job's list grows only while the job runs and holds at most a score a week of it; once the job is
+    // over the list may be kept, but it grows no further.
     switch (stage) {
-        case Stage::Script:
-            return boxOffice.empty() && shooting == 0 && writing + left <= static_cast<std::size_t>(WRITING_WEEKS);
-        case Stage::Casting:
-        case Stage::Marketing: return boxOffice.empty() && shooting == 0 && writing == 0;
-        case Stage::Filming: return boxOffice.empty() && writing == 0 && weeksLeft >= 1 && shooting + left <= LONGEST_SHOOT;
+        case Stage::Script: return boxOffice.empty() && shooting == 0 && writing + left <= WRITING;
+        case Stage::Casting: return boxOffice.empty() && shooting == 0 && writing <= WRITING;
+        case Stage::Filming: return boxOffice.empty() && writing <= WRITING && shooting + left <= LONGEST_SHOOT;
+        case Stage::Marketing: return boxOffice.empty() && writing <= WRITING && shooting <= LONGEST_SHOOT;
         case Stage::Release:
-            return writing == 0 && shooting == 0 && weeksLeft >= 1 && weeksLeft <= RELEASE_WEEKS &&
+            return writing <= WRITING && shooting <= LONGEST_SHOOT && weeksLeft <= RELEASE_WEEKS &&
                    boxOffice.size() + left <= MOST_GROSSES;
-        case Stage::Done: return writing == 0 && shooting == 0 && boxOffice.size() <= MOST_GROSSES;
+        case Stage::Done: return writing <= WRITING && shooting <= LONGEST_SHOOT && boxOffice.size() <= MOST_GROSSES;
     }
     return false;
 }

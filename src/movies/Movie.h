@@ -115,9 +115,9 @@ public:
     // outside its enumeration included.
     bool load(std::string_view line);
     // Whether the grosses and weekly reviews are those the weekly phases can leave at this stage:
-    // grosses from the opening week on, one a week and RELEASE_WEEKS + 1 at most; weekly reviews for the
-    // writer while writing and for the director and cast while filming, one a week of the job; no actor
-    // in two roles. A movie that holds more would go on collecting past these bounds.
+    // grosses from the opening week on, one a week and RELEASE_WEEKS + 1 at most; weekly reviews one a
+    // week of the job, and none added once it is over. A movie that holds more would go on collecting
+    // past these bounds.
     bool fitsStage() const;
 
     std::string movieID;

@@ -168,7 +168,6 @@ TEST_F(DamagedSaveTest, ADamagedBodyFailsWithTheReasonOfItsRegistry) {
     const auto inStage = [](const char* stage) { return [stage](const Lines& f) { return f.at(4) == stage; }; };
     // A movie at its script whose writer has been reviewed.
     const auto writing = [&](const Lines& f) { return withWriter(f) && f.at(4) == "0" && !f.at(10).ends_with("{}]"); };
-    const auto firstCast = [](const Lines& f) { return f.at(12).starts_with("{[["); };
     const auto editWriter = [&](Lines& l, const std::function<std::string(const std::string&)>& edit,
                                 const Pick& pick) { editField(l, ":MOVIES", 10, edit, pick); };
     // A list of `count` grosses.
@@ -247,9 +246,16 @@ TEST_F(DamagedSaveTest, ADamagedBodyFailsWithTheReasonOfItsRegistry) {
         {"a weekly review more than the writing weeks",
          [&](Lines& l) { editWriter(l, [](const std::string& w) { return eachWeekly(w, 70, 1); }, writing); },
          SaveManager::MOVIES_ERROR},
+        // A finished job may keep its scores (the saved-form example does), but no more than it ran.
         {"weekly reviews kept after the script",
          [&](Lines& l) {
-             editWriter(l, [](const std::string& w) { return withWeekly(w, "{70}"); },
+             editWriter(l, [](const std::string& w) { return withWeekly(w, "{70,72,71}"); },
+                        [&](const Lines& f) { return withWriter(f) && f.at(4) == "5"; });
+         },
+         ""},
+        {"more weekly reviews kept than the writing weeks",
+         [&](Lines& l) {
+             editWriter(l, [](const std::string& w) { return withWeekly(w, "{70,72,71,70}"); },
                         [&](const Lines& f) { return withWriter(f) && f.at(4) == "5"; });
          },
          SaveManager::MOVIES_ERROR},
@@ -258,14 +264,6 @@ TEST_F(DamagedSaveTest, ADamagedBodyFailsWithTheReasonOfItsRegistry) {
         {"a gross before release", [&](Lines& l) { setField(l, ":MOVIES", 14, grosses(1), inStage("3")); },
          SaveManager::MOVIES_ERROR},
         {"release with 7 weeks left", [&](Lines& l) { setField(l, ":MOVIES", 15, "7", inStage("4")); },
-         SaveManager::MOVIES_ERROR},
-        {"an actor in two roles",
-         [&](Lines& l) {
-             editField(l, ":MOVIES", 12, [](const std::string& cast) {
-                 const std::string first = fieldsOf(cast.substr(1, cast.size() - 2)).at(0);
-                 return "{" + first + "," + first + "}";
-             }, firstCast);
-         },
          SaveManager::MOVIES_ERROR},
         {"points 50", [&](Lines& l) { editWriter(l, [](const std::string& w) { return withContractField(w, 2, "50.000"); }, withWriter); }, ""},
         {"points past 50", [&](Lines& l) { editWriter(l, [](const std::string& w) { return withContractField(w, 2, "50.001"); }, withWriter); },
