@@ -87,8 +87,8 @@ std::string cutTexts(QQuickItem* root) {
     return out.join(QLatin1Char('\n')).toStdString();
 }
 
-// A running game with a released movie (a cast, a supporting role still open) and one in casting,
-// so that the screens show records, task labels and cast slots rather than empty lists.
+// A running game with a released movie (a cast, a supporting role still open), one in casting and one
+// in marketing, so that the screens show records, task labels and cast slots rather than empty lists.
 struct ShownRecords {
     std::map<std::string, std::string> values;
 };
@@ -112,8 +112,10 @@ ShownRecords foundGame(GameManager& gm) {
     released.addRole(Cast::Role::Supporting);
     Movie& casting = add("Low Tide", MovieStage::Stage::Casting);
     casting.addRole(Cast::Role::Supporting);
+    Movie& marketing = add("Night Train", MovieStage::Stage::Marketing);
+    marketing.setWeeksLeft(3);
     return {{{"Movie", released.movieID}, {"Actor", actor}, {"Studio", studio.studioID},
-             {"Contract", actor + "|" + casting.movieID}}};
+             {"Contract", actor + "|" + casting.movieID}, {"Marketing", marketing.movieID}}};
 }
 
 TEST_F(SmokeTest, EveryScreenInEveryThemeAtTheSmallestAndLargestTextSize) {
