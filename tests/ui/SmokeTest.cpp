@@ -7,6 +7,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QFont>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -145,6 +146,36 @@ TEST_F(SmokeTest, EveryScreenInEveryThemeAtTheSmallestAndLargestTextSize) {
             }
             engine.setTextScale(1.0);
             ASSERT_TRUE(idle());  // the launch view's job ends by opening the main menu
+        }
+    }
+}
+
+TEST_F(SmokeTest, AFittedTextShrinksOnlyForAWordWiderThanItsLine) {
+    QQmlComponent component(engine.qmlEngine());
+    component.setData("import QtQuick\nFittedText { baseFont.pixelSize: 20 }", QUrl(QStringLiteral("qrc:/qml/FittedProbe.qml")));
+    std::unique_ptr<QObject> probe(component.create());
+    ASSERT_NE(probe, nullptr) << component.errorString().toStdString();
+    struct Case {
+        const char* text;
+        double width;
+        bool shrunk;
+    };
+    const Case cases[] = {
+        {"Short", 300, false},
+        {"Words that wrap", 90, false},   // each word fits its line
+        {"Extraordinarily", 60, true},    // one word wider than the line
+        {"A Extraordinarily", 60, true},  // a wider word among short ones
+        {"Short", 300, false},            // and back to its size
+    };
+    for (const Case& c : cases) {
+        probe->setProperty("width", c.width);
+        probe->setProperty("text", QString::fromUtf8(c.text));
+        const int size = probe->property("font").value<QFont>().pixelSize();
+        if (c.shrunk) {
+            EXPECT_LT(size, 20) << c.text;
+            EXPECT_GE(size, 12) << c.text;  // not below its minimum scale
+        } else {
+            EXPECT_EQ(size, 20) << c.text;
         }
     }
 }
