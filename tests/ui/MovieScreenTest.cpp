@@ -278,5 +278,30 @@ TEST_F(MovieScreenTest, AReleasedMovieOfAnyStudioExplainsItsGrossesAndItsResult)
     EXPECT_EQ(lines[3].toMap().value("value").toString(), "-$5.000 M");
 }
 
+TEST_F(MovieScreenTest, TheLaterSectionsAreBuiltOneAFrameAfterEachOpening) {
+    const Movie& first = addMovie(MovieStage::Stage::Release);
+    const Movie& second = addMovie(MovieStage::Stage::Done);
+    MovieScreen& screen = show(first);  // the frame that runs the opening code
+    EXPECT_EQ(screen.builtSections(), 0);
+    for (int built = 1; built <= MovieScreen::LATER_SECTIONS; ++built) {
+        frames(1);
+        EXPECT_EQ(screen.builtSections(), built);
+    }
+    frames(3);
+    EXPECT_EQ(screen.builtSections(), MovieScreen::LATER_SECTIONS);
+
+    // Another movie halfway through: the sections start again, and the first opening's steps stop.
+    show(second);
+    frames(1);
+    ASSERT_EQ(screen.builtSections(), 1);
+    engine.screenManager.openScreen("Movie", first.movieID);
+    frames(1);
+    EXPECT_EQ(screen.builtSections(), 0);
+    frames(1);
+    EXPECT_EQ(screen.builtSections(), 1);
+    frames(1);
+    EXPECT_EQ(screen.builtSections(), 2);
+}
+
 }  // namespace
 }  // namespace backlot

@@ -7,6 +7,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QFont>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -87,8 +88,8 @@ std::string cutTexts(QQuickItem* root) {
     return out.join(QLatin1Char('\n')).toStdString();
 }
 
-// A running game with a released movie (a cast, a supporting role still open) and one in casting,
-// so that the screens show records, task labels and cast slots rather than empty lists.
+// A running game with a released movie (a cast, a supporting role still open), one in casting and one
+// in marketing, so that the screens show records, task labels and cast slots rather than empty lists.
 struct ShownRecords {
     std::map<std::string, std::string> values;
 };
@@ -112,8 +113,10 @@ ShownRecords foundGame(GameManager& gm) {
     released.addRole(Cast::Role::Supporting);
     Movie& casting = add("Low Tide", MovieStage::Stage::Casting);
     casting.addRole(Cast::Role::Supporting);
+    Movie& marketing = add("Night Train", MovieStage::Stage::Marketing);
+    marketing.setWeeksLeft(3);
     return {{{"Movie", released.movieID}, {"Actor", actor}, {"Studio", studio.studioID},
-             {"Contract", actor + "|" + casting.movieID}}};
+             {"Contract", actor + "|" + casting.movieID}, {"Marketing", marketing.movieID}}};
 }
 
 TEST_F(SmokeTest, EveryScreenInEveryThemeAtTheSmallestAndLargestTextSize) {
@@ -143,6 +146,36 @@ TEST_F(SmokeTest, EveryScreenInEveryThemeAtTheSmallestAndLargestTextSize) {
             }
             engine.setTextScale(1.0);
             ASSERT_TRUE(idle());  // the launch view's job ends by opening the main menu
+        }
+    }
+}
+
+TEST_F(SmokeTest, AFittedTextShrinksOnlyForAWordWiderThanItsLine) {
+    QQmlComponent component(engine.qmlEngine());
+    component.setData("import QtQuick\nFittedText { baseFont.pixelSize: 20 }", QUrl(QStringLiteral("qrc:/qml/FittedProbe.qml")));
+    std::unique_ptr<QObject> probe(component.create());
+    ASSERT_NE(probe, nullptr) << component.errorString().toStdString();
+    struct Case {
+        const char* text;
+        double width;
+        bool shrunk;
+    };
+    const Case cases[] = {
+        {"Short", 300, false},
+        {"Words that wrap", 90, false},   // each word fits its line
+        {"Extraordinarily", 60, true},    // one word wider than the line
+        {"A Extraordinarily", 60, true},  // a wider word among short ones
+        {"Short", 300, false},            // and back to its size
+    };
+    for (const Case& c : cases) {
+        probe->setProperty("width", c.width);
+        probe->setProperty("text", QString::fromUtf8(c.text));
+        const int size = probe->property("font").value<QFont>().pixelSize();
+        if (c.shrunk) {
+            EXPECT_LT(size, 20) << c.text;
+            EXPECT_GE(size, 12) << c.text;  // not below its minimum scale
+        } else {
+            EXPECT_EQ(size, 20) << c.text;
         }
     }
 }

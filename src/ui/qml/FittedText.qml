@@ -27,13 +27,14 @@ Text {
         textFormat: fitted.textFormat
         font: fitted.baseFont
     }
-    // The same text one word a line: its width is the widest word's.
+    // The same text one word a line: its width is the widest word's. Only a text wider than its line
+    // can hold a word wider than the line, so any other is not laid out twice more.
     Text {
         id: words
         visible: false
         width: 1
         wrapMode: Text.WordWrap
-        text: fitted.text
+        text: whole.contentWidth > fitted.width ? fitted.text : ""
         textFormat: fitted.textFormat
         font: fitted.baseFont
     }

@@ -34,16 +34,26 @@ ScreenBase {
                 font.pixelSize: Math.round(12 * info.ts)
                 font.letterSpacing: 1.5
             }
-            Row {
+            Flow {
+                id: stats
                 objectName: "Stats"
                 width: parent.width
+                // Four to a line while the widest figure fits a quarter with a gap, otherwise two.
+                readonly property real widest: {
+                    let most = 0
+                    for (let i = 0; i < reach.count; ++i)
+                        if (reach.itemAt(i)) most = Math.max(most, reach.itemAt(i).implicitWidth)
+                    return most
+                }
+                readonly property int perLine: widest + Math.round(8 * info.s) <= width / 4 ? 4 : 2
                 Repeater {
+                    id: reach
                     model: [{ name: "Young", caption: "YOUNG" }, { name: "Middle", caption: "MIDDLE" },
                             { name: "Old", caption: "OLD" }, { name: "Total", caption: "TOTAL" }]
                     delegate: CardValue {
                         required property var modelData
                         objectName: modelData.name
-                        width: infoBody.width / 4
+                        width: stats.width / stats.perLine
                         caption: modelData.caption
                         value: info.text("Stats/" + modelData.name)
                     }

@@ -91,92 +91,113 @@ ScreenBase {
         }
     }
 
-    PagedCardList {
-        objectName: "Cast"
-        width: parent.width
-        heading: "Cast"
-        emptyText: "This movie has no cast"
-        cardFile: "PersonCard.qml"
-        list: screen.c ? screen.c.cast : null
+    // The sections below the first screenful, built one a frame after the screen opens (as the
+    // controller counts them up), so that the opening frames stay short. Each takes no room until it
+    // is built, and none while hidden.
+    component LaterSection: Loader {
+        property int section
+        property bool shown: screen.c !== null && screen.c.hasMovie
+        width: parent ? parent.width : 0
+        active: screen.c !== null && screen.c.builtSections >= section
+        visible: shown
     }
 
-    Card {
-        objectName: "BudgetPanel"
-        width: parent.width
-        visible: screen.c !== null && screen.c.hasMovie
-        SectionTitle { text: "Budget" }
-        Repeater {
-            model: [{ name: "Writer", caption: "Writer", money: true }, { name: "Director", caption: "Director", money: true },
-                    { name: "Cast", caption: "Cast", money: true }, { name: "Points", caption: "Points" },
-                    { name: "BudgetWOAds", caption: "Without Marketing", money: true },
-                    { name: "Marketing", caption: "Marketing", money: true }, { name: "Total", caption: "Total", money: true }]
-            delegate: DetailRow {
-                required property var modelData
-                objectName: modelData.name
-                caption: modelData.caption
-                value: (modelData.money ? "$" : "") + screen.field(screen.budget, modelData.name)
-            }
+    LaterSection {
+        section: 1
+        shown: screen.c !== null && screen.c.cast.active
+        sourceComponent: PagedCardList {
+            objectName: "Cast"
+            heading: "Cast"
+            emptyText: "This movie has no cast"
+            cardFile: "PersonCard.qml"
+            list: screen.c ? screen.c.cast : null
         }
     }
 
-    Card {
-        objectName: "BoxOfficePanel"
-        width: parent.width
-        visible: screen.c !== null && screen.c.hasMovie
-        SectionTitle { text: "Box Office" }
-        DetailRow {
-            objectName: "Opening"
-            caption: "Opening"
-            value: (screen.field(screen.takings, "Opening") === "N/A" ? "" : "$") + screen.field(screen.takings, "Opening")
-        }
-        DetailRow { objectName: "Total"; caption: "Total"; value: "$" + screen.field(screen.takings, "Total") }
-        ListView {
-            id: strip
-            objectName: "Weeks"
-            width: parent.width
-            height: count > 0 ? Math.round(58 * screen.s) : 0
-            orientation: ListView.Horizontal
-            spacing: Math.round(8 * screen.s)
-            clip: true
-            model: screen.c ? screen.c.weeks : []
-            delegate: Rectangle {
-                required property var modelData
-                width: Math.round(96 * screen.s)
-                height: strip.height
-                radius: Math.round(10 * screen.s)
-                color: theme.secondary
-                Column {
-                    anchors.centerIn: parent
-                    Text { anchors.horizontalCenter: parent.horizontalCenter; text: modelData.label; color: theme.subtext; font.pixelSize: Math.round(12 * screen.ts) }
-                    Text { anchors.horizontalCenter: parent.horizontalCenter; text: "$" + modelData.amount; color: theme.text; font.pixelSize: Math.round(14 * screen.ts); font.bold: true }
+    LaterSection {
+        section: 2
+        sourceComponent: Card {
+            objectName: "BudgetPanel"
+            SectionTitle { text: "Budget" }
+            Repeater {
+                model: [{ name: "Writer", caption: "Writer", money: true }, { name: "Director", caption: "Director", money: true },
+                        { name: "Cast", caption: "Cast", money: true }, { name: "Points", caption: "Points" },
+                        { name: "BudgetWOAds", caption: "Without Marketing", money: true },
+                        { name: "Marketing", caption: "Marketing", money: true }, { name: "Total", caption: "Total", money: true }]
+                delegate: DetailRow {
+                    required property var modelData
+                    objectName: modelData.name
+                    caption: modelData.caption
+                    value: (modelData.money ? "$" : "") + screen.field(screen.budget, modelData.name)
                 }
             }
         }
-        AreaChart {
-            objectName: "Chart"
-            width: parent.width
-            visible: strip.count > 0
-            values: screen.c ? screen.c.chartValues : []
+    }
+
+    LaterSection {
+        section: 2
+        sourceComponent: Card {
+            objectName: "BoxOfficePanel"
+            SectionTitle { text: "Box Office" }
+            DetailRow {
+                objectName: "Opening"
+                caption: "Opening"
+                value: (screen.field(screen.takings, "Opening") === "N/A" ? "" : "$") + screen.field(screen.takings, "Opening")
+            }
+            DetailRow { objectName: "Total"; caption: "Total"; value: "$" + screen.field(screen.takings, "Total") }
+            ListView {
+                id: strip
+                objectName: "Weeks"
+                width: parent.width
+                height: count > 0 ? Math.round(58 * screen.s) : 0
+                orientation: ListView.Horizontal
+                spacing: Math.round(8 * screen.s)
+                clip: true
+                model: screen.c ? screen.c.weeks : []
+                delegate: Rectangle {
+                    required property var modelData
+                    width: Math.round(96 * screen.s)
+                    height: strip.height
+                    radius: Math.round(10 * screen.s)
+                    color: theme.secondary
+                    Column {
+                        anchors.centerIn: parent
+                        Text { anchors.horizontalCenter: parent.horizontalCenter; text: modelData.label; color: theme.subtext; font.pixelSize: Math.round(12 * screen.ts) }
+                        Text { anchors.horizontalCenter: parent.horizontalCenter; text: "$" + modelData.amount; color: theme.text; font.pixelSize: Math.round(14 * screen.ts); font.bold: true }
+                    }
+                }
+                Connections {
+                    target: screen.c
+                    function onWeeksReset() { strip.positionViewAtBeginning() }
+                }
+            }
+            AreaChart {
+                objectName: "Chart"
+                width: parent.width
+                visible: strip.count > 0
+                values: screen.c ? screen.c.chartValues : []
+            }
         }
     }
 
-    WhyPanel {
-        objectName: "WhyPanel"
-        width: parent.width
-        why: screen.c && screen.c.hasMovie ? screen.c.why : ({})
+    LaterSection {
+        section: 3
+        shown: screen.c !== null && screen.c.hasMovie && screen.c.why.shown === true
+        sourceComponent: WhyPanel {
+            objectName: "WhyPanel"
+            why: screen.c && screen.c.hasMovie ? screen.c.why : ({})
+        }
     }
 
-    PagedCardList {
-        objectName: "Awards"
-        width: parent.width
-        heading: "Awards"
-        emptyText: "No awards or nominations"
-        cardFile: "AwardCard.qml"
-        list: screen.c ? screen.c.awards : null
-    }
-
-    Connections {
-        target: screen.c
-        function onWeeksReset() { strip.positionViewAtBeginning() }
+    LaterSection {
+        section: 3
+        shown: screen.c !== null && screen.c.awards.active
+        sourceComponent: PagedCardList {
+            objectName: "Awards"
+            heading: "Awards"
+            emptyText: "No awards or nominations"
+            cardFile: "AwardCard.qml"
+            list: screen.c ? screen.c.awards : null
+        }
     }
 }

@@ -43,12 +43,15 @@ RecordCard {
                 }
             }
         }
-        GameButton {
-            objectName: "FireButton"
-            visible: root.shown("FireButton")
-            kind: "danger"
-            text: "FIRE"
-            onClicked: root.card.press("FireButton")
+        // Built only on the cards that offer firing: most never show the button.
+        Loader {
+            active: root.shown("FireButton")
+            sourceComponent: GameButton {
+                objectName: "FireButton"
+                kind: "danger"
+                text: "FIRE"
+                onClicked: root.card.press("FireButton")
+            }
         }
     }
 }

@@ -30,17 +30,19 @@ Card {
                 Text {
                     id: when
                     anchors.left: parent.left
-                    width: parent.width - bonus.width - Math.round(8 * panel.s)
-                    elide: Text.ElideRight
                     text: modelData.when
                     color: theme.text
                     font.pixelSize: Math.round(14 * panel.ts)
                     font.bold: true
                 }
+                // A long holiday's name wraps rather than cutting the weeks short.
                 Text {
                     id: bonus
                     objectName: "Bonus"
                     anchors.right: parent.right
+                    width: Math.min(implicitWidth, parent.width - when.implicitWidth - Math.round(8 * panel.s))
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignRight
                     text: modelData.bonus
                     color: modelData.boosted ? theme.gain : theme.subtext
                     font.pixelSize: Math.round(14 * panel.ts)

@@ -18,8 +18,25 @@ void MovieScreen::opened() {
     setHelp(HELP);
     openHelpOnce("Movie");
     CustomBehaviour::opened();
+    // Before the new movie's data, so that the sections about to go are not refilled first.
+    buildSectionsAgain();
     initialize();
     resetScroll(1);
+}
+
+void MovieScreen::buildSectionsAgain() {
+    sections = 0;
+    emit sectionsBuilt();
+    buildNextSection(++openings);
+}
+
+void MovieScreen::buildNextSection(int opening) {
+    waitFrame([this, opening] {
+        if (opening != openings || sections >= LATER_SECTIONS) return;
+        ++sections;
+        emit sectionsBuilt();
+        buildNextSection(opening);
+    });
 }
 
 void MovieScreen::initialize() {

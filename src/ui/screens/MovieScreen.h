@@ -33,6 +33,7 @@ class MovieScreen : public CustomBehaviour {
     Q_PROPERTY(QVariantList chartValues READ chartSeries NOTIFY drawn)
     Q_PROPERTY(QObject* awards READ awardsObject CONSTANT)
     Q_PROPERTY(QVariantMap why READ whyData NOTIFY drawn)
+    Q_PROPERTY(int builtSections READ builtSections NOTIFY sectionsBuilt)
 
 public:
     static constexpr const char* HELP =
@@ -42,6 +43,10 @@ public:
         "the backbone of any good movie. If a movie has a low writing score, the actors and final reviews will also "
         "suffer.\n\n<b>Director:</b> It is important to have a director with good leadership, as well as chemistry "
         "that meshes will with the cast.";
+
+    // The sections below the first screenful (the cast; budget and box office; why and awards) that the
+    // view builds one a frame after the screen opens, so that no frame of the opening builds them all.
+    static constexpr int LATER_SECTIONS = 3;
 
     using CustomBehaviour::CustomBehaviour;
 
@@ -79,6 +84,8 @@ public:
     QVariantList chartSeries() const { return chartList; }
     // Why the released movie did well or badly (WhyData).
     QVariantMap whyData() const { return why; }
+    // How many of the later sections the view has built since the screen last opened.
+    int builtSections() const { return sections; }
 
     QObject* infoObject() { return &infoPanel; }
     QObject* plotObject() { return &plotPanel; }
@@ -93,12 +100,17 @@ signals:
     void drawn();
     // Asks the view to scroll the weekly strip back to its first week.
     void weeksReset();
+    void sectionsBuilt();
 
 private:
     // The writer's or director's card, or the panel's empty state.
     void updatePersonPanel(CardView& panel, const std::optional<Contract>& contract);
     // A person card on this movie that opens the person's screen.
     void fillPersonCard(CardData& card, const Person& person);
+    // Drops the later sections, then lets the view build them again one a frame.
+    void buildSectionsAgain();
+    // At the end of the next frame, the next later section of opening number `opening`.
+    void buildNextSection(int opening);
 
     Movie* movie = nullptr;
     // The movie's award records, newest first.
@@ -115,6 +127,9 @@ private:
     QVariantList chartList;
     QVariantMap why;
     PagedCards awardCards{*this, "Awards", [this] { updateAwards(); }};
+    int sections = 0;
+    // Each opening counts up its own sections; a step left over from an earlier opening stops.
+    int openings = 0;
 };
 
 }  // namespace backlot
