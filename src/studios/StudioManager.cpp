@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/Rand.h"
 #include "persistence/FileManager.h"
+#include "persistence/RecordLoader.h"
 #include "persistence/SaveWriter.h"
 
 namespace backlot {
@@ -31,10 +32,12 @@ void StudioManager::output(SaveWriter& out) const {
 }
 
 bool StudioManager::loadStudios(const std::vector<std::string_view>& lines) {
-    for (const std::string_view line : lines) {
-        Studio studio;
-        if (!studio.load(line) || addStudio(std::move(studio)) == nullptr) return false;
-    }
+    return addLoaded(RecordLoader::read<Studio>(lines));
+}
+
+bool StudioManager::addLoaded(std::vector<std::unique_ptr<Studio>> loaded) {
+    for (auto& studio : loaded)
+        if (!studio || addStudio(std::move(*studio)) == nullptr) return false;
     return true;
 }
 
