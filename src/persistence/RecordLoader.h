@@ -101,7 +101,7 @@ private:
         }
 
         void collect() override {
-            if (stopped) return;
+            if (stopped || pieces.empty()) return;
             try {
                 std::size_t count = out.size() + 1;
                 for (const Piece& piece : pieces) count += piece.records.size();
