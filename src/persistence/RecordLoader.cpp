@@ -26,7 +26,7 @@ void RecordLoader::run() {
         std::size_t chunks = 0;
         for (const auto& queue : queues) chunks += queue->nextBatch();
         if (chunks == 0) break;
-        // A piece that runs out of memory leaves the line it was reading, and the rest of it, unread.
+        // A chunk that runs out of memory leaves the line it was reading, and the rest of it, unread.
         ParallelTasks::run(chunks, [this](std::size_t k) {
             for (const auto& queue : queues) {
                 const std::size_t own = queue->chunks();

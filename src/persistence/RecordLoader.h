@@ -48,10 +48,10 @@ public:
         return records;
     }
 
-    // The text of one piece of work: small enough to share out evenly, large enough that claiming one
-    // costs nothing beside reading it.
+    // The text of one chunk, the unit of work: small enough to share out evenly, large enough that
+    // claiming one costs nothing beside reading it.
     static constexpr std::size_t CHUNK_BYTES = std::size_t{16} << 10;
-    // The pieces of one queue's batch: 4 MiB of text, tens of thousands of lines.
+    // The chunks of one queue's batch: 4 MiB of text, tens of thousands of lines.
     static constexpr std::size_t BATCH_CHUNKS = 256;
 
 private:
@@ -60,26 +60,26 @@ private:
     public:
         explicit Queue(const SectionLines& lines) : lines(lines) {}
         virtual ~Queue() = default;
-        // Cuts the next batch into pieces of work and gives their number: 0 when the lines are done, or
-        // stopped at a line that did not read. Never throws.
+        // Cuts the next batch into chunks and gives their number: 0 when the lines are done, or stopped at
+        // a line that did not read. Never throws.
         std::size_t nextBatch();
-        // The pieces of the batch cut last.
+        // The chunks of the batch cut last.
         std::size_t chunks() const { return cuts.empty() ? 0 : cuts.size() - 1; }
-        // Reads the piece `k` of the batch into records of its own.
+        // Reads the chunk `k` of the batch into records of its own.
         virtual void read(std::size_t k) = 0;
         // Moves the batch's records to the output in their order, stopping at the first line that did not
         // read. Never throws.
         virtual void collect() = 0;
 
     protected:
-        // Makes room for the records of `chunks` pieces.
+        // Makes room for the records of `chunks` chunks.
         virtual void prepare(std::size_t chunks) = 0;
         // Ends the output with a line that did not read. Never throws.
         virtual void fail() = 0;
 
         const SectionLines& lines;
         SectionLines::Position next;
-        // Piece k of the batch runs from cuts[k] to cuts[k + 1].
+        // Chunk k of the batch runs from cuts[k] to cuts[k + 1].
         std::vector<SectionLines::Position> cuts;
         bool stopped = false;
     };
@@ -90,51 +90,51 @@ private:
         QueueOf(const SectionLines& lines, Records<T>& out) : Queue(lines), out(out) {}
 
         void read(std::size_t k) override {
-            Piece& piece = pieces[k];
+            Chunk& chunk = batch[k];
             lines.forEach(cuts[k], cuts[k + 1], [&](std::string_view line) {
                 auto record = std::make_unique<T>();
                 const bool loaded = record->load(line);
-                piece.records.push_back(loaded ? std::move(record) : nullptr);
+                chunk.records.push_back(loaded ? std::move(record) : nullptr);
                 return loaded;
             });
-            piece.finished = true;
+            chunk.finished = true;
         }
 
         void collect() override {
-            if (stopped || pieces.empty()) return;
+            if (stopped || batch.empty()) return;
             try {
                 std::size_t count = out.size() + 1;
-                for (const Piece& piece : pieces) count += piece.records.size();
+                for (const Chunk& chunk : batch) count += chunk.records.size();
                 if (count > out.capacity()) out.reserve(std::max(count, 2 * out.capacity()));
             } catch (...) {
                 fail();
                 return;
             }
-            for (Piece& piece : pieces) {
-                for (auto& record : piece.records) out.push_back(std::move(record));
-                // A piece cut short by a lack of memory ends where it stopped.
-                if (!piece.finished) out.push_back(nullptr);
+            for (Chunk& chunk : batch) {
+                for (auto& record : chunk.records) out.push_back(std::move(record));
+                // A chunk cut short by a lack of memory ends where it stopped.
+                if (!chunk.finished) out.push_back(nullptr);
                 if (!out.empty() && out.back() == nullptr) {
                     stopped = true;
                     break;
                 }
             }
-            pieces.clear();
+            batch.clear();
         }
 
     private:
-        struct Piece {
+        struct Chunk {
             Records<T> records;
             bool finished = false;
         };
 
         void prepare(std::size_t chunks) override {
-            pieces.clear();
-            pieces.resize(chunks);
+            batch.clear();
+            batch.resize(chunks);
         }
 
         void fail() override {
-            pieces.clear();
+            batch.clear();
             // The reserved room takes the nullptr without allocating; a record read since stands in.
             if (out.empty())
                 out.push_back(nullptr);
@@ -144,7 +144,8 @@ private:
         }
 
         Records<T>& out;
-        std::vector<Piece> pieces;
+        // The records of the batch's chunks, each chunk's apart.
+        std::vector<Chunk> batch;
     };
 
     std::vector<std::unique_ptr<Queue>> queues;
