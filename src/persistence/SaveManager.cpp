@@ -150,22 +150,26 @@ void SaveManager::splitSections(std::string_view text, SaveLines& out) {
         {":AWARDS", &out.awards},
         {":FRANCHISES", &out.franchises},
     }};
-    // A section runs from the end of its marker's line to the start of the next marker's line.
+    // A section runs from the end of its marker's line to the start of the next marker's line. A
+    // marker's line is one whose first character that is not white space is a colon, so only the
+    // colons are looked for, and the rest of a line past one that is not a marker's is skipped.
+    text = FileManager::withoutByteOrderMark(text);
     SectionLines* current = nullptr;
-    const char* start = nullptr;
-    const auto close = [&](const char* end) {
-        if (current != nullptr) current->add(std::string_view(start, static_cast<std::size_t>(end - start)));
-    };
-    FileManager::forEachLine(text, [&](std::string_view raw) {
-        const std::string_view line = Parser::trim(raw);
-        if (!line.starts_with(':')) return;
-        close(raw.data());
+    std::size_t start = 0;
+    for (std::size_t at = 0, colon; (colon = text.find(':', at)) != std::string_view::npos;) {
+        const std::size_t feed = text.substr(at, colon - at).rfind('\n');
+        const std::size_t lineStart = feed == std::string_view::npos ? at : at + feed + 1;
+        const std::size_t lineEnd = std::min(text.find('\n', colon), text.size());
+        at = std::min(lineEnd + 1, text.size());
+        if (!Parser::trim(text.substr(lineStart, colon - lineStart)).empty()) continue;
+        if (current != nullptr) current->add(text.substr(start, lineStart - start));
         current = nullptr;
+        const std::string_view line = Parser::trim(text.substr(lineStart, lineEnd - lineStart));
         for (const auto& [marker, target] : sections)
             if (line == marker) current = target;
-        start = raw.data() + raw.size();
-    });
-    close(text.data() + text.size());
+        start = lineEnd;
+    }
+    if (current != nullptr) current->add(text.substr(start));
 }
 
 std::string SaveManager::status() const {

@@ -163,6 +163,15 @@ TEST_F(SaveManagerTest, SaveFilesAreWrittenAndSplitIntoSections) {
     SaveManager::SaveLines before;
     SaveManager::splitSections("orphan\n:movies\nlower-case marker is no section\n", before);
     EXPECT_TRUE(linesOf(before.movies).empty());
+    // A marker is a line whose first character other than white space is a colon; a colon elsewhere in
+    // a line makes no marker, and a registry's sections anywhere in the text join up in order.
+    SaveManager::SaveLines split;
+    SaveManager::splitSections("\xEF\xBB\xBF:MOVIES\r\nm1: a title\r\n x :PEOPLE\n\t :STUDIOS \r\ns1\n:GAMEINFO\n"
+                               "dropped\n\f:MOVIES\n\n  m2\n:PEOPLE",
+                               split);
+    EXPECT_EQ(linesOf(split.movies), (Views{"m1: a title", "x :PEOPLE", "m2"}));
+    EXPECT_EQ(linesOf(split.studios), (Views{"s1"}));
+    EXPECT_TRUE(linesOf(split.people).empty());
 
     EXPECT_FALSE(sm().writeSave("a/b", text(infoBlock("x", 1)), text(body)));
     EXPECT_FALSE(sm().writeSave("..", text(infoBlock("x", 1)), text(body)));
