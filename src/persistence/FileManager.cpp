@@ -61,11 +61,13 @@ bool gzipCompress(std::string_view input, std::string& output) {
     return rc == Z_STREAM_END;
 }
 
-// Accepts one or more concatenated gzip members; false on damaged, truncated or oversized input. With
-// `head` set the output stops at `head` bytes instead, and whatever follows is not inflated.
+// Accepts one or more concatenated gzip members; false on damaged, truncated or oversized input (more
+// than FileManager::decompressedLimit of the input's size). With `head` set the output stops at `head`
+// bytes instead, and whatever follows is not inflated.
 bool gzipDecompress(std::string_view input, std::string& output, std::size_t head = 0) {
     output.clear();
     if (input.empty()) return false;
+    const std::size_t limit = FileManager::decompressedLimit(input.size());
     z_stream zs{};
     if (inflateInit2(&zs, 15 + 32) != Z_OK) return false;
     bool ok = false;
@@ -83,7 +85,7 @@ bool gzipDecompress(std::string_view input, std::string& output, std::size_t hea
             ok = true;
             break;
         }
-        if (old > FileManager::MAX_DECOMPRESSED_BYTES) break;
+        if (old > limit) break;
         output.resize(old + CHUNK);
         zs.next_out = reinterpret_cast<Bytef*>(output.data() + old);
         zs.avail_out = static_cast<uInt>(CHUNK);
@@ -91,7 +93,7 @@ bool gzipDecompress(std::string_view input, std::string& output, std::size_t hea
         output.resize(old + CHUNK - zs.avail_out);
         if (rc == Z_STREAM_END) {
             if (zs.avail_in == 0 && consumed == input.size()) {
-                ok = output.size() <= FileManager::MAX_DECOMPRESSED_BYTES;
+                ok = output.size() <= limit;
                 break;
             }
             if (inflateReset(&zs) != Z_OK) break;

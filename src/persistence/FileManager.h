@@ -28,6 +28,16 @@ public:
     static constexpr std::string_view TEMP_SUFFIX = ".tmp";
     // Decompressed save files larger than this are refused rather than exhausting memory.
     static constexpr std::size_t MAX_DECOMPRESSED_BYTES = std::size_t{1} << 30;
+    // Nor may a file inflate to more than this many times its compressed size (saves reach about 5)
+    // beyond a floor that no small file reaches: a few bytes that would inflate to far more are not
+    // a save but a decompression bomb.
+    static constexpr std::size_t MAX_COMPRESSION_RATIO = 100;
+    static constexpr std::size_t MIN_DECOMPRESSED_LIMIT = std::size_t{4} << 20;
+    // The most a file of `compressed` bytes may inflate to.
+    static constexpr std::size_t decompressedLimit(std::size_t compressed) {
+        if (compressed > MAX_DECOMPRESSED_BYTES / MAX_COMPRESSION_RATIO) return MAX_DECOMPRESSED_BYTES;
+        return std::max(MIN_DECOMPRESSED_LIMIT, compressed * MAX_COMPRESSION_RATIO);
+    }
     // How long a save waits for another process to finish with the data directory.
     static constexpr std::chrono::milliseconds LOCK_WAIT{5000};
     // The reason given when another process keeps the data directory's lock.
@@ -72,11 +82,15 @@ public:
     // on), for a file of which only a short head can be valid: the rest is neither read nor inflated.
     // False (and `text` empty) when the file is missing or unreadable.
     bool readHead(const std::string& filename, bool compression, std::size_t maxBytes, std::string& text) const;
+    // The text without a leading UTF-8 byte-order mark.
+    static std::string_view withoutByteOrderMark(std::string_view text) {
+        return text.starts_with("\xEF\xBB\xBF") ? text.substr(3) : text;
+    }
     // Calls `fn` with every line of `text` (a view into it) without its LF or CR LF end, as loadFile
     // splits them; a final line end starts no further line, and a leading UTF-8 byte-order mark is skipped.
     template <typename Fn>
     static void forEachLine(std::string_view text, Fn&& fn) {
-        if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+        text = withoutByteOrderMark(text);
         while (!text.empty()) {
             const std::size_t end = std::min(text.find('\n'), text.size());
             std::string_view line = text.substr(0, end);

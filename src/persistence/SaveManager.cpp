@@ -113,7 +113,7 @@ bool SaveManager::readSaveLines(const std::string& filename, std::int32_t versio
         splitSections(out.texts[0], out);
         return true;
     }
-    const std::array<std::pair<std::string_view, std::vector<std::string_view>*>, 5> legacy = {{
+    const std::array<std::pair<std::string_view, SectionLines*>, 5> legacy = {{
         {LEGACY_MOVIES_FILE, &out.movies},
         {LEGACY_STUDIOS_FILE, &out.studios},
         {LEGACY_PEOPLE_FILE, &out.people},
@@ -126,9 +126,7 @@ bool SaveManager::readSaveLines(const std::string& filename, std::int32_t versio
     out.gameInfo = readGameInfo(folderName(filename));
     for (std::size_t k = 0; k < legacy.size(); ++k) {
         files.readText(folder + std::string(legacy[k].first), useCompression, out.texts[k]);
-        FileManager::forEachLine(out.texts[k], [&](std::string_view raw) {
-            if (const std::string_view line = Parser::trim(raw); !line.empty()) legacy[k].second->push_back(line);
-        });
+        legacy[k].second->add(FileManager::withoutByteOrderMark(out.texts[k]));
     }
     return true;
 }
@@ -145,24 +143,33 @@ std::vector<std::string> SaveManager::readGameInfo(const std::string& folder) co
 }
 
 void SaveManager::splitSections(std::string_view text, SaveLines& out) {
-    const std::array<std::pair<std::string_view, std::vector<std::string_view>*>, 5> sections = {{
+    const std::array<std::pair<std::string_view, SectionLines*>, 5> sections = {{
         {":MOVIES", &out.movies},
         {":STUDIOS", &out.studios},
         {":PEOPLE", &out.people},
         {":AWARDS", &out.awards},
         {":FRANCHISES", &out.franchises},
     }};
-    std::vector<std::string_view>* current = nullptr;
-    FileManager::forEachLine(text, [&](std::string_view raw) {
-        const std::string_view line = Parser::trim(raw);
-        if (line.starts_with(':')) {
-            current = nullptr;
-            for (const auto& [marker, target] : sections)
-                if (line == marker) current = target;
-        } else if (!line.empty() && current != nullptr) {
-            current->push_back(line);
-        }
-    });
+    // A section runs from the end of its marker's line to the start of the next marker's line. A
+    // marker's line is one whose first character that is not white space is a colon, so only the
+    // colons are looked for, and the rest of a line past one that is not a marker's is skipped.
+    text = FileManager::withoutByteOrderMark(text);
+    SectionLines* current = nullptr;
+    std::size_t start = 0;
+    for (std::size_t at = 0, colon; (colon = text.find(':', at)) != std::string_view::npos;) {
+        const std::size_t feed = text.substr(at, colon - at).rfind('\n');
+        const std::size_t lineStart = feed == std::string_view::npos ? at : at + feed + 1;
+        const std::size_t lineEnd = std::min(text.find('\n', colon), text.size());
+        at = std::min(lineEnd + 1, text.size());
+        if (!Parser::trim(text.substr(lineStart, colon - lineStart)).empty()) continue;
+        if (current != nullptr) current->add(text.substr(start, lineStart - start));
+        current = nullptr;
+        const std::string_view line = Parser::trim(text.substr(lineStart, lineEnd - lineStart));
+        for (const auto& [marker, target] : sections)
+            if (line == marker) current = target;
+        start = lineEnd;
+    }
+    if (current != nullptr) current->add(text.substr(start));
 }
 
 std::string SaveManager::status() const {
@@ -208,15 +215,17 @@ bool SaveManager::loadSave(const std::string& filename) {
     SaveLines lines;
     if (!readSaveLines(filename, summary->version, lines)) return fail(MISSING_FILE);
 
-    // The lines of the big registries are all read into records at once, on as many threads as help;
-    // each step below then registers its records in order, so that what is registered, and the reason
-    // a damaged save gives, are those of reading the registries one after the other.
+    // The lines of the registries are all read into records at once, on as many threads as help; each
+    // step below then registers its records in order, so that what is registered, and the reason a
+    // damaged save gives, are those of reading the registries one after the other.
     setStatus(std::string(LOADING_STUDIOS));
     RecordLoader reader;
+    RecordLoader::Records<Studio> studios;
     RecordLoader::Records<Movie> movies;
     RecordLoader::Records<Person> people;
     RecordLoader::Records<AwardInfo> awards;
     RecordLoader::Records<Franchise> franchises;
+    reader.add(lines.studios, studios);
     reader.add(lines.movies, movies);
     reader.add(lines.people, people);
     reader.add(lines.awards, awards);
@@ -229,7 +238,7 @@ bool SaveManager::loadSave(const std::string& filename) {
     };
     const std::array<Step, 5> steps = {{
         {LOADING_STUDIOS, STUDIOS_ERROR,
-         [&] { return gm.studioManager.loadStudios(lines.studios) && LoadCheck::hasStudios(gm); }},
+         [&] { return gm.studioManager.addLoaded(std::move(studios)) && LoadCheck::hasStudios(gm); }},
         {LOADING_MOVIES, MOVIES_ERROR,
          [&] { return gm.movieManager.addLoaded(std::move(movies)) && LoadCheck::hasMovies(gm); }},
         {LOADING_PEOPLE, PEOPLE_ERROR,

@@ -14,6 +14,7 @@
 
 #include "persistence/LoadCheck.h"
 #include "persistence/Save.h"
+#include "persistence/SectionLines.h"
 
 namespace backlot {
 
@@ -77,7 +78,7 @@ public:
         bool quickSave = false;
     };
 
-    // The lines of one save, as read from its files. The registry lines are views into `texts`, the
+    // The lines of one save, as read from its files. The registry sections are pieces of `texts`, the
     // files' contents, so a SaveLines stays where it was filled.
     struct SaveLines {
         SaveLines() = default;
@@ -86,7 +87,7 @@ public:
 
         std::vector<std::string> gameInfo;
         std::array<std::string, 5> texts;
-        std::vector<std::string_view> movies, studios, people, awards, franchises;
+        SectionLines movies, studios, people, awards, franchises;
     };
 
     explicit SaveManager(GameManager& gameManager);
@@ -125,8 +126,9 @@ public:
     // Reads the lines of the save `filename` laid out as `version` says (0: one file per registry,
     // else gameInfo.vrel and the sections of save.vrel) into `out`; false when a file is missing.
     bool readSaveLines(const std::string& filename, std::int32_t version, SaveLines& out) const;
-    // Sorts the trimmed lines of save.vrel's text into the registry sections; lines under other markers
-    // (the game-state copy) or before any marker, and blank lines, are dropped without being kept.
+    // Sorts save.vrel's text into the registry sections, as the pieces of text under each marker: their
+    // trimmed lines, blank ones dropped, are the registry's lines. Lines under other markers (the
+    // game-state copy) or before any marker are left out.
     static void splitSections(std::string_view text, SaveLines& out);
     // The lines of gameInfo.vrel that a game-state block can have, read no further than such a block
     // can reach; an empty list when the file is missing or unreadable.

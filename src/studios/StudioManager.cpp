@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/Rand.h"
 #include "persistence/FileManager.h"
+#include "persistence/RecordLoader.h"
 #include "persistence/SaveWriter.h"
 
 namespace backlot {
@@ -31,11 +32,13 @@ void StudioManager::output(SaveWriter& out) const {
 }
 
 bool StudioManager::loadStudios(const std::vector<std::string_view>& lines) {
-    for (const std::string_view line : lines) {
-        Studio studio;
-        // The logo is checked against the catalogue as part of reading the line.
-        if (!studio.load(line) || !gameManager.studioLogoManager.holds(studio.logo) ||
-            addStudio(std::move(studio)) == nullptr)
+    return addLoaded(RecordLoader::read<Studio>(lines));
+}
+
+bool StudioManager::addLoaded(std::vector<std::unique_ptr<Studio>> loaded) {
+    for (auto& studio : loaded) {
+        // The logo is checked against the catalogue before the studio is registered.
+        if (!studio || !gameManager.studioLogoManager.holds(studio->logo) || addStudio(std::move(*studio)) == nullptr)
             return false;
     }
     return true;

@@ -41,6 +41,9 @@ public:
     // One fresh studio per line, added in order; stops with false at the first line that fails to read,
     // holds a logo the logo catalogue has no entries for, or whose id is taken (studios added before stay).
     bool loadStudios(const std::vector<std::string_view>& lines);
+    // The same for studios already read from their lines (RecordLoader); a missing one is a line that
+    // failed to read.
+    bool addLoaded(std::vector<std::unique_ptr<Studio>> loaded);
     // Clears the registry and loads the default studios (rivals and the two pools); no lines is a success.
     bool loadDefault();
 

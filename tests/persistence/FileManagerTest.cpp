@@ -134,6 +134,34 @@ TEST_F(FileManagerTest, AHeadReadStopsAtItsBound) {
     EXPECT_TRUE(text.empty());
 }
 
+// A compressed file may inflate to a few megabytes whatever its size, and beyond that to no more than
+// a set multiple of its size: text that compresses as saves do reads back whole, past the floor too,
+// while a few kilobytes that would inflate to far more are refused as a damaged file is.
+TEST_F(FileManagerTest, ACompressedFileThatInflatesOutOfProportionIsRefused) {
+    const std::size_t floor = FileManager::MIN_DECOMPRESSED_LIMIT;
+    // Lines of fields of arbitrary numbers, as records are: about three to one compressed.
+    std::string records;
+    for (std::uint64_t state = 1; records.size() <= 2 * floor;) {
+        for (int field = 0; field < 12; ++field) {
+            state = state * 6364136223846793005u + 1442695040888963407u;
+            records += std::to_string(state >> 40) + (field < 11 ? "," : "\n");
+        }
+    }
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {records, true},
+        {std::string(floor, '\n'), true},
+        {std::string(floor + (std::size_t{1} << 20), '\n'), false},
+        {records.substr(0, 1000) + std::string(2 * floor, ' '), false},
+    };
+    ASSERT_TRUE(fm->createDirectory("SAVE_Foo"));
+    std::string text;
+    for (const auto& [written, readable] : cases) {
+        ASSERT_TRUE(fm->saveFiles({{"SAVE_Foo/save.vrel", written}}, true));
+        EXPECT_EQ(fm->readText("SAVE_Foo/save.vrel", true, text), readable) << written.size();
+        EXPECT_TRUE(text == (readable ? written : std::string())) << written.size();
+    }
+}
+
 TEST_F(FileManagerTest, AnInterruptedWriteLeavesThePreviousFileWhole) {
     ASSERT_TRUE(fm->createDirectory("SAVE_Foo"));
     const Lines old = {"1", "old body"};

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -7,7 +9,6 @@
 #include "core/Preferences.h"
 #include "persistence/RecordLoader.h"
 #include "simulation/AwardInfo.h"
-#include "studios/Franchise.h"
 
 using namespace backlot;
 
@@ -15,41 +16,92 @@ namespace {
 
 std::string awardLine(std::size_t k) { return "A" + std::to_string(k) + ",1,,M" + std::to_string(k) + ",3,0,2"; }
 
+// A record that notes every line it is given; a line "bad" does not read.
+struct Counted {
+    static inline std::atomic<std::size_t> loads{0};
+    bool load(std::string_view line) {
+        ++loads;
+        text = line;
+        return line != "bad";
+    }
+    std::string_view text;
+};
+
+// A line of about 64 bytes, so that a batch holds a known number of them.
+std::string countedLine(std::size_t k) {
+    std::string line = "line " + std::to_string(k);
+    line.resize(63, '.');
+    return line;
+}
+
+std::size_t linesPerBatch() { return RecordLoader::BATCH_CHUNKS * RecordLoader::CHUNK_BYTES / 64; }
+
+// The text of `count` counted lines, each with its line feed, with "bad" in place of line `bad`.
+std::string countedText(std::size_t count, std::size_t bad = SIZE_MAX) {
+    std::string text;
+    for (std::size_t k = 0; k < count; ++k) text += (k == bad ? std::string("bad") : countedLine(k)) + "\n";
+    return text;
+}
+
 }  // namespace
 
-// Lines are read in chunks on several threads: the records must still come back one per line, in the
-// lines' order, with a gap exactly where a line failed, whichever chunk it fell in.
-TEST(RecordLoaderTest, RecordsComeBackInLineOrderWithGapsWhereLinesFail) {
-    std::vector<std::string> text;
-    for (std::size_t k = 0; k < 1000; ++k) text.push_back(awardLine(k));
-    for (const std::size_t bad : {0u, 127u, 128u, 640u, 999u}) text[bad] = "A" + std::to_string(bad) + ",not a number";
-    const std::vector<std::string_view> lines(text.begin(), text.end());
-    std::vector<std::string> franchiseText = {"F1,S1,One,10", "F2,S1,Two,x", "F3,S2,Three,30"};
-    const std::vector<std::string_view> franchiseLines(franchiseText.begin(), franchiseText.end());
+// Lines are read in pieces on several threads and in batches: the records must still come back one
+// per line, in the lines' order, across pieces of text, batches and queues read side by side, with the
+// lines trimmed and blank ones left out.
+TEST(RecordLoaderTest, RecordsComeBackInLineOrderAcrossPiecesAndBatches) {
+    const std::string first = countedText(linesPerBatch() * 2 + 100);
+    const std::string second = "\r\n  tail one \r\n\t\n\ntail two";
+    SectionLines section;
+    section.add(first);
+    section.add(" \n\t\n");  // blank only: no piece
+    section.add(second);
+    std::vector<std::string> awardText;
+    for (std::size_t k = 0; k < 300; ++k) awardText.push_back(awardLine(k));
+    SectionLines awardSection{std::vector<std::string_view>(awardText.begin(), awardText.end())};
 
-    // Two registries queued together, as a whole save's are.
     RecordLoader loader;
+    RecordLoader::Records<Counted> counted;
     RecordLoader::Records<AwardInfo> awards;
-    RecordLoader::Records<Franchise> franchises;
-    loader.add(lines, awards);
-    loader.add(franchiseLines, franchises);
+    loader.add(section, counted);
+    loader.add(awardSection, awards);
     loader.run();
 
-    ASSERT_EQ(awards.size(), lines.size());
-    for (std::size_t k = 0; k < lines.size(); ++k) {
-        const bool bad = k == 0 || k == 127 || k == 128 || k == 640 || k == 999;
-        if (bad) {
-            EXPECT_EQ(awards[k], nullptr) << k;
-        } else {
-            ASSERT_NE(awards[k], nullptr) << k;
-            EXPECT_EQ(awards[k]->awardID, "A" + std::to_string(k));
-            EXPECT_EQ(awards[k]->movieID, "M" + std::to_string(k));
-        }
+    const std::size_t lines = linesPerBatch() * 2 + 100;
+    ASSERT_EQ(counted.size(), lines + 2);
+    for (std::size_t k = 0; k < lines; ++k) {
+        ASSERT_NE(counted[k], nullptr) << k;
+        ASSERT_EQ(counted[k]->text, countedLine(k)) << k;
     }
-    ASSERT_EQ(franchises.size(), 3u);
-    EXPECT_EQ(franchises[0]->name, "One");
-    EXPECT_EQ(franchises[1], nullptr);
-    EXPECT_EQ(franchises[2]->popularity, 30);
+    EXPECT_EQ(counted[lines]->text, "tail one");
+    EXPECT_EQ(counted[lines + 1]->text, "tail two");
+    ASSERT_EQ(awards.size(), awardText.size());
+    for (std::size_t k = 0; k < awards.size(); ++k) {
+        ASSERT_NE(awards[k], nullptr) << k;
+        EXPECT_EQ(awards[k]->awardID, "A" + std::to_string(k));
+    }
+}
+
+// A registry's records end at its first line that does not read, marked by a nullptr, and the lines
+// of the batches after it are never read: a save padded with junk costs no reading beyond it.
+TEST(RecordLoaderTest, LinesAfterTheFirstBadOneAreNotRead) {
+    const std::size_t lines = linesPerBatch() * 3;
+    for (const std::size_t bad : {std::size_t{0}, std::size_t{700}, linesPerBatch() + 5}) {
+        const std::string text = countedText(lines, bad);
+        SectionLines section;
+        section.add(text);
+        Counted::loads = 0;
+        RecordLoader loader;
+        RecordLoader::Records<Counted> counted;
+        loader.add(section, counted);
+        loader.run();
+        ASSERT_EQ(counted.size(), bad + 1) << bad;
+        EXPECT_EQ(counted.back(), nullptr) << bad;
+        for (std::size_t k = 0; k < bad; ++k) ASSERT_EQ(counted[k]->text, countedLine(k)) << bad << " " << k;
+        // At most the rest of the batch that holds the bad line was read besides.
+        const std::size_t batchEnd = (bad / linesPerBatch() + 1) * linesPerBatch();
+        EXPECT_LE(Counted::loads.load(), batchEnd) << bad;
+        EXPECT_LT(Counted::loads.load(), lines) << bad;
+    }
 }
 
 // A registry still stops at its first bad line when that line lies deep in a later chunk: what came

@@ -16,6 +16,7 @@
 #include "core/GameManager.h"
 #include "core/Preferences.h"
 #include "core/Rand.h"
+#include "persistence/FileManager.h"
 #include "persistence/GrossCausesFile.h"
 #include "simulation/MainSimulation.h"
 
@@ -211,6 +212,26 @@ TEST_F(SaveLoadTest, AGameSavedLoadedAndSavedAgainGivesTheSameFiles) {
     EXPECT_EQ(withoutTimestamp(unpacked, "World"), withoutTimestamp(body, "World"));
     ASSERT_TRUE(sm().loadSave("Packed")) << sm().errorStr;
     EXPECT_EQ(derivedLists(*gm), lists);
+
+    // A save's text inflates to a few times its compressed size, so copies of it past the floor of the
+    // inflation limit still read back; the same body padded with line feeds to far more than its
+    // compressed size is refused, and the save fails to load as one with a damaged body does.
+    std::string copies;
+    while (copies.size() <= 2 * FileManager::MIN_DECOMPRESSED_LIMIT) copies += body;
+    ASSERT_TRUE(gm->fileManager.createDirectory("SAVE_Copies"));
+    ASSERT_TRUE(gm->fileManager.saveFiles({{"SAVE_Copies/save.vrel", copies}}, true));
+    std::string text;
+    ASSERT_TRUE(gm->fileManager.readText("SAVE_Copies/save.vrel", true, text));
+    EXPECT_TRUE(text == copies);
+    std::ofstream(data / "SAVE_Packed/save.vrel", std::ios::binary) << packed.substr(0, packed.size() / 2);
+    EXPECT_FALSE(sm().loadSave("Packed"));
+    const std::string damaged = sm().errorStr;
+    ASSERT_FALSE(damaged.empty());
+    const std::string padding(std::max(packed.size() * 2 * FileManager::MAX_COMPRESSION_RATIO,
+                                       2 * FileManager::MIN_DECOMPRESSED_LIMIT), '\n');
+    ASSERT_TRUE(sm().writeSave("Packed", info, body + padding));
+    EXPECT_FALSE(sm().loadSave("Packed"));
+    EXPECT_EQ(sm().errorStr, damaged);
     sm().useCompression = false;
     EXPECT_FALSE(sm().loadSave("Packed"));  // compressed files do not read as plain text
 }

@@ -29,6 +29,16 @@ Lines infoBlock(const std::string& name, int timestamp) {
             "", GenrePopularity().output()};
 }
 
+// The lines of a registry's section, in order.
+Views linesOf(const SectionLines& section) {
+    Views lines;
+    section.forEach([&](std::string_view line) {
+        lines.push_back(line);
+        return true;
+    });
+    return lines;
+}
+
 // Lines as the text of a file, each with its line feed.
 std::string text(const Lines& lines) {
     std::string out;
@@ -144,15 +154,24 @@ TEST_F(SaveManagerTest, SaveFilesAreWrittenAndSplitIntoSections) {
         SaveManager::SaveLines lines;
         ASSERT_TRUE(sm().readSaveLines("Foo", 1, lines));
         EXPECT_EQ(lines.gameInfo, infoBlock("Foo", 5));
-        EXPECT_EQ(lines.movies, (Views{"m1", "m2"}));
-        EXPECT_EQ(lines.studios, (Views{"s1"}));
-        EXPECT_TRUE(lines.people.empty());
-        EXPECT_EQ(lines.awards, (Views{"a1"}));
-        EXPECT_EQ(lines.franchises, (Views{"f1", "f2"}));
+        EXPECT_EQ(linesOf(lines.movies), (Views{"m1", "m2"}));
+        EXPECT_EQ(linesOf(lines.studios), (Views{"s1"}));
+        EXPECT_TRUE(linesOf(lines.people).empty());
+        EXPECT_EQ(linesOf(lines.awards), (Views{"a1"}));
+        EXPECT_EQ(linesOf(lines.franchises), (Views{"f1", "f2"}));
     }
     SaveManager::SaveLines before;
     SaveManager::splitSections("orphan\n:movies\nlower-case marker is no section\n", before);
-    EXPECT_TRUE(before.movies.empty());
+    EXPECT_TRUE(linesOf(before.movies).empty());
+    // A marker is a line whose first character other than white space is a colon; a colon elsewhere in
+    // a line makes no marker, and a registry's sections anywhere in the text join up in order.
+    SaveManager::SaveLines split;
+    SaveManager::splitSections("\xEF\xBB\xBF:MOVIES\r\nm1: a title\r\n x :PEOPLE\n\t :STUDIOS \r\ns1\n:GAMEINFO\n"
+                               "dropped\n\f:MOVIES\n\n  m2\n:PEOPLE",
+                               split);
+    EXPECT_EQ(linesOf(split.movies), (Views{"m1: a title", "x :PEOPLE", "m2"}));
+    EXPECT_EQ(linesOf(split.studios), (Views{"s1"}));
+    EXPECT_TRUE(linesOf(split.people).empty());
 
     EXPECT_FALSE(sm().writeSave("a/b", text(infoBlock("x", 1)), text(body)));
     EXPECT_FALSE(sm().writeSave("..", text(infoBlock("x", 1)), text(body)));
@@ -181,7 +200,7 @@ TEST_F(SaveManagerTest, ListingFinishesCommittedSavesAndUndoesTheOthers) {
             EXPECT_EQ(entry.path().extension(), ".vrel") << entry.path();
     SaveManager::SaveLines lines;
     ASSERT_TRUE(sm().readSaveLines("Undone", 1, lines));
-    EXPECT_EQ(lines.movies, (Views{"old"}));
+    EXPECT_EQ(linesOf(lines.movies), (Views{"old"}));
 }
 
 TEST_F(SaveManagerTest, AFailedSaveGivesTheSystemsReasonAndKeepsTheOldFiles) {
@@ -235,9 +254,9 @@ TEST_F(SaveManagerTest, MissingFilesOfEitherLayoutAreReported) {
     ASSERT_TRUE(sm().readSaveLines("Old", 0, lines));
     // A registry file's lines are trimmed and its blank lines dropped, as in a section of save.vrel; the
     // game-state block keeps its lines as they are, since a blank one has its place there.
-    EXPECT_EQ(lines.movies, (Views{"movies.vrel-line"}));
+    EXPECT_EQ(linesOf(lines.movies), (Views{"movies.vrel-line"}));
     EXPECT_EQ(lines.gameInfo, (Lines{"gameInfo.vrel-line ", ""}));
-    EXPECT_EQ(lines.franchises, (Views{"franchises.vrel-line"}));
+    EXPECT_EQ(linesOf(lines.franchises), (Views{"franchises.vrel-line"}));
     for (const auto& file : legacy) {
         fs::rename(data / "SAVE_Old" / file, data / "aside");
         SaveManager::SaveLines partial;
