@@ -143,10 +143,12 @@ bool readEntry(std::string_view entry, bool first, std::int32_t releaseWeek, Gro
     return true;
 }
 
+// One movie line of the file, once read and explained.
 struct Explained {
-    Movie* movie;
+    Movie* movie = nullptr;
     std::vector<GrossFactors> factors;
     std::vector<GrossCauses> causes;
+    bool explained = false;
 };
 
 // The causes of the movie's entries, from the weeks of `market`; false when an entry has no recorded
@@ -170,14 +172,28 @@ bool explain(const std::vector<MarketWeek>& market, Explained& e) {
     return true;
 }
 
+// One movie line: its identifier and at least one entry. False when it is malformed; a movie that is
+// unknown leaves `e.movie` empty.
+bool readMovie(const MovieManager& movies, std::string_view line, Explained& e) {
+    Fields entries(line, ';');
+    std::string_view id, entry;
+    if (!entries.next(id) || !plainID(id) || entries.end()) return false;
+    e.movie = movies.getMovie(std::string(id));
+    while (entries.next(entry)) {
+        GrossFactors next = e.factors.empty() ? GrossFactors{} : e.factors.back();
+        if (!readEntry(entry, e.factors.empty(), e.movie == nullptr ? -1 : e.movie->releaseWeek, next)) return false;
+        e.factors.push_back(next);
+    }
+    return true;
+}
+
+// Movie lines read and explained as one task.
+constexpr std::size_t LINES_PER_TASK = 128;
+
 }  // namespace
 
-std::string GrossCausesFile::text(const GameManager& gm) {
-    // Sized once, from about what a week and an entry take.
-    std::size_t entries = 0;
-    for (const auto& [id, movie] : gm.movieManager.allMovies) entries += movie->grossFactors.size();
-    std::string out;
-    out.reserve(64 * gm.movieManager.marketWeeks.size() + 16 * entries);
+void GrossCausesFile::appendHead(std::string& out, const GameManager& gm) {
+    out.reserve(out.size() + 64 * (gm.movieManager.marketWeeks.size() + 1));
     out += header();
     out += '\n';
     out += WEEKS;
@@ -186,15 +202,32 @@ std::string GrossCausesFile::text(const GameManager& gm) {
         if (week.leaderID.empty() || plainID(week.leaderID)) writeWeek(out, week);
     out += MOVIES;
     out += '\n';
-    for (const auto& [id, movie] : gm.movieManager.allMovies)
-        if (!movie->grossFactors.empty() && plainID(id)) writeMovie(out, id, *movie);
+}
+
+void GrossCausesFile::appendMovies(std::string& out, const GameManager& gm, std::size_t first, std::size_t last) {
+    const auto& movies = gm.movieManager.allMovies;
+    const auto begin = movies.begin() + static_cast<std::ptrdiff_t>(std::min(first, movies.size()));
+    const auto end = movies.begin() + static_cast<std::ptrdiff_t>(std::min(last, movies.size()));
+    // Sized once, from about what an entry takes.
+    std::size_t entries = 0;
+    for (auto it = begin; it != end; ++it) entries += it->second->grossFactors.size();
+    out.reserve(out.size() + 16 * entries);
+    for (auto it = begin; it != end; ++it)
+        if (!it->second->grossFactors.empty() && plainID(it->first)) writeMovie(out, it->first, *it->second);
+}
+
+std::string GrossCausesFile::text(const GameManager& gm) {
+    std::string out;
+    appendHead(out, gm);
+    appendMovies(out, gm, 0, gm.movieManager.allMovies.size());
     return out;
 }
 
 bool GrossCausesFile::read(GameManager& gm, std::string_view text) {
     std::vector<MarketWeek> weeks;
-    std::vector<Explained> movies;
-    // Line by line as they come, so that a file of blank lines costs no memory.
+    std::vector<std::string_view> movieLines;
+    // Line by line as they come, so that a file of blank lines costs no memory. The weeks are read here;
+    // the movie lines, most of the file, are only gathered.
     bool ok = true, headed = false;
     std::string_view section;
     FileManager::forEachLine(text, [&](std::string_view raw) {
@@ -208,32 +241,34 @@ bool GrossCausesFile::read(GameManager& gm, std::string_view text) {
         } else if (section == WEEKS) {
             ok = readWeek(line, weeks.emplace_back()) && (weeks.size() == 1 || weeks[weeks.size() - 2].week < weeks.back().week);
         } else if (section == MOVIES) {
-            Fields entries(line, ';');
-            std::string_view id, entry;
-            // A movie line has its identifier and at least one entry.
-            ok = entries.next(id) && plainID(id) && !entries.end();
-            Movie* movie = ok ? gm.movieManager.getMovie(std::string(id)) : nullptr;
-            std::vector<GrossFactors> factors;
-            while (ok && entries.next(entry)) {
-                GrossFactors next = factors.empty() ? GrossFactors{} : factors.back();
-                ok = readEntry(entry, factors.empty(), movie == nullptr ? -1 : movie->releaseWeek, next);
-                factors.push_back(next);
-            }
-            if (ok && movie != nullptr) movies.push_back({movie, std::move(factors), {}});
+            movieLines.push_back(line);
         } else {
             ok = false;
         }
     });
     ok = ok && headed;
     if (!ok) return false;
-    // Each movie's causes are worked out on their own, side by side: at year 50 that is most of a load.
-    std::vector<char> explained(movies.size(), 0);
-    if (!ParallelTasks::run(movies.size(), [&](std::size_t k) { explained[k] = explain(weeks, movies[k]) ? 1 : 0; }))
-        return false;
-    for (std::size_t k = 0; k < movies.size(); ++k) {
-        if (explained[k] == 0) continue;
-        movies[k].movie->grossFactors = std::move(movies[k].factors);
-        movies[k].movie->grossCauses = std::move(movies[k].causes);
+    // Each movie line is read and its causes worked out on their own, side by side, in runs of lines:
+    // at year 50 that is most of a load.
+    std::vector<Explained> movies(movieLines.size());
+    std::vector<char> malformed((movieLines.size() + LINES_PER_TASK - 1) / LINES_PER_TASK, 0);
+    const bool ran = ParallelTasks::run(malformed.size(), [&](std::size_t task) {
+        const std::size_t end = std::min(movieLines.size(), (task + 1) * LINES_PER_TASK);
+        for (std::size_t k = task * LINES_PER_TASK; k < end; ++k) {
+            Explained& e = movies[k];
+            if (!readMovie(gm.movieManager, movieLines[k], e)) {
+                malformed[task] = 1;
+                return;
+            }
+            if (e.movie == nullptr) e.factors = {};  // an unknown movie's entries are only checked
+            else e.explained = explain(weeks, e);
+        }
+    });
+    if (!ran || std::find(malformed.begin(), malformed.end(), 1) != malformed.end()) return false;
+    for (Explained& e : movies) {
+        if (!e.explained) continue;
+        e.movie->grossFactors = std::move(e.factors);
+        e.movie->grossCauses = std::move(e.causes);
     }
     gm.movieManager.marketWeeks = std::move(weeks);
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,10 @@ public:
     static constexpr std::string_view FILE = "grossCauses.vrel";
 
     static std::string text(const GameManager& gameManager);
+    // The text in pieces that can be built side by side and joined in order: the head (factor keys and
+    // weeks, up to the movies' marker), then the lines of the movies in [first, last) of the registry.
+    static void appendHead(std::string& out, const GameManager& gameManager);
+    static void appendMovies(std::string& out, const GameManager& gameManager, std::size_t first, std::size_t last);
     // Fills the factors, causes and weeks of the loaded registries from `text`. A movie that is unknown,
     // has an entry for a week without a recorded gross or market week, or whose factors do not make its
     // recorded grosses (GrossFactors::breakdown), is skipped; anything else malformed leaves the game

@@ -349,7 +349,7 @@ bool SaveManager::outputSave(SaveWriter& out, std::string_view gameInfoText, std
     // The movies are most of a save. Their lines are written in pieces, and each other registry as a
     // piece of its own, on several threads at once, each piece into a writer of its own; the pieces are
     // then joined in the save's order, in one buffer of the exact size. The causes' file, when asked
-    // for, is one more task, started first.
+    // for, is built alongside the same way: its head, then the same ranges of movies.
     const std::size_t moviePieces = std::max<std::size_t>(
         1, (gm.movieManager.allMovies.size() + MOVIES_PER_PIECE - 1) / MOVIES_PER_PIECE);
     const std::array<std::pair<std::string_view, void (*)(const GameManager&, SaveWriter&)>, 4> registries = {{
@@ -359,24 +359,35 @@ bool SaveManager::outputSave(SaveWriter& out, std::string_view gameInfoText, std
         {":FRANCHISES", [](const GameManager& g, SaveWriter& w) { g.franchiseManager.output(w); }},
     }};
     while (pieces.size() < moviePieces + registries.size()) pieces.push_back(std::make_unique<SaveWriter>());
-    const std::size_t first = causes == nullptr ? 0 : 1;
-    const bool written = ParallelTasks::run(first + moviePieces + registries.size(), [&](std::size_t task) {
-        if (task < first) {
-            *causes = GrossCausesFile::text(gm);
+    const std::size_t savePieces = moviePieces + registries.size();
+    std::vector<std::string> causePieces(causes == nullptr ? 0 : 1 + moviePieces);
+    const bool written = ParallelTasks::run(savePieces + causePieces.size(), [&](std::size_t task) {
+        if (task >= savePieces) {
+            const std::size_t k = task - savePieces;
+            if (k == 0)
+                GrossCausesFile::appendHead(causePieces[k], gm);
+            else
+                GrossCausesFile::appendMovies(causePieces[k], gm, (k - 1) * MOVIES_PER_PIECE, k * MOVIES_PER_PIECE);
             return;
         }
-        const std::size_t k = task - first;
-        SaveWriter& piece = *pieces[k];
+        SaveWriter& piece = *pieces[task];
         piece.clear();
-        if (k < moviePieces)
-            gm.movieManager.output(piece, k * MOVIES_PER_PIECE, (k + 1) * MOVIES_PER_PIECE);
+        if (task < moviePieces)
+            gm.movieManager.output(piece, task * MOVIES_PER_PIECE, (task + 1) * MOVIES_PER_PIECE);
         else
-            registries[k - moviePieces].second(gm, piece);
+            registries[task - moviePieces].second(gm, piece);
     });
     if (!written) return false;
+    if (causes != nullptr) {
+        std::size_t causeBytes = 0;
+        for (const std::string& piece : causePieces) causeBytes += piece.size();
+        causes->clear();
+        causes->reserve(causeBytes);
+        for (const std::string& piece : causePieces) *causes += piece;
+    }
 
     std::size_t bytes = out.view().size() + gameInfoText.size() + 64;
-    for (std::size_t k = 0; k < moviePieces + registries.size(); ++k) bytes += pieces[k]->view().size();
+    for (std::size_t k = 0; k < savePieces; ++k) bytes += pieces[k]->view().size();
     out.reserve(bytes);
     out.line(":GAMEINFO").lines(gameInfoText).line(":MOVIES");
     for (std::size_t k = 0; k < moviePieces; ++k) out.lines(pieces[k]->view());
