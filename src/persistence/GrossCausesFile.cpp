@@ -4,7 +4,6 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
-#include <cmath>
 #include <vector>
 
 #include "core/GameManager.h"
@@ -12,7 +11,6 @@
 #include "movies/Movie.h"
 #include "persistence/FileManager.h"
 #include "persistence/Parser.h"
-#include "simulation/GrossAttribution.h"
 #include "simulation/GrossFactors.h"
 
 namespace backlot {
@@ -20,12 +18,6 @@ namespace {
 
 constexpr std::string_view WEEKS = ":WEEKS";
 constexpr std::string_view MOVIES = ":MOVIES";
-
-// How far the gross the factors make may be from the recorded one: the factors are rounded, so they
-// make it only to within a few thousandths of itself. Only a release week can miss it: the decay of the
-// weeks after is the one that makes their gross.
-constexpr double RELATIVE_SLACK = 0.01;
-constexpr double ABSOLUTE_SLACK = 0.002;
 
 std::string header() {
     std::string line = ":FACTORS";
@@ -143,38 +135,15 @@ bool readEntry(std::string_view entry, bool first, std::int32_t releaseWeek, Gro
     return true;
 }
 
-// One movie line of the file, once read and explained.
-struct Explained {
+// One movie line of the file, once read.
+struct MovieLine {
     Movie* movie = nullptr;
     std::vector<GrossFactors> factors;
-    std::vector<GrossCauses> causes;
-    bool explained = false;
 };
-
-// The causes of the movie's entries, from the weeks of `market`; false when an entry has no recorded
-// gross or market week, or its factors do not make the recorded gross.
-bool explain(const std::vector<MarketWeek>& market, Explained& e) {
-    const Movie& movie = *e.movie;
-    e.causes.reserve(e.factors.size());
-    for (const GrossFactors& f : e.factors) {
-        const std::int64_t index = static_cast<std::int64_t>(f.week) - movie.releaseWeek;
-        if (movie.releaseWeek < 0 || index < 0 || index >= static_cast<std::int64_t>(movie.boxOffice.size()))
-            return false;
-        const auto week = std::lower_bound(market.begin(), market.end(), f.week,
-                                           [](const MarketWeek& m, std::int32_t w) { return m.week < w; });
-        if (week == market.end() || week->week != f.week) return false;
-        const double gross = movie.boxOffice[static_cast<std::size_t>(index)].amount;
-        const GrossBreakdown b = f.breakdown(*week, movie, gross);
-        if (!(std::fabs(b.floor + b.marketGross - gross) <= ABSOLUTE_SLACK + RELATIVE_SLACK * std::fabs(gross)))
-            return false;
-        e.causes.push_back(GrossAttribution::explain(b));
-    }
-    return true;
-}
 
 // One movie line: its identifier and at least one entry. False when it is malformed; a movie that is
 // unknown leaves `e.movie` empty.
-bool readMovie(const MovieManager& movies, std::string_view line, Explained& e) {
+bool readMovie(const MovieManager& movies, std::string_view line, MovieLine& e) {
     Fields entries(line, ';');
     std::string_view id, entry;
     if (!entries.next(id) || !plainID(id) || entries.end()) return false;
@@ -187,7 +156,7 @@ bool readMovie(const MovieManager& movies, std::string_view line, Explained& e) 
     return true;
 }
 
-// Movie lines read and explained as one task.
+// Movie lines read as one task.
 constexpr std::size_t LINES_PER_TASK = 128;
 
 }  // namespace
@@ -248,27 +217,26 @@ bool GrossCausesFile::read(GameManager& gm, std::string_view text) {
     });
     ok = ok && headed;
     if (!ok) return false;
-    // Each movie line is read and its causes worked out on their own, side by side, in runs of lines:
-    // at year 50 that is most of a load.
-    std::vector<Explained> movies(movieLines.size());
+    // The movie lines are read side by side, in runs of lines. Their causes are worked out only when
+    // asked for (LoadedCauses): at year 50, explaining every past gross would be most of a load.
+    std::vector<MovieLine> movies(movieLines.size());
     std::vector<char> malformed((movieLines.size() + LINES_PER_TASK - 1) / LINES_PER_TASK, 0);
     const bool ran = ParallelTasks::run(malformed.size(), [&](std::size_t task) {
         const std::size_t end = std::min(movieLines.size(), (task + 1) * LINES_PER_TASK);
         for (std::size_t k = task * LINES_PER_TASK; k < end; ++k) {
-            Explained& e = movies[k];
-            if (!readMovie(gm.movieManager, movieLines[k], e)) {
+            if (!readMovie(gm.movieManager, movieLines[k], movies[k])) {
                 malformed[task] = 1;
                 return;
             }
-            if (e.movie == nullptr) e.factors = {};  // an unknown movie's entries are only checked
-            else e.explained = explain(weeks, e);
+            if (movies[k].movie == nullptr) movies[k].factors = {};  // an unknown movie's entries are only checked
         }
     });
     if (!ran || std::find(malformed.begin(), malformed.end(), 1) != malformed.end()) return false;
-    for (Explained& e : movies) {
-        if (!e.explained) continue;
-        e.movie->grossFactors = std::move(e.factors);
-        e.movie->grossCauses = std::move(e.causes);
+    for (MovieLine& line : movies) {
+        if (line.movie == nullptr) continue;
+        line.movie->grossFactors = std::move(line.factors);
+        line.movie->grossCauses.clear();
+        line.movie->unexplained = static_cast<std::uint32_t>(line.movie->grossFactors.size());
     }
     gm.movieManager.marketWeeks = std::move(weeks);
     return true;

@@ -10,7 +10,8 @@ class GameManager;
 
 // What the causes of every weekly gross are worked out from (Movie::grossFactors) and the weeks of box
 // office (MovieManager::marketWeeks), kept in a file of their own beside the two save files, so that a
-// loaded game explains its past grosses: it works the causes out again, the same as they were. Text:
+// loaded game explains its past grosses: it works the causes out again when asked (LoadedCauses), the
+// same as they were. Text:
 //   :FACTORS,decay,luck,...           the factor keys, in the order of the values below
 //   :WEEKS                            then one line per week: week,movies in theaters,leader's ID,
 //                                     reach total,franchise total,star total,review total
@@ -27,10 +28,9 @@ public:
     // weeks, up to the movies' marker), then the lines of the movies in [first, last) of the registry.
     static void appendHead(std::string& out, const GameManager& gameManager);
     static void appendMovies(std::string& out, const GameManager& gameManager, std::size_t first, std::size_t last);
-    // Fills the factors, causes and weeks of the loaded registries from `text`. A movie that is unknown,
-    // has an entry for a week without a recorded gross or market week, or whose factors do not make its
-    // recorded grosses (GrossFactors::breakdown), is skipped; anything else malformed leaves the game
-    // with no causes at all. False in that case, and nothing else of the game changes either way.
+    // Fills the factors and weeks of the loaded registries from `text`, each movie's factors left for
+    // LoadedCauses to explain. A movie that is unknown is skipped; anything else malformed leaves the
+    // game with no causes at all. False in that case, and nothing else of the game changes either way.
     static bool read(GameManager& gameManager, std::string_view text);
 };
 
