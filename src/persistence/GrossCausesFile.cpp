@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/GameManager.h"
-#include "core/ParallelTasks.h"
 #include "movies/Movie.h"
 #include "persistence/FileManager.h"
 #include "persistence/Parser.h"
@@ -110,17 +109,23 @@ void writeMovie(std::string& out, const std::string& id, const Movie& movie) {
     out += '\n';
 }
 
-// One entry, read over `f`, which holds the entry before (or nothing, for the first, whose week is
-// otherwise `releaseWeek`).
-bool readEntry(std::string_view entry, bool first, std::int32_t releaseWeek, GrossFactors& f) {
+// One entry, read over `f`, which holds the entry before (or nothing, for the first). An entry without
+// a week of its own is the week after the one before; the first of those, without a week, is the
+// release week, counted here as 0: `relative` tells that the entry before was counted so, and its
+// order against a week given is checked once the release week is known.
+bool readEntry(std::string_view entry, bool first, bool& relative, GrossFactors& f) {
     const std::size_t colon = entry.find(':');
     if (colon != std::string_view::npos) {
         std::int32_t week = 0;
-        if (!parse(entry.substr(0, colon), week) || (!first && week <= f.week)) return false;
+        if (!parse(entry.substr(0, colon), week) || (!first && !relative && week <= f.week)) return false;
         f.week = week;
+        relative = false;
         entry.remove_prefix(colon + 1);
+    } else if (first) {
+        f.week = 0;
+        relative = true;
     } else {
-        f.week = first ? releaseWeek : f.week + 1;
+        ++f.week;
     }
     if (entry.empty()) return true;
     Fields fields(entry, ',');
@@ -135,29 +140,32 @@ bool readEntry(std::string_view entry, bool first, std::int32_t releaseWeek, Gro
     return true;
 }
 
-// One movie line of the file, once read.
-struct MovieLine {
-    Movie* movie = nullptr;
-    std::vector<GrossFactors> factors;
-};
-
-// One movie line: its identifier and at least one entry. False when it is malformed; a movie that is
-// unknown leaves `e.movie` empty.
-bool readMovie(const MovieManager& movies, std::string_view line, MovieLine& e) {
+// One movie line: its identifier and at least one entry; false when it is malformed.
+bool readMovie(std::string_view line, GrossCausesFile::Parsed::MovieLine& m) {
     Fields entries(line, ';');
-    std::string_view id, entry;
-    if (!entries.next(id) || !plainID(id) || entries.end()) return false;
-    e.movie = movies.getMovie(std::string(id));
+    std::string_view entry;
+    if (!entries.next(m.id) || !plainID(m.id) || entries.end()) return false;
+    m.factors.reserve(static_cast<std::size_t>(std::count(line.begin(), line.end(), ';')));
+    bool relative = false;
     while (entries.next(entry)) {
-        GrossFactors next = e.factors.empty() ? GrossFactors{} : e.factors.back();
-        if (!readEntry(entry, e.factors.empty(), e.movie == nullptr ? -1 : e.movie->releaseWeek, next)) return false;
-        e.factors.push_back(next);
+        GrossFactors next = m.factors.empty() ? GrossFactors{} : m.factors.back();
+        if (!readEntry(entry, m.factors.empty(), relative, next)) return false;
+        if (relative) ++m.fromRelease;
+        m.factors.push_back(next);
     }
     return true;
 }
 
-// Movie lines read as one task.
-constexpr std::size_t LINES_PER_TASK = 128;
+// The movie's weeks counted from its release made absolute (an unknown movie's from -1), and the first
+// week given after them checked against them; false when it is not later.
+bool placeWeeks(std::int32_t releaseWeek, GrossCausesFile::Parsed::MovieLine& m) {
+    for (std::size_t k = 0; k < m.fromRelease; ++k) m.factors[k].week += releaseWeek;
+    return m.fromRelease == 0 || m.fromRelease == m.factors.size() ||
+           m.factors[m.fromRelease].week > m.factors[m.fromRelease - 1].week;
+}
+
+// How many lines ahead the movie a line names is fetched into the cache while the factors are handed over.
+constexpr std::size_t FETCH_AHEAD = 8;
 
 }  // namespace
 
@@ -192,16 +200,15 @@ std::string GrossCausesFile::text(const GameManager& gm) {
     return out;
 }
 
-bool GrossCausesFile::read(GameManager& gm, std::string_view text) {
-    std::vector<MarketWeek> weeks;
-    std::vector<std::string_view> movieLines;
-    // Line by line as they come, so that a file of blank lines costs no memory. The weeks are read here;
-    // the movie lines, most of the file, are only gathered.
+std::optional<GrossCausesFile::Parsed> GrossCausesFile::parse(std::string_view text) {
+    Parsed parsed;
+    // Line by line as they come, so that a file of blank lines costs no memory.
     bool ok = true, headed = false;
     std::string_view section;
     FileManager::forEachLine(text, [&](std::string_view raw) {
         const std::string_view line = Parser::trim(raw);
         if (!ok || (headed && line.empty())) return;
+        std::vector<MarketWeek>& weeks = parsed.weeks;
         if (!headed) {
             headed = true;
             ok = line == header();
@@ -210,36 +217,43 @@ bool GrossCausesFile::read(GameManager& gm, std::string_view text) {
         } else if (section == WEEKS) {
             ok = readWeek(line, weeks.emplace_back()) && (weeks.size() == 1 || weeks[weeks.size() - 2].week < weeks.back().week);
         } else if (section == MOVIES) {
-            movieLines.push_back(line);
+            ok = readMovie(line, parsed.movies.emplace_back());
         } else {
             ok = false;
         }
     });
-    ok = ok && headed;
-    if (!ok) return false;
-    // The movie lines are read side by side, in runs of lines. Their causes are worked out only when
-    // asked for (LoadedCauses): at year 50, explaining every past gross would be most of a load.
-    std::vector<MovieLine> movies(movieLines.size());
-    std::vector<char> malformed((movieLines.size() + LINES_PER_TASK - 1) / LINES_PER_TASK, 0);
-    const bool ran = ParallelTasks::run(malformed.size(), [&](std::size_t task) {
-        const std::size_t end = std::min(movieLines.size(), (task + 1) * LINES_PER_TASK);
-        for (std::size_t k = task * LINES_PER_TASK; k < end; ++k) {
-            if (!readMovie(gm.movieManager, movieLines[k], movies[k])) {
-                malformed[task] = 1;
-                return;
-            }
-            if (movies[k].movie == nullptr) movies[k].factors = {};  // an unknown movie's entries are only checked
-        }
-    });
-    if (!ran || std::find(malformed.begin(), malformed.end(), 1) != malformed.end()) return false;
-    for (MovieLine& line : movies) {
-        if (line.movie == nullptr) continue;
-        line.movie->grossFactors = std::move(line.factors);
-        line.movie->grossCauses.clear();
-        line.movie->unexplained = static_cast<std::uint32_t>(line.movie->grossFactors.size());
+    if (!ok || !headed) return std::nullopt;
+    return parsed;
+}
+
+bool GrossCausesFile::apply(GameManager& gm, Parsed parsed) {
+    // The movies are found first, so that nothing changes when a line turns out malformed.
+    std::vector<Movie*> movies(parsed.movies.size());
+    for (std::size_t k = 0; k < movies.size(); ++k) {
+        Parsed::MovieLine& line = parsed.movies[k];
+        movies[k] = gm.movieManager.getMovie(std::string(line.id));
+        if (!placeWeeks(movies[k] == nullptr ? -1 : movies[k]->releaseWeek, line)) return false;
     }
-    gm.movieManager.marketWeeks = std::move(weeks);
+    // Their causes are worked out only when asked for (LoadedCauses): at year 50, explaining every past
+    // gross would be most of a load.
+    for (std::size_t k = 0; k < movies.size(); ++k) {
+        if (k + FETCH_AHEAD < movies.size() && movies[k + FETCH_AHEAD] != nullptr) {
+            __builtin_prefetch(&movies[k + FETCH_AHEAD]->grossCauses);
+            __builtin_prefetch(&movies[k + FETCH_AHEAD]->unexplained);
+        }
+        Movie* movie = movies[k];
+        if (movie == nullptr) continue;
+        movie->grossFactors = std::move(parsed.movies[k].factors);
+        movie->grossCauses.clear();
+        movie->unexplained = static_cast<std::uint32_t>(movie->grossFactors.size());
+    }
+    gm.movieManager.marketWeeks = std::move(parsed.weeks);
     return true;
+}
+
+bool GrossCausesFile::read(GameManager& gm, std::string_view text) {
+    std::optional<Parsed> parsed = parse(text);
+    return parsed && apply(gm, std::move(*parsed));
 }
 
 }  // namespace backlot

@@ -1,8 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "simulation/GrossFactors.h"
+#include "simulation/MarketWeek.h"
 
 namespace backlot {
 
@@ -32,6 +37,22 @@ public:
     // LoadedCauses to explain. A movie that is unknown is skipped; anything else malformed leaves the
     // game with no causes at all. False in that case, and nothing else of the game changes either way.
     static bool read(GameManager& gameManager, std::string_view text);
+
+    // read() in two halves: the text read on its own, which needs no registry (so a load can read it
+    // beside them), then handed to the loaded game. The identifiers point into the text.
+    struct Parsed {
+        struct MovieLine {
+            std::string_view id;
+            std::vector<GrossFactors> factors;
+            // How many of the first factors have their week counted from the movie's release.
+            std::size_t fromRelease = 0;
+        };
+        std::vector<MarketWeek> weeks;
+        std::vector<MovieLine> movies;
+    };
+    // Nothing when the text is malformed.
+    static std::optional<Parsed> parse(std::string_view text);
+    static bool apply(GameManager& gameManager, Parsed parsed);
 };
 
 }  // namespace backlot

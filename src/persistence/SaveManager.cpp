@@ -207,6 +207,9 @@ bool SaveManager::loadSave(const std::string& filename) {
     }
     SaveLines lines;
     if (!readSaveLines(filename, summary->version, lines)) return fail(MISSING_FILE);
+    // Declared before the parse, which points into it and is waited for first on the way out.
+    std::string causesText;
+    std::future<std::optional<GrossCausesFile::Parsed>> causes = readCauses(filename, causesText);
 
     // The lines of the big registries are all read into records at once, on as many threads as help;
     // each step below then registers its records in order, so that what is registered, and the reason
@@ -248,7 +251,8 @@ bool SaveManager::loadSave(const std::string& filename) {
     missing.franchises = !updateFranchises() || missing.franchises;
     if (const auto reason = missing.reason()) return fail(*reason);
 
-    readCauses(filename);
+    // Without the file, or with a damaged one, the past grosses are simply not explained.
+    if (std::optional<GrossCausesFile::Parsed> parsed = causes.get()) GrossCausesFile::apply(gm, std::move(*parsed));
 
     setStatus(std::string(LOADING_GENERAL));
     if (!gm.gameInfo.loadInfo(lines.gameInfo)) return fail(GENERAL_INFO_ERROR);
@@ -294,10 +298,22 @@ bool SaveManager::readBeside(const std::string& filename, std::string_view name,
     return gm.fileManager.exists(path) && gm.fileManager.readText(path, useCompression, text);
 }
 
-void SaveManager::readCauses(const std::string& filename) {
-    // Without the file, or with a damaged one, the past grosses are simply not explained.
-    std::string text;
-    if (readBeside(filename, GrossCausesFile::FILE, text)) GrossCausesFile::read(gm, text);
+std::future<std::optional<GrossCausesFile::Parsed>> SaveManager::readCauses(const std::string& filename,
+                                                                             std::string& text) const {
+    if (!readBeside(filename, GrossCausesFile::FILE, text)) text.clear();
+    const auto parse = [view = std::string_view(text)]() -> std::optional<GrossCausesFile::Parsed> {
+        try {
+            return GrossCausesFile::parse(view);
+        } catch (...) {
+            return std::nullopt;  // out of memory: no causes, as with a damaged file
+        }
+    };
+    // Without a thread to be had, it is parsed when asked for.
+    try {
+        return std::async(std::launch::async, parse);
+    } catch (...) {
+        return std::async(std::launch::deferred, parse);
+    }
 }
 
 bool SaveManager::finishSave(bool written) {
