@@ -226,15 +226,19 @@ std::optional<GrossCausesFile::Parsed> GrossCausesFile::parse(std::string_view t
     return parsed;
 }
 
-bool GrossCausesFile::apply(GameManager& gm, Parsed parsed) {
-    // The movies are found first, so that nothing changes when a line turns out malformed.
-    std::vector<Movie*> movies(parsed.movies.size());
-    for (std::size_t k = 0; k < movies.size(); ++k) {
+bool GrossCausesFile::find(const MovieManager& movies, Parsed& parsed) {
+    parsed.found.resize(parsed.movies.size());
+    for (std::size_t k = 0; k < parsed.movies.size(); ++k) {
         Parsed::MovieLine& line = parsed.movies[k];
-        movies[k] = gm.movieManager.getMovie(std::string(line.id));
-        if (!placeWeeks(movies[k] == nullptr ? -1 : movies[k]->releaseWeek, line)) return false;
+        const Movie* movie = parsed.found[k] = movies.getMovie(std::string(line.id));
+        if (!placeWeeks(movie == nullptr ? -1 : movie->releaseWeek, line)) return false;
     }
-    // Their causes are worked out only when asked for (LoadedCauses): at year 50, explaining every past
+    return true;
+}
+
+void GrossCausesFile::apply(GameManager& gm, Parsed parsed) {
+    const std::vector<Movie*>& movies = parsed.found;
+    // The movies' causes are worked out only when asked for (LoadedCauses): at year 50, explaining every past
     // gross would be most of a load.
     for (std::size_t k = 0; k < movies.size(); ++k) {
         if (k + FETCH_AHEAD < movies.size() && movies[k + FETCH_AHEAD] != nullptr) {
@@ -248,12 +252,13 @@ bool GrossCausesFile::apply(GameManager& gm, Parsed parsed) {
         movie->unexplained = static_cast<std::uint32_t>(movie->grossFactors.size());
     }
     gm.movieManager.marketWeeks = std::move(parsed.weeks);
-    return true;
 }
 
 bool GrossCausesFile::read(GameManager& gm, std::string_view text) {
     std::optional<Parsed> parsed = parse(text);
-    return parsed && apply(gm, std::move(*parsed));
+    if (!parsed || !find(gm.movieManager, *parsed)) return false;
+    apply(gm, std::move(*parsed));
+    return true;
 }
 
 }  // namespace backlot

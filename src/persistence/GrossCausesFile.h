@@ -12,6 +12,8 @@
 namespace backlot {
 
 class GameManager;
+class Movie;
+class MovieManager;
 
 // What the causes of every weekly gross are worked out from (Movie::grossFactors) and the weeks of box
 // office (MovieManager::marketWeeks), kept in a file of their own beside the two save files, so that a
@@ -38,8 +40,9 @@ public:
     // game with no causes at all. False in that case, and nothing else of the game changes either way.
     static bool read(GameManager& gameManager, std::string_view text);
 
-    // read() in two halves: the text read on its own, which needs no registry (so a load can read it
-    // beside them), then handed to the loaded game. The identifiers point into the text.
+    // read() in steps: the text read on its own, which needs no registry (so a load can read it beside
+    // them); the movies found, which changes nothing (so it can run beside the rest of a load once the
+    // movies are in); then handed to the loaded game. The identifiers point into the text.
     struct Parsed {
         struct MovieLine {
             std::string_view id;
@@ -49,10 +52,13 @@ public:
         };
         std::vector<MarketWeek> weeks;
         std::vector<MovieLine> movies;
+        std::vector<Movie*> found;  // the movie of each line, or nothing when it is unknown
     };
     // Nothing when the text is malformed.
     static std::optional<Parsed> parse(std::string_view text);
-    static bool apply(GameManager& gameManager, Parsed parsed);
+    // False when a line turns out malformed against its movie.
+    static bool find(const MovieManager& movies, Parsed& parsed);
+    static void apply(GameManager& gameManager, Parsed parsed);
 };
 
 }  // namespace backlot

@@ -207,9 +207,12 @@ bool SaveManager::loadSave(const std::string& filename) {
     }
     SaveLines lines;
     if (!readSaveLines(filename, summary->version, lines)) return fail(MISSING_FILE);
-    // Declared before the parse, which points into it and is waited for first on the way out.
+    // Declared so that on the way out the promise is broken first, then the parse waited for, then its
+    // text let go of.
     std::string causesText;
-    std::future<std::optional<GrossCausesFile::Parsed>> causes = readCauses(filename, causesText);
+    std::future<std::optional<GrossCausesFile::Parsed>> causes;
+    std::promise<void> moviesIn;
+    causes = readCauses(filename, causesText, moviesIn.get_future().share());
 
     // The lines of the big registries are all read into records at once, on as many threads as help;
     // each step below then registers its records in order, so that what is registered, and the reason
@@ -245,6 +248,7 @@ bool SaveManager::loadSave(const std::string& filename) {
         setStatus(std::string(step.status));
         if (!step.load()) return fail(step.reason);
     }
+    moviesIn.set_value();
     setStatus(std::string(UPDATING_MOVIES));
     LoadCheck::Unresolved missing = updateMovies();
     setStatus(std::string(UPDATING_FRANCHISES));
@@ -299,13 +303,21 @@ bool SaveManager::readBeside(const std::string& filename, std::string_view name,
 }
 
 std::future<std::optional<GrossCausesFile::Parsed>> SaveManager::readCauses(const std::string& filename,
-                                                                             std::string& text) const {
+                                                                             std::string& text,
+                                                                             std::shared_future<void> moviesIn) const {
     if (!readBeside(filename, GrossCausesFile::FILE, text)) text.clear();
-    const auto parse = [view = std::string_view(text)]() -> std::optional<GrossCausesFile::Parsed> {
+    // The registries' other steps only read the movies' map and release weeks, which is all that finding
+    // the movies reads.
+    const auto parse = [view = std::string_view(text), moviesIn,
+                        &movies = gm.movieManager]() -> std::optional<GrossCausesFile::Parsed> {
         try {
-            return GrossCausesFile::parse(view);
+            std::optional<GrossCausesFile::Parsed> parsed = GrossCausesFile::parse(view);
+            if (!parsed) return std::nullopt;
+            moviesIn.get();
+            if (!GrossCausesFile::find(movies, *parsed)) return std::nullopt;
+            return parsed;
         } catch (...) {
-            return std::nullopt;  // out of memory: no causes, as with a damaged file
+            return std::nullopt;  // out of memory or a failed load: no causes, as with a damaged file
         }
     };
     // Without a thread to be had, it is parsed when asked for.

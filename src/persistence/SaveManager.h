@@ -192,8 +192,11 @@ private:
     // costs the news but not the game.
     void loadNews(const std::string& filename);
     // The causes' file beside the save read into `text` (left empty without a readable one) and parsed
-    // on a thread of its own: it needs no registry, so that runs while the registries load.
-    std::future<std::optional<GrossCausesFile::Parsed>> readCauses(const std::string& filename, std::string& text) const;
+    // on a thread of its own: it needs no registry, so that runs while the registries load. Once
+    // `moviesIn` is fulfilled, the thread finds the movies the file names too; a broken promise (a
+    // load that failed) ends it without.
+    std::future<std::optional<GrossCausesFile::Parsed>> readCauses(const std::string& filename, std::string& text,
+                                                                   std::shared_future<void> moviesIn) const;
     // The text of the file `name` beside the save's two; false when there is none or it is unreadable.
     bool readBeside(const std::string& filename, std::string_view name, std::string& text) const;
     // Replaces the listed summary of the game's plain save with the current game state.
