@@ -93,7 +93,8 @@ void buildCausesText(benchmark::State& state) {
     counters(state, gm);
 }
 
-// Only reading the causes' text back into the loaded game: the causes' share of a load.
+// Only reading the causes' text back into the loaded game, all of it on one thread: a load parses the
+// text and finds its movies on a thread beside the registries, and only hands the factors over itself.
 void readCausesText(benchmark::State& state) {
     GameManager& gm = year50().gm;
     const std::string causes = GrossCausesFile::text(gm);
