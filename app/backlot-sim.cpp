@@ -27,6 +27,7 @@
 #include "movies/MovieStage.h"
 #include "movies/ProfitAndLoss.h"
 #include "simulation/DefaultsGenerator.h"
+#include "simulation/LoadedCauses.h"
 #include "simulation/MainSimulation.h"
 #include "simulation/SimulationRun.h"
 #include "simulation/Verdict.h"
@@ -231,7 +232,7 @@ struct MoviesOptions {
 nlohmann::ordered_json movieEntry(GameManager& gm, const Movie& movie) {
     const ProfitAndLoss pl = ProfitAndLoss::of(gm, movie);
     nlohmann::ordered_json weeks = nlohmann::ordered_json::array();
-    for (const GrossCauses& week : movie.grossCauses) {
+    for (const GrossCauses& week : LoadedCauses::of(gm.movieManager, movie)) {
         nlohmann::ordered_json causes = nlohmann::ordered_json::object();
         for (std::size_t k = 0; k < GrossCauses::COUNT; ++k)
             causes[std::string(GrossCauses::KEYS[k])] = GrossCauses::money(week.amounts[k]);

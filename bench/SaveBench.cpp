@@ -93,6 +93,31 @@ void buildCausesText(benchmark::State& state) {
     counters(state, gm);
 }
 
+// Only reading the causes' text back into the loaded game, all of it on one thread: a load parses the
+// text and finds its movies on a thread beside the registries, and only hands the factors over itself.
+void readCausesText(benchmark::State& state) {
+    GameManager& gm = year50().gm;
+    const std::string causes = GrossCausesFile::text(gm);
+    for (auto _ : state)
+        if (!GrossCausesFile::read(gm, causes)) state.SkipWithError("read failed");
+    counters(state, gm);
+}
+
+// The news file's share of a save and of a load.
+void buildNewsText(benchmark::State& state) {
+    GameManager& gm = year50().gm;
+    for (auto _ : state) benchmark::DoNotOptimize(gm.news.text());
+    counters(state, gm);
+}
+
+void readNewsText(benchmark::State& state) {
+    GameManager& gm = year50().gm;
+    const std::string news = gm.news.text();
+    for (auto _ : state)
+        if (!gm.news.load(news)) state.SkipWithError("read failed");
+    counters(state, gm);
+}
+
 // The weekly auto-save as the main game screen runs it: a background job, polled once a frame by the
 // main loop until its result is delivered. The time is how long the player waits; "startMs" is the
 // longest the main loop itself spent starting or polling the job.
@@ -161,6 +186,9 @@ BENCHMARK(writeSameBytes)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(saveGame)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
 BENCHMARK(buildSaveText)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(buildCausesText)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(readCausesText)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
+BENCHMARK(buildNewsText)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(readNewsText)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(autoSaveJob)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(readAndSplit)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(loadGame)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();

@@ -145,9 +145,11 @@ public:
     std::vector<GrossBreakdown> grossBreakdown;
     // Each weekly gross split into its causes, worked out from the factors below. The factors are kept
     // beside the save (GrossCausesFile), so a loaded game still explains the weeks before the load;
-    // weeks of a save without that file have neither.
-    std::vector<GrossCauses> grossCauses;
+    // weeks of a save without that file have neither. A loaded game works the causes of its first
+    // `unexplained` factors out only when they are first asked for: read them through LoadedCauses.
+    mutable std::vector<GrossCauses> grossCauses;
     std::vector<GrossFactors> grossFactors;
+    mutable std::uint32_t unexplained = 0;
     // Derived, not saved: the award records (wins and nominations), rebuilt from them after a load.
     std::vector<std::string> awards;
     // Indices of the marketing campaigns bought.

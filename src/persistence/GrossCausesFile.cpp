@@ -4,15 +4,12 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
-#include <cmath>
 #include <vector>
 
 #include "core/GameManager.h"
-#include "core/ParallelTasks.h"
 #include "movies/Movie.h"
 #include "persistence/FileManager.h"
 #include "persistence/Parser.h"
-#include "simulation/GrossAttribution.h"
 #include "simulation/GrossFactors.h"
 
 namespace backlot {
@@ -20,12 +17,6 @@ namespace {
 
 constexpr std::string_view WEEKS = ":WEEKS";
 constexpr std::string_view MOVIES = ":MOVIES";
-
-// How far the gross the factors make may be from the recorded one: the factors are rounded, so they
-// make it only to within a few thousandths of itself. Only a release week can miss it: the decay of the
-// weeks after is the one that makes their gross.
-constexpr double RELATIVE_SLACK = 0.01;
-constexpr double ABSOLUTE_SLACK = 0.002;
 
 std::string header() {
     std::string line = ":FACTORS";
@@ -118,17 +109,23 @@ void writeMovie(std::string& out, const std::string& id, const Movie& movie) {
     out += '\n';
 }
 
-// One entry, read over `f`, which holds the entry before (or nothing, for the first, whose week is
-// otherwise `releaseWeek`).
-bool readEntry(std::string_view entry, bool first, std::int32_t releaseWeek, GrossFactors& f) {
+// One entry, read over `f`, which holds the entry before (or nothing, for the first). An entry without
+// a week of its own is the week after the one before; the first of those, without a week, is the
+// release week, counted here as 0: `relative` tells that the entry before was counted so, and its
+// order against a week given is checked once the release week is known.
+bool readEntry(std::string_view entry, bool first, bool& relative, GrossFactors& f) {
     const std::size_t colon = entry.find(':');
     if (colon != std::string_view::npos) {
         std::int32_t week = 0;
-        if (!parse(entry.substr(0, colon), week) || (!first && week <= f.week)) return false;
+        if (!parse(entry.substr(0, colon), week) || (!first && !relative && week <= f.week)) return false;
         f.week = week;
+        relative = false;
         entry.remove_prefix(colon + 1);
+    } else if (first) {
+        f.week = 0;
+        relative = true;
     } else {
-        f.week = first ? releaseWeek : f.week + 1;
+        ++f.week;
     }
     if (entry.empty()) return true;
     Fields fields(entry, ',');
@@ -143,41 +140,37 @@ bool readEntry(std::string_view entry, bool first, std::int32_t releaseWeek, Gro
     return true;
 }
 
-struct Explained {
-    Movie* movie;
-    std::vector<GrossFactors> factors;
-    std::vector<GrossCauses> causes;
-};
-
-// The causes of the movie's entries, from the weeks of `market`; false when an entry has no recorded
-// gross or market week, or its factors do not make the recorded gross.
-bool explain(const std::vector<MarketWeek>& market, Explained& e) {
-    const Movie& movie = *e.movie;
-    e.causes.reserve(e.factors.size());
-    for (const GrossFactors& f : e.factors) {
-        const std::int64_t index = static_cast<std::int64_t>(f.week) - movie.releaseWeek;
-        if (movie.releaseWeek < 0 || index < 0 || index >= static_cast<std::int64_t>(movie.boxOffice.size()))
-            return false;
-        const auto week = std::lower_bound(market.begin(), market.end(), f.week,
-                                           [](const MarketWeek& m, std::int32_t w) { return m.week < w; });
-        if (week == market.end() || week->week != f.week) return false;
-        const double gross = movie.boxOffice[static_cast<std::size_t>(index)].amount;
-        const GrossBreakdown b = f.breakdown(*week, movie, gross);
-        if (!(std::fabs(b.floor + b.marketGross - gross) <= ABSOLUTE_SLACK + RELATIVE_SLACK * std::fabs(gross)))
-            return false;
-        e.causes.push_back(GrossAttribution::explain(b));
+// One movie line: its identifier and at least one entry; false when it is malformed.
+bool readMovie(std::string_view line, GrossCausesFile::Parsed::MovieLine& m) {
+    Fields entries(line, ';');
+    std::string_view entry;
+    if (!entries.next(m.id) || !plainID(m.id) || entries.end()) return false;
+    m.factors.reserve(static_cast<std::size_t>(std::count(line.begin(), line.end(), ';')));
+    bool relative = false;
+    while (entries.next(entry)) {
+        GrossFactors next = m.factors.empty() ? GrossFactors{} : m.factors.back();
+        if (!readEntry(entry, m.factors.empty(), relative, next)) return false;
+        if (relative) ++m.fromRelease;
+        m.factors.push_back(next);
     }
     return true;
 }
 
+// The movie's weeks counted from its release made absolute (an unknown movie's from -1), and the first
+// week given after them checked against them; false when it is not later.
+bool placeWeeks(std::int32_t releaseWeek, GrossCausesFile::Parsed::MovieLine& m) {
+    for (std::size_t k = 0; k < m.fromRelease; ++k) m.factors[k].week += releaseWeek;
+    return m.fromRelease == 0 || m.fromRelease == m.factors.size() ||
+           m.factors[m.fromRelease].week > m.factors[m.fromRelease - 1].week;
+}
+
+// How many lines ahead the movie a line names is fetched into the cache while the factors are handed over.
+constexpr std::size_t FETCH_AHEAD = 8;
+
 }  // namespace
 
-std::string GrossCausesFile::text(const GameManager& gm) {
-    // Sized once, from about what a week and an entry take.
-    std::size_t entries = 0;
-    for (const auto& [id, movie] : gm.movieManager.allMovies) entries += movie->grossFactors.size();
-    std::string out;
-    out.reserve(64 * gm.movieManager.marketWeeks.size() + 16 * entries);
+void GrossCausesFile::appendHead(std::string& out, const GameManager& gm) {
+    out.reserve(out.size() + 64 * (gm.movieManager.marketWeeks.size() + 1));
     out += header();
     out += '\n';
     out += WEEKS;
@@ -186,20 +179,36 @@ std::string GrossCausesFile::text(const GameManager& gm) {
         if (week.leaderID.empty() || plainID(week.leaderID)) writeWeek(out, week);
     out += MOVIES;
     out += '\n';
-    for (const auto& [id, movie] : gm.movieManager.allMovies)
-        if (!movie->grossFactors.empty() && plainID(id)) writeMovie(out, id, *movie);
+}
+
+void GrossCausesFile::appendMovies(std::string& out, const GameManager& gm, std::size_t first, std::size_t last) {
+    const auto& movies = gm.movieManager.allMovies;
+    const auto begin = movies.begin() + static_cast<std::ptrdiff_t>(std::min(first, movies.size()));
+    const auto end = movies.begin() + static_cast<std::ptrdiff_t>(std::min(last, movies.size()));
+    // Sized once, from about what an entry takes.
+    std::size_t entries = 0;
+    for (auto it = begin; it != end; ++it) entries += it->second->grossFactors.size();
+    out.reserve(out.size() + 16 * entries);
+    for (auto it = begin; it != end; ++it)
+        if (!it->second->grossFactors.empty() && plainID(it->first)) writeMovie(out, it->first, *it->second);
+}
+
+std::string GrossCausesFile::text(const GameManager& gm) {
+    std::string out;
+    appendHead(out, gm);
+    appendMovies(out, gm, 0, gm.movieManager.allMovies.size());
     return out;
 }
 
-bool GrossCausesFile::read(GameManager& gm, std::string_view text) {
-    std::vector<MarketWeek> weeks;
-    std::vector<Explained> movies;
+std::optional<GrossCausesFile::Parsed> GrossCausesFile::parse(std::string_view text) {
+    Parsed parsed;
     // Line by line as they come, so that a file of blank lines costs no memory.
     bool ok = true, headed = false;
     std::string_view section;
     FileManager::forEachLine(text, [&](std::string_view raw) {
         const std::string_view line = Parser::trim(raw);
         if (!ok || (headed && line.empty())) return;
+        std::vector<MarketWeek>& weeks = parsed.weeks;
         if (!headed) {
             headed = true;
             ok = line == header();
@@ -208,34 +217,47 @@ bool GrossCausesFile::read(GameManager& gm, std::string_view text) {
         } else if (section == WEEKS) {
             ok = readWeek(line, weeks.emplace_back()) && (weeks.size() == 1 || weeks[weeks.size() - 2].week < weeks.back().week);
         } else if (section == MOVIES) {
-            Fields entries(line, ';');
-            std::string_view id, entry;
-            // A movie line has its identifier and at least one entry.
-            ok = entries.next(id) && plainID(id) && !entries.end();
-            Movie* movie = ok ? gm.movieManager.getMovie(std::string(id)) : nullptr;
-            std::vector<GrossFactors> factors;
-            while (ok && entries.next(entry)) {
-                GrossFactors next = factors.empty() ? GrossFactors{} : factors.back();
-                ok = readEntry(entry, factors.empty(), movie == nullptr ? -1 : movie->releaseWeek, next);
-                factors.push_back(next);
-            }
-            if (ok && movie != nullptr) movies.push_back({movie, std::move(factors), {}});
+            ok = readMovie(line, parsed.movies.emplace_back());
         } else {
             ok = false;
         }
     });
-    ok = ok && headed;
-    if (!ok) return false;
-    // Each movie's causes are worked out on their own, side by side: at year 50 that is most of a load.
-    std::vector<char> explained(movies.size(), 0);
-    if (!ParallelTasks::run(movies.size(), [&](std::size_t k) { explained[k] = explain(weeks, movies[k]) ? 1 : 0; }))
-        return false;
-    for (std::size_t k = 0; k < movies.size(); ++k) {
-        if (explained[k] == 0) continue;
-        movies[k].movie->grossFactors = std::move(movies[k].factors);
-        movies[k].movie->grossCauses = std::move(movies[k].causes);
+    if (!ok || !headed) return std::nullopt;
+    return parsed;
+}
+
+bool GrossCausesFile::find(const MovieManager& movies, Parsed& parsed) {
+    parsed.found.resize(parsed.movies.size());
+    for (std::size_t k = 0; k < parsed.movies.size(); ++k) {
+        Parsed::MovieLine& line = parsed.movies[k];
+        const Movie* movie = parsed.found[k] = movies.getMovie(std::string(line.id));
+        if (!placeWeeks(movie == nullptr ? -1 : movie->releaseWeek, line)) return false;
     }
-    gm.movieManager.marketWeeks = std::move(weeks);
+    return true;
+}
+
+void GrossCausesFile::apply(GameManager& gm, Parsed parsed) {
+    const std::vector<Movie*>& movies = parsed.found;
+    // The movies' causes are worked out only when asked for (LoadedCauses): at year 50, explaining every past
+    // gross would be most of a load.
+    for (std::size_t k = 0; k < movies.size(); ++k) {
+        if (k + FETCH_AHEAD < movies.size() && movies[k + FETCH_AHEAD] != nullptr) {
+            __builtin_prefetch(&movies[k + FETCH_AHEAD]->grossCauses);
+            __builtin_prefetch(&movies[k + FETCH_AHEAD]->unexplained);
+        }
+        Movie* movie = movies[k];
+        if (movie == nullptr) continue;
+        movie->grossFactors = std::move(parsed.movies[k].factors);
+        movie->grossCauses.clear();
+        movie->unexplained = static_cast<std::uint32_t>(movie->grossFactors.size());
+    }
+    gm.movieManager.marketWeeks = std::move(parsed.weeks);
+}
+
+bool GrossCausesFile::read(GameManager& gm, std::string_view text) {
+    std::optional<Parsed> parsed = parse(text);
+    if (!parsed || !find(gm.movieManager, *parsed)) return false;
+    apply(gm, std::move(*parsed));
     return true;
 }
 

@@ -214,6 +214,12 @@ bool SaveManager::loadSave(const std::string& filename) {
     }
     SaveLines lines;
     if (!readSaveLines(filename, summary->version, lines)) return fail(MISSING_FILE);
+    // Declared so that on the way out the promise is broken first, then the parse waited for, then its
+    // text let go of.
+    std::string causesText;
+    std::future<std::optional<GrossCausesFile::Parsed>> causes;
+    std::promise<void> moviesIn;
+    causes = readCauses(filename, causesText, moviesIn.get_future().share());
 
     // The lines of the registries are all read into records at once, on as many threads as help; each
     // step below then registers its records in order, so that what is registered, and the reason a
@@ -251,13 +257,15 @@ bool SaveManager::loadSave(const std::string& filename) {
         setStatus(std::string(step.status));
         if (!step.load()) return fail(step.reason);
     }
+    moviesIn.set_value();
     setStatus(std::string(UPDATING_MOVIES));
     LoadCheck::Unresolved missing = updateMovies();
     setStatus(std::string(UPDATING_FRANCHISES));
     missing.franchises = !updateFranchises() || missing.franchises;
     if (const auto reason = missing.reason()) return fail(*reason);
 
-    readCauses(filename);
+    // Without the file, or with a damaged one, the past grosses are simply not explained.
+    if (std::optional<GrossCausesFile::Parsed> parsed = causes.get()) GrossCausesFile::apply(gm, std::move(*parsed));
 
     setStatus(std::string(LOADING_GENERAL));
     if (!gm.gameInfo.loadInfo(lines.gameInfo)) return fail(GENERAL_INFO_ERROR);
@@ -303,10 +311,30 @@ bool SaveManager::readBeside(const std::string& filename, std::string_view name,
     return gm.fileManager.exists(path) && gm.fileManager.readText(path, useCompression, text);
 }
 
-void SaveManager::readCauses(const std::string& filename) {
-    // Without the file, or with a damaged one, the past grosses are simply not explained.
-    std::string text;
-    if (readBeside(filename, GrossCausesFile::FILE, text)) GrossCausesFile::read(gm, text);
+std::future<std::optional<GrossCausesFile::Parsed>> SaveManager::readCauses(const std::string& filename,
+                                                                             std::string& text,
+                                                                             std::shared_future<void> moviesIn) const {
+    if (!readBeside(filename, GrossCausesFile::FILE, text)) text.clear();
+    // The registries' other steps only read the movies' map and release weeks, which is all that finding
+    // the movies reads.
+    const auto parse = [view = std::string_view(text), moviesIn,
+                        &movies = gm.movieManager]() -> std::optional<GrossCausesFile::Parsed> {
+        try {
+            std::optional<GrossCausesFile::Parsed> parsed = GrossCausesFile::parse(view);
+            if (!parsed) return std::nullopt;
+            moviesIn.get();
+            if (!GrossCausesFile::find(movies, *parsed)) return std::nullopt;
+            return parsed;
+        } catch (...) {
+            return std::nullopt;  // out of memory or a failed load: no causes, as with a damaged file
+        }
+    };
+    // Without a thread to be had, it is parsed when asked for.
+    try {
+        return std::async(std::launch::async, parse);
+    } catch (...) {
+        return std::async(std::launch::deferred, parse);
+    }
 }
 
 bool SaveManager::finishSave(bool written) {
@@ -358,7 +386,7 @@ bool SaveManager::outputSave(SaveWriter& out, std::string_view gameInfoText, std
     // The movies are most of a save. Their lines are written in pieces, and each other registry as a
     // piece of its own, on several threads at once, each piece into a writer of its own; the pieces are
     // then joined in the save's order, in one buffer of the exact size. The causes' file, when asked
-    // for, is one more task, started first.
+    // for, is built alongside the same way: its head, then the same ranges of movies.
     const std::size_t moviePieces = std::max<std::size_t>(
         1, (gm.movieManager.allMovies.size() + MOVIES_PER_PIECE - 1) / MOVIES_PER_PIECE);
     const std::array<std::pair<std::string_view, void (*)(const GameManager&, SaveWriter&)>, 4> registries = {{
@@ -368,24 +396,35 @@ bool SaveManager::outputSave(SaveWriter& out, std::string_view gameInfoText, std
         {":FRANCHISES", [](const GameManager& g, SaveWriter& w) { g.franchiseManager.output(w); }},
     }};
     while (pieces.size() < moviePieces + registries.size()) pieces.push_back(std::make_unique<SaveWriter>());
-    const std::size_t first = causes == nullptr ? 0 : 1;
-    const bool written = ParallelTasks::run(first + moviePieces + registries.size(), [&](std::size_t task) {
-        if (task < first) {
-            *causes = GrossCausesFile::text(gm);
+    const std::size_t savePieces = moviePieces + registries.size();
+    std::vector<std::string> causePieces(causes == nullptr ? 0 : 1 + moviePieces);
+    const bool written = ParallelTasks::run(savePieces + causePieces.size(), [&](std::size_t task) {
+        if (task >= savePieces) {
+            const std::size_t k = task - savePieces;
+            if (k == 0)
+                GrossCausesFile::appendHead(causePieces[k], gm);
+            else
+                GrossCausesFile::appendMovies(causePieces[k], gm, (k - 1) * MOVIES_PER_PIECE, k * MOVIES_PER_PIECE);
             return;
         }
-        const std::size_t k = task - first;
-        SaveWriter& piece = *pieces[k];
+        SaveWriter& piece = *pieces[task];
         piece.clear();
-        if (k < moviePieces)
-            gm.movieManager.output(piece, k * MOVIES_PER_PIECE, (k + 1) * MOVIES_PER_PIECE);
+        if (task < moviePieces)
+            gm.movieManager.output(piece, task * MOVIES_PER_PIECE, (task + 1) * MOVIES_PER_PIECE);
         else
-            registries[k - moviePieces].second(gm, piece);
+            registries[task - moviePieces].second(gm, piece);
     });
     if (!written) return false;
+    if (causes != nullptr) {
+        std::size_t causeBytes = 0;
+        for (const std::string& piece : causePieces) causeBytes += piece.size();
+        causes->clear();
+        causes->reserve(causeBytes);
+        for (const std::string& piece : causePieces) *causes += piece;
+    }
 
     std::size_t bytes = out.view().size() + gameInfoText.size() + 64;
-    for (std::size_t k = 0; k < moviePieces + registries.size(); ++k) bytes += pieces[k]->view().size();
+    for (std::size_t k = 0; k < savePieces; ++k) bytes += pieces[k]->view().size();
     out.reserve(bytes);
     out.line(":GAMEINFO").lines(gameInfoText).line(":MOVIES");
     for (std::size_t k = 0; k < moviePieces; ++k) out.lines(pieces[k]->view());

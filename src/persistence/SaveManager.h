@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -12,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "persistence/GrossCausesFile.h"
 #include "persistence/LoadCheck.h"
 #include "persistence/Save.h"
 #include "persistence/SectionLines.h"
@@ -191,8 +193,12 @@ private:
     // Fills the news feed from the save's news file: empty when the file is missing or damaged, which
     // costs the news but not the game.
     void loadNews(const std::string& filename);
-    // The causes of the past grosses, from their file beside the save when there is a readable one.
-    void readCauses(const std::string& filename);
+    // The causes' file beside the save read into `text` (left empty without a readable one) and parsed
+    // on a thread of its own: it needs no registry, so that runs while the registries load. Once
+    // `moviesIn` is fulfilled, the thread finds the movies the file names too; a broken promise (a
+    // load that failed) ends it without.
+    std::future<std::optional<GrossCausesFile::Parsed>> readCauses(const std::string& filename, std::string& text,
+                                                                   std::shared_future<void> moviesIn) const;
     // The text of the file `name` beside the save's two; false when there is none or it is unreadable.
     bool readBeside(const std::string& filename, std::string_view name, std::string& text) const;
     // Replaces the listed summary of the game's plain save with the current game state.

@@ -16,6 +16,7 @@
 #include "simulation/GrossAttribution.h"
 #include "simulation/GrossBreakdown.h"
 #include "simulation/GrossFactors.h"
+#include "simulation/LoadedCauses.h"
 #include "simulation/MainSimulation.h"
 #include "studios/FranchiseManager.h"
 #include "studios/StudioManager.h"
@@ -109,6 +110,7 @@ void TicketSalesSimulation::simulateWeek(GameManager& gm) {
         b.gross = Helper::round3(gross);
         movie.grossBreakdown.push_back(b);
         // The causes come from the factors as kept beside the save, so that a loaded game finds the same.
+        LoadedCauses::settle(gm.movieManager, movie);
         const GrossFactors& kept = movie.grossFactors.emplace_back(
             GrossFactors::keep(b, e.starPower, e.franchisePopularity, e.review));
         movie.grossCauses.push_back(GrossAttribution::explain(kept.breakdown(market, movie, b.gross)));

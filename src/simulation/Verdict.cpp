@@ -10,6 +10,7 @@
 #include "movies/Movie.h"
 #include "movies/MovieGenre.h"
 #include "movies/ProfitAndLoss.h"
+#include "simulation/LoadedCauses.h"
 
 namespace backlot {
 namespace {
@@ -74,9 +75,9 @@ std::string result(double net) {
 
 }  // namespace
 
-std::array<std::int64_t, GrossCauses::COUNT> Verdict::totals(const Movie& movie) {
+std::array<std::int64_t, GrossCauses::COUNT> Verdict::totals(const MovieManager& movies, const Movie& movie) {
     std::array<std::int64_t, GrossCauses::COUNT> sums{};
-    for (const GrossCauses& week : movie.grossCauses)
+    for (const GrossCauses& week : LoadedCauses::of(movies, movie))
         for (std::size_t k = 0; k < sums.size(); ++k) sums[k] += week.amounts[k];
     return sums;
 }
@@ -84,12 +85,13 @@ std::array<std::int64_t, GrossCauses::COUNT> Verdict::totals(const Movie& movie)
 std::string Verdict::of(GameManager& gameManager, const Movie& movie) {
     if (movie.releaseWeek < 0 || movie.boxOffice.empty()) return "Not in theaters yet.";
     const double net = ProfitAndLoss::of(gameManager, movie).net;
-    if (movie.grossCauses.empty()) return "Released before this save kept the reasons of its grosses. " + result(net);
+    const std::vector<GrossCauses>& causes = LoadedCauses::of(gameManager.movieManager, movie);
+    if (causes.empty()) return "Released before this save kept the reasons of its grosses. " + result(net);
 
     // The floor and the weeks since release are the same story for every movie, so they are not told.
-    const auto sums = totals(movie);
+    const auto sums = totals(gameManager.movieManager, movie);
     std::int64_t gross = 0;
-    for (const GrossCauses& week : movie.grossCauses) gross += week.total();
+    for (const GrossCauses& week : causes) gross += week.total();
     const double notable = std::max<double>(1, NOTABLE_SHARE * static_cast<double>(gross));
     std::vector<Cause> helps, hurts;
     for (std::size_t k = 0; k < sums.size(); ++k) {

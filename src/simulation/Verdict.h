@@ -10,6 +10,7 @@ namespace backlot {
 
 class GameManager;
 class Movie;
+class MovieManager;
 
 // Why a movie did well or badly, in plain words: one to three sentences from its largest helps and hurts
 // over all its weeks in theaters, and its net result.
@@ -21,7 +22,7 @@ public:
     static constexpr std::int32_t CROWDED = 8;
 
     // Every cause summed over the movie's explained weeks, in thousandths.
-    static std::array<std::int64_t, GrossCauses::COUNT> totals(const Movie& movie);
+    static std::array<std::int64_t, GrossCauses::COUNT> totals(const MovieManager& movies, const Movie& movie);
     static std::string of(GameManager& gameManager, const Movie& movie);
 };
 

@@ -11,6 +11,7 @@
 #include "core/Preferences.h"
 #include "movies/Movie.h"
 #include "simulation/GrossAttribution.h"
+#include "simulation/LoadedCauses.h"
 
 using namespace backlot;
 
@@ -76,9 +77,9 @@ TEST_F(GrossCausesFileTest, TheFactorsWeeksAndCausesReadBackAsTheyWere) {
 
     ASSERT_TRUE(GrossCausesFile::read(gm, text));
     EXPECT_EQ(a->grossFactors, before[0].grossFactors);
-    EXPECT_EQ(a->grossCauses, before[0].grossCauses);
+    EXPECT_EQ(LoadedCauses::of(gm.movieManager, *a), before[0].grossCauses);
     EXPECT_EQ(b->grossFactors, before[1].grossFactors);
-    EXPECT_EQ(b->grossCauses, before[1].grossCauses);
+    EXPECT_EQ(LoadedCauses::of(gm.movieManager, *b), before[1].grossCauses);
     EXPECT_EQ(gm.movieManager.marketWeeks, weeks);
     EXPECT_EQ(GrossCausesFile::text(gm), text);
 }
@@ -99,8 +100,12 @@ TEST_F(GrossCausesFileTest, AMovieWhoseFactorsDoNotFitItsGrossesOrThatIsUnknownI
     }
 
     ASSERT_TRUE(GrossCausesFile::read(gm, text));
-    EXPECT_EQ(kept->grossCauses.size(), 2u);
+    EXPECT_EQ(LoadedCauses::of(gm.movieManager, *kept).size(), 2u);
+    for (const Movie* m : {movedOn, late, early}) EXPECT_TRUE(LoadedCauses::of(gm.movieManager, *m).empty()) << m->movieID;
+    // Once the simulation is about to add a week, the factors that explain nothing are dropped.
+    for (Movie* m : {kept, movedOn, late, early}) LoadedCauses::settle(gm.movieManager, *m);
     EXPECT_EQ(kept->grossFactors.size(), 2u);
+    EXPECT_EQ(kept->grossCauses.size(), 2u);
     for (const Movie* m : {movedOn, late, early}) {
         EXPECT_TRUE(m->grossCauses.empty()) << m->movieID;
         EXPECT_TRUE(m->grossFactors.empty()) << m->movieID;
@@ -125,6 +130,7 @@ TEST_F(GrossCausesFileTest, ADamagedFileChangesNothing) {
         good + "A1;12:1,+2\n",                                                      // a sign where none is written
         good + "A1;12:1;12:2\n",                                                    // a week twice
         good + "A1;12:1;11:2\n",                                                    // weeks backwards
+        good + "A1;;10:2\n",                                                        // a week given before the one after release
         good + "A1\n",                                                              // no entries
         good + "A,1;10:1\n",                                                        // an identifier that was never written
         weeksPart.substr(0, weeksPart.find(moviesAt)) + "13,4,,1,2,3\n" + moviesAt,  // a week too short

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "../ScratchDir.h"
+#include "../world/WorldCheck.h"
 #include "FaultyFileSystem.h"
 #include "../../bench/SeededWorld.h"
 #include "core/GameManager.h"
@@ -18,6 +19,7 @@
 #include "core/Rand.h"
 #include "persistence/FileManager.h"
 #include "persistence/GrossCausesFile.h"
+#include "simulation/LoadedCauses.h"
 #include "simulation/MainSimulation.h"
 
 using namespace backlot;
@@ -112,7 +114,7 @@ std::map<std::string, Lines> loadedState(GameManager& gm) {
     for (const auto& [id, m] : gm.movieManager.allMovies) {
         put("movie awards " + id, m->awards);
         put("movie unsaved " + id, Lines{std::to_string(m->grossBreakdown.size()), std::to_string(m->initiated),
-                                         std::to_string(m->grossCauses.size())});
+                                         std::to_string(LoadedCauses::of(gm.movieManager, *m).size())});
     }
     put("market weeks", Lines{std::to_string(gm.movieManager.marketWeeks.size())});
     put("active movies", gm.movieManager.activeMovies);
@@ -529,14 +531,14 @@ TEST_F(SaveLoadTest, TheCausesOfTheGrossesLoadFromTheirOwnFileWhichASaveMayLack)
     ASSERT_TRUE(sm().loadSave("World")) << sm().errorStr;
     EXPECT_EQ(GrossCausesFile::text(*gm), text);
     std::size_t explained = 0;
-    for (const auto& [id, movie] : gm->movieManager.allMovies) explained += movie->grossCauses.size();
+    for (const auto& [id, movie] : gm->movieManager.allMovies) explained += LoadedCauses::of(gm->movieManager, *movie).size();
     EXPECT_GT(explained, 100u);
 
     // Without the file, or with a damaged one, the same game loads with no causes at all.
     const auto withoutCauses = [&] {
         EXPECT_TRUE(sm().loadSave("World")) << sm().errorStr;
         auto state = loadedState(*gm);
-        for (const auto& [id, movie] : gm->movieManager.allMovies) EXPECT_TRUE(movie->grossCauses.empty()) << id;
+        for (const auto& [id, movie] : gm->movieManager.allMovies) EXPECT_TRUE(LoadedCauses::of(gm->movieManager, *movie).empty()) << id;
         EXPECT_TRUE(gm->movieManager.marketWeeks.empty());
         return state;
     };
@@ -545,4 +547,32 @@ TEST_F(SaveLoadTest, TheCausesOfTheGrossesLoadFromTheirOwnFileWhichASaveMayLack)
     EXPECT_EQ(missing.at("save"), played.at("save"));
     std::ofstream(causesFile) << text.substr(0, text.size() / 2) << "?\n";  // cut short and scribbled on
     EXPECT_EQ(withoutCauses(), missing);
+}
+
+// A loaded game works out the causes of the weeks before the load only when they are asked for; the movies
+// still in theaters get theirs first when the simulation adds a week to them.
+TEST_F(SaveLoadTest, ALoadedGamePlayingOnExplainsTheWeeksBeforeAndAfterTheLoad) {
+    playAYearAndAHalf();
+    ASSERT_TRUE(sm().saveFile());
+    ASSERT_TRUE(test::WorldCheck::causesProblems(*gm, 0).empty());
+    std::map<std::string, std::vector<GrossCauses>> played;
+    std::size_t inTheaters = 0;
+    for (const auto& [id, movie] : gm->movieManager.allMovies) {
+        played[id] = movie->grossCauses;
+        if (movie->stage == MovieStage::Stage::Release && !movie->grossCauses.empty()) ++inTheaters;
+    }
+    ASSERT_GT(inTheaters, 0u);
+
+    ASSERT_TRUE(sm().loadSave("World")) << sm().errorStr;
+    for (int week = 0; week < 3; ++week) MainSimulation::simulateWeek(*gm);
+    const std::vector<std::string> problems = test::WorldCheck::causesProblems(*gm, 0);
+    EXPECT_TRUE(problems.empty()) << problems.front();
+    for (const auto& [id, causes] : played) {
+        const Movie* movie = gm->movieManager.getMovie(id);
+        ASSERT_NE(movie, nullptr) << id;
+        const std::vector<GrossCauses>& now = LoadedCauses::of(gm->movieManager, *movie);
+        ASSERT_GE(now.size(), causes.size()) << id;
+        EXPECT_TRUE(std::equal(causes.begin(), causes.end(), now.begin())) << id;
+        EXPECT_EQ(now.size(), movie->grossFactors.size()) << id;
+    }
 }

@@ -18,6 +18,7 @@
 #include "core/NewGame.h"
 #include "core/Rand.h"
 #include "core/TimeManager.h"
+#include "simulation/LoadedCauses.h"
 #include "simulation/MainSimulation.h"
 #include "simulation/SimulationRun.h"
 
@@ -89,7 +90,7 @@ TEST_F(SoakTest, YearsOfAutoplayKeepTheWorldSound) {
             const Movie* loaded = copy->movieManager.getMovie(id);
             ASSERT_NE(loaded, nullptr) << id;
             EXPECT_EQ(loaded->grossFactors, movie->grossFactors) << id;
-            EXPECT_EQ(loaded->grossCauses, movie->grossCauses) << id;
+            EXPECT_EQ(LoadedCauses::of(copy->movieManager, *loaded), movie->grossCauses) << id;
         }
 
         if (year == PINNED_YEAR) {

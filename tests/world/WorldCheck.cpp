@@ -10,6 +10,7 @@
 
 #include "core/GameManager.h"
 #include "movies/MovieStage.h"
+#include "simulation/LoadedCauses.h"
 #include "studios/Studio.h"
 
 namespace backlot::test {
@@ -145,24 +146,25 @@ std::vector<std::string> WorldCheck::moneyProblems(GameManager& gm) {
 std::vector<std::string> WorldCheck::causesProblems(GameManager& gm, int since) {
     std::vector<std::string> problems;
     for (const auto& [id, movie] : gm.movieManager.allMovies) {
+        const std::vector<GrossCauses>& causes = LoadedCauses::of(gm.movieManager, *movie);
         std::size_t next = 0;
         for (std::size_t w = 0; w < movie->boxOffice.size(); ++w) {
             const int week = movie->releaseWeek + static_cast<int>(w);
-            while (next < movie->grossCauses.size() && movie->grossCauses[next].week < week)
-                problems.push_back(fmt::format("movie {}: causes of week {} without a gross", id, movie->grossCauses[next++].week));
-            const bool has = next < movie->grossCauses.size() && movie->grossCauses[next].week == week;
+            while (next < causes.size() && causes[next].week < week)
+                problems.push_back(fmt::format("movie {}: causes of week {} without a gross", id, causes[next++].week));
+            const bool has = next < causes.size() && causes[next].week == week;
             if (!has) {
                 if (week >= since) problems.push_back(fmt::format("movie {}: gross of week {} unexplained", id, week));
                 continue;
             }
             const std::int64_t gross = std::llround(movie->boxOffice[w].amount * 1000);
-            if (movie->grossCauses[next].total() != gross)
+            if (causes[next].total() != gross)
                 problems.push_back(fmt::format("movie {}: causes of week {} add up to {} of {}", id, week,
-                                               movie->grossCauses[next].total(), gross));
+                                               causes[next].total(), gross));
             ++next;
         }
-        if (next < movie->grossCauses.size())
-            problems.push_back(fmt::format("movie {}: {} causes past its grosses", id, movie->grossCauses.size() - next));
+        if (next < causes.size())
+            problems.push_back(fmt::format("movie {}: {} causes past its grosses", id, causes.size() - next));
     }
     return problems;
 }

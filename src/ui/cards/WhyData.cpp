@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <numeric>
 
+#include "core/GameManager.h"
 #include "core/Helper.h"
 #include "movies/Movie.h"
 #include "movies/ProfitAndLoss.h"
@@ -33,7 +34,7 @@ QVariantMap WhyData::of(GameManager& gm, const Movie& movie) {
     if (!shown) return why;
     why[QStringLiteral("verdict")] = QString::fromStdString(Verdict::of(gm, movie));
 
-    const auto sums = Verdict::totals(movie);
+    const auto sums = Verdict::totals(gm.movieManager, movie);
     std::array<std::size_t, GrossCauses::COUNT> order{};
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(),
