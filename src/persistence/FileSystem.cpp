@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <exception>
+#include <thread>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -34,6 +36,36 @@ public:
         return ok && closed;
     }
 
+    bool writeFiles(const std::vector<std::pair<std::string, std::string_view>>& list, std::size_t& failed) override {
+        // One thread per file beyond the first; each keeps its own errno.
+        struct Result {
+            bool ok = true;
+            int error = 0;
+        };
+        std::vector<Result> results(list.size());
+        const auto writeOne = [&](std::size_t k) {
+            results[k].ok = writeFile(list[k].first, list[k].second);
+            results[k].error = errno;
+        };
+        std::vector<std::thread> threads;
+        threads.reserve(list.size());
+        try {
+            for (std::size_t k = 1; k < list.size(); ++k) threads.emplace_back(writeOne, k);
+        } catch (const std::exception&) {
+            // No thread (or memory) to spare: the files not yet started are written here, one by one.
+            for (std::size_t k = threads.size() + 1; k < list.size(); ++k) writeOne(k);
+        }
+        if (!list.empty()) writeOne(0);
+        for (std::thread& thread : threads) thread.join();
+        for (std::size_t k = 0; k < list.size(); ++k) {
+            if (results[k].ok) continue;
+            failed = k;
+            errno = results[k].error;
+            return false;
+        }
+        return true;
+    }
+
     bool rename(const std::string& from, const std::string& to) override {
         return ::rename(from.c_str(), to.c_str()) == 0;
     }
@@ -51,6 +83,15 @@ public:
 };
 
 }  // namespace
+
+bool FileSystem::writeFiles(const std::vector<std::pair<std::string, std::string_view>>& list, std::size_t& failed) {
+    for (std::size_t k = 0; k < list.size(); ++k) {
+        if (writeFile(list[k].first, list[k].second)) continue;
+        failed = k;
+        return false;
+    }
+    return true;
+}
 
 FileSystem& FileSystem::posix() {
     static PosixFileSystem files;

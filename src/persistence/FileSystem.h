@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace backlot {
 
@@ -14,6 +17,9 @@ public:
 
     // Creates or truncates the file, writes `data` into it and flushes it to disk.
     virtual bool writeFile(const std::string& path, std::string_view data) = 0;
+    // writeFile for each (path, data) in turn; false at the first that fails, its index in `failed`.
+    // The real file system writes them side by side, so that their flushes to disk overlap.
+    virtual bool writeFiles(const std::vector<std::pair<std::string, std::string_view>>& files, std::size_t& failed);
     // Puts `from` in the place of `to` in one step.
     virtual bool rename(const std::string& from, const std::string& to) = 0;
     // True when the file is gone afterwards, also when there was none.

@@ -36,6 +36,10 @@ public:
     Steps(FileSystem& files, std::string& error) : files(files), error(error) {}
 
     bool write(const std::string& path, std::string_view data) { return files.writeFile(path, data) || fail("write", path); }
+    bool write(const std::vector<std::pair<std::string, std::string_view>>& list) {
+        std::size_t failed = 0;
+        return files.writeFiles(list, failed) || fail("write", list[failed].first);
+    }
     bool rename(const std::string& from, const std::string& to) { return files.rename(from, to) || fail("rename", from); }
     bool remove(const std::string& path) { return files.remove(path) || fail("remove", path); }
     bool sync(const std::string& folder) { return files.syncDirectory(folder) || fail("flush the folder", folder); }
@@ -117,13 +121,10 @@ bool rollBack(Steps& steps, const std::string& folder) {
 bool FolderCommit::write(FileSystem& files, const std::string& folder,
                          const std::vector<std::pair<std::string, std::string_view>>& contents, std::string& error) {
     Steps steps(files, error);
-    bool prepared = true;
-    for (const auto& [name, data] : contents) {
-        prepared = steps.write(pathIn(folder, tempName(name)), data);
-        if (!prepared) break;
-    }
-    prepared = prepared && steps.sync(folder) && steps.write(pathIn(folder, JOURNAL), journalText(contents)) &&
-               steps.sync(folder);
+    std::vector<std::pair<std::string, std::string_view>> temporaries;
+    for (const auto& [name, data] : contents) temporaries.emplace_back(pathIn(folder, tempName(name)), data);
+    const bool prepared = steps.write(temporaries) && steps.sync(folder) &&
+                          steps.write(pathIn(folder, JOURNAL), journalText(contents)) && steps.sync(folder);
     if (!prepared) {
         rollBack(steps, folder);
         return false;

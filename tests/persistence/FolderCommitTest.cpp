@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -8,6 +9,7 @@
 #include "../ScratchDir.h"
 #include "FaultyFileSystem.h"
 #include "persistence/FileManager.h"
+#include "persistence/FileSystem.h"
 #include "persistence/FolderCommit.h"
 
 using namespace backlot;
@@ -152,4 +154,32 @@ TEST_F(FolderCommitTest, OnlyFilesOfOneFolderMakeASave) {
     EXPECT_EQ(folderFiles(), OLD_SAVE);
     EXPECT_TRUE(fs::is_empty(data / "SAVE_Other"));
     EXPECT_FALSE(fs::exists(data / "save.vrel"));
+}
+
+TEST_F(FolderCommitTest, TheRealFileSystemWritesFilesSideBySideAndNamesTheOneThatFailed) {
+    writeFolder(OLD_SAVE);
+    // A folder where a temporary should go: that write fails, the others go through whole.
+    fs::create_directories(folder() / "news.vrel.tmp");
+    const std::string big(1 << 20, 'x');
+    const std::vector<std::pair<std::string, std::string_view>> list = {
+        {(folder() / "a.tmp").string(), big},
+        {(folder() / "news.vrel.tmp").string(), "n"},
+        {(folder() / "c.tmp").string(), "c\n"},
+    };
+    std::size_t failed = 99;
+    errno = 0;
+    EXPECT_FALSE(FileSystem::posix().writeFiles(list, failed));
+    EXPECT_EQ(failed, 1u);
+    EXPECT_EQ(errno, EISDIR);
+    const Files files = folderFiles();
+    EXPECT_EQ(files.at("a.tmp"), big);
+    EXPECT_EQ(files.at("c.tmp"), "c\n");
+
+    // Through a save the reason names that file, and the old save stands.
+    fs::remove(folder() / "a.tmp");
+    fs::remove(folder() / "c.tmp");
+    EXPECT_FALSE(saveNew(*fm));
+    EXPECT_NE(fm->lastError().find("news.vrel.tmp"), std::string::npos) << fm->lastError();
+    fs::remove(folder() / "news.vrel.tmp");
+    EXPECT_EQ(folderFiles(), OLD_SAVE);
 }
