@@ -24,12 +24,7 @@ protected:
         ASSERT_TRUE(NewGame::createGame(gm, StudioLogo("Halcyon", 0, 0, 0, 0, 0, 0, 0, 0, 0), 75, "Foo"));
         Studio& studio = *gm.gameInfo.studio;
         const auto add = [&](const char* name, MovieStage::Stage stage, int weeksLeft) -> Movie& {
-            Movie* movie = gm.movieManager.createMovie(name);
-            movie->setStudioID(studio.studioID);
-            movie->updateStage(stage);
-            movie->setWeeksLeft(weeksLeft);
-            studio.addMovie(movie->movieID);
-            return *movie;
+            return test::stagedMovie(gm, studio, name, stage, weeksLeft);
         };
         Movie& released = add("The Tin Lantern", MovieStage::Stage::Release, 4);
         released.setReview(81);

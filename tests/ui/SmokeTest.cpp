@@ -433,16 +433,6 @@ TEST_F(SmokeTest, TheWhySectionOfAHitAndAFlop) {
     while (engine.textScale() != Engine::TEXT_SCALES.front()) engine.cycleTextScale();
 }
 
-// A film of `studio` in `stage`, added to the studio's list.
-Movie& stagedMovie(GameManager& gm, Studio& studio, const std::string& name, MovieStage::Stage stage, int weeksLeft) {
-    Movie* movie = gm.movieManager.createMovie(name);
-    movie->setStudioID(studio.studioID);
-    movie->updateStage(stage);
-    movie->setWeeksLeft(weeksLeft);
-    studio.addMovie(movie->movieID);
-    return *movie;
-}
-
 // The planning and report views of a running game: the release weeks on the marketing screen and on
 // the marketing card, the main screen's report of the last command and the prestige progress beside
 // the player's stars, each in both themes and at the largest text size.
@@ -454,15 +444,15 @@ TEST_F(SmokeTest, ReleaseWeeksWeekReportAndPrestigeProgress) {
     gm.gameInfo.setPrestige(120);
     gm.gameInfo.refreshPrestige();
 
-    Movie& planned = stagedMovie(gm, player, "Night Train", MovieStage::Stage::Marketing, 3);
+    Movie& planned = test::stagedMovie(gm, player, "Night Train", MovieStage::Stage::Marketing, 3);
     planned.setGenre(MovieGenre::Genre::Comedy);
     Studio& rival = *gm.studioManager.getStudio(gm.movieManager.getMovie(*gm.movieManager.activeMovies.begin())->studioID);
-    stagedMovie(gm, rival, "Harbor Lights", MovieStage::Stage::Marketing, 2).addMarketingID(11);
-    Movie& playing = stagedMovie(gm, rival, "The Quiet Field", MovieStage::Stage::Release, 4);
+    test::stagedMovie(gm, rival, "Harbor Lights", MovieStage::Stage::Marketing, 2).addMarketingID(11);
+    Movie& playing = test::stagedMovie(gm, rival, "The Quiet Field", MovieStage::Stage::Release, 4);
     playing.setReleaseWeek(gm.gameInfo.week - 3);
 
     // The last command as the main screen tells it: one opening, a nomination, a win and a film gone.
-    Movie& opened = stagedMovie(gm, player, "Paper Moon", MovieStage::Stage::Release, 6);
+    Movie& opened = test::stagedMovie(gm, player, "Paper Moon", MovieStage::Stage::Release, 6);
     opened.setReleaseWeek(gm.gameInfo.week - 1);
     opened.addBoxOffice(14.25);
     Movie& gone = finishedMovie(gm, "Iron Harbor", gm.gameInfo.week - 7, 60, 0.03, 0.45, 38, 14);

@@ -3,8 +3,12 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <string>
 
+#include "core/GameManager.h"
 #include "core/Preferences.h"
+#include "movies/Movie.h"
+#include "studios/Studio.h"
 #include "ui/framework/Engine.h"
 
 namespace backlot::test {
@@ -33,5 +37,16 @@ struct WindowFixture : UiFixture {
     // After `settle` frames, saves the window as `name`.png in the screenshots folder.
     void shot(const QString& name, int settle);
 };
+
+// A new film of `studio` in `stage` with `weeksLeft`, added to the studio's list.
+inline Movie& stagedMovie(GameManager& gm, Studio& studio, const std::string& name, MovieStage::Stage stage,
+                          int weeksLeft) {
+    Movie* movie = gm.movieManager.createMovie(name);
+    movie->setStudioID(studio.studioID);
+    movie->updateStage(stage);
+    movie->setWeeksLeft(weeksLeft);
+    studio.addMovie(movie->movieID);
+    return *movie;
+}
 
 }  // namespace backlot::test
