@@ -1,6 +1,7 @@
 import QtQuick
 
-// One "caption ... value" line of a details panel; tappable when `link` is set.
+// One "caption ... value" line of a details panel; tappable when `link` is set. A value keeps at least
+// half the line before it wraps, and a long caption wraps beside it instead, so short figures stay whole.
 Item {
     id: row
     property string caption
@@ -8,6 +9,7 @@ Item {
     property bool link: false
     signal tapped()
     readonly property real ts: game.uiScale * game.textScale
+    readonly property real gap: Math.round(12 * game.uiScale)
     width: parent ? parent.width : 0
     implicitHeight: Math.max(label.implicitHeight, figure.implicitHeight)
 
@@ -15,6 +17,8 @@ Item {
         id: label
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
+        width: row.width - figure.width - row.gap
+        wrapMode: Text.WordWrap
         text: row.caption
         color: theme.subtext
         font.pixelSize: Math.round(14 * row.ts)
@@ -24,7 +28,7 @@ Item {
         objectName: "Value"
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.min(naturalWidth, row.width - label.implicitWidth - Math.round(12 * game.uiScale))
+        width: Math.min(naturalWidth, Math.max(row.width / 2, row.width - label.implicitWidth - row.gap))
         horizontalAlignment: Text.AlignRight
         text: row.value
         color: row.link ? theme.accent : theme.text
