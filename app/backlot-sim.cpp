@@ -53,8 +53,11 @@ struct Session {
 };
 
 // Without --seed a run is seeded from the system's entropy, so it still differs from run to run.
-void seedRandom(const std::optional<std::uint64_t>& seed) {
-    Rand::seed(seed ? *seed : WorldSeed::fresh());
+// Returns the seed used.
+std::uint64_t seedRandom(const std::optional<std::uint64_t>& seed) {
+    const std::uint64_t value = seed ? *seed : WorldSeed::fresh();
+    Rand::seed(value);
+    return value;
 }
 
 // One JSON document on its own line. Saved texts are not always UTF-8 (a save edited by hand), so a
@@ -101,7 +104,7 @@ int runNew(const NewOptions& o) {
         std::cerr << NewGame::OVERWRITE_WARNING << " (add --overwrite)\n";
         return EXIT_BAD_INPUT;
     }
-    seedRandom(o.seed);
+    gm.founding = Founding{.rules = Founding::Rules::Classic, .worldSeed = seedRandom(o.seed)};
     StudioLogo logo;
     logo.setName(o.studio);
     if (!NewGame::createGame(gm, logo, o.cash, o.save)) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/DefaultManager.h"
+#include "core/Founding.h"
 #include "core/GameInfo.h"
 #include "core/TaskManager.h"
 #include "core/ThreadManager.h"
@@ -58,6 +59,8 @@ public:
     FileManager fileManager;
     SaveManager saveManager;
     GameInfo gameInfo;
+    // The rule set and world seed chosen at founding; kept with the save beside the specified files.
+    Founding founding;
     DefaultManager defaultManager;
     AvatarManager avatarManager;
     NameManager nameManager;

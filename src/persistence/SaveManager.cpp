@@ -274,8 +274,17 @@ bool SaveManager::loadSave(const std::string& filename) {
     if (studio == nullptr) return fail(STUDIO_NOT_FOUND_ERROR);
     gm.gameInfo.setStudio(studio);
     loadNews(filename);
+    loadFounding(filename);
     setLoading(false);
     return true;
+}
+
+void SaveManager::loadFounding(const std::string& filename) {
+    // A save from before the file, or with a damaged one, is a Classic game of an unknown seed.
+    gm.founding = Founding{};
+    std::string text;
+    if (!readBeside(filename, Founding::FILE, text)) return;
+    if (std::optional<Founding> founding = Founding::parse(text)) gm.founding = *founding;
 }
 
 void SaveManager::loadNews(const std::string& filename) {
@@ -301,7 +310,9 @@ bool SaveManager::writeFiles(const std::string& filename) {
         return false;
     }
     const bool written = writeSave(filename, info, builtBody->view(),
-                                   {{GrossCausesFile::FILE, causes}, {NEWS_FILE, gm.news.text()}});
+                                   {{GrossCausesFile::FILE, causes},
+                                    {NEWS_FILE, gm.news.text()},
+                                    {Founding::FILE, gm.founding.text()}});
     lastSaveError = written ? std::string() : gm.fileManager.lastError();
     return written;
 }

@@ -193,6 +193,7 @@ private:
     // Fills the news feed from the save's news file: empty when the file is missing or damaged, which
     // costs the news but not the game.
     void loadNews(const std::string& filename);
+    void loadFounding(const std::string& filename);
     // The causes' file beside the save read into `text` (left empty without a readable one) and parsed
     // on a thread of its own: it needs no registry, so that runs while the registries load. Once
     // `moviesIn` is fulfilled, the thread finds the movies the file names too; a broken promise (a

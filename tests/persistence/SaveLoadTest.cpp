@@ -576,3 +576,29 @@ TEST_F(SaveLoadTest, ALoadedGamePlayingOnExplainsTheWeeksBeforeAndAfterTheLoad) 
         EXPECT_EQ(now.size(), movie->grossFactors.size()) << id;
     }
 }
+
+// The founding choices travel with the save in their own file; a save without it, or with a damaged one,
+// is a Classic game of seed 0, and the specified files are the same whatever the choices.
+TEST_F(SaveLoadTest, TheFoundingChoicesLoadFromTheirOwnFileWhichASaveMayLack) {
+    playAYearAndAHalf();
+    gm->founding = Founding{.rules = Founding::Rules::Contest, .worldSeed = 99};
+    ASSERT_TRUE(sm().saveFile());
+    const fs::path foundingFile = data / "SAVE_World" / std::string(Founding::FILE);
+    const std::string body = withoutTimestamp(readBytes(data / "SAVE_World" / "save.vrel"), "World");
+
+    gm->founding = Founding{};
+    ASSERT_TRUE(sm().loadSave("World")) << sm().errorStr;
+    EXPECT_EQ(gm->founding, (Founding{.rules = Founding::Rules::Contest, .worldSeed = 99}));
+
+    for (const char* damage : {"", "rules=Arcade\n"}) {
+        if (*damage == '\0')
+            fs::remove(foundingFile);
+        else
+            std::ofstream(foundingFile) << damage;
+        gm->founding.rules = Founding::Rules::Contest;
+        ASSERT_TRUE(sm().loadSave("World")) << sm().errorStr;
+        EXPECT_EQ(gm->founding, Founding{}) << damage;
+    }
+    ASSERT_TRUE(sm().saveFile());
+    EXPECT_EQ(withoutTimestamp(readBytes(data / "SAVE_World" / "save.vrel"), "World"), body);
+}

@@ -224,6 +224,7 @@ void NewGameScreen::createGame(bool overwrite) {
     creating = true;
     // Seeded as `backlot-sim new --seed` does, so that the same seed and choices found the same world.
     Rand::seed(*seed);
+    gm.founding = Founding{.rules = Founding::Rules::Classic, .worldSeed = *seed};
     popups.ShowPopup("Loading", "Creating Game", "Please wait while your game is setup");
     // The default data is handed over on the main loop, before the job reads it.
     gm.defaultManager.initializeDefaults();

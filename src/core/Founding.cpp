@@ -1,0 +1,64 @@
+#include "core/Founding.h"
+
+#include <array>
+#include <cctype>
+#include <charconv>
+
+#include <fmt/format.h>
+
+namespace backlot {
+
+namespace {
+
+constexpr std::array<std::string_view, 2> RULES_NAMES = {"Classic", "Contest"};
+
+bool sameLetters(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string_view Founding::rulesName(Rules rules) { return RULES_NAMES[static_cast<std::size_t>(rules)]; }
+
+std::optional<Founding::Rules> Founding::parseRules(std::string_view text) {
+    for (std::size_t i = 0; i < RULES_NAMES.size(); ++i) {
+        if (sameLetters(text, RULES_NAMES[i])) return static_cast<Rules>(i);
+    }
+    return std::nullopt;
+}
+
+std::string Founding::text() const {
+    return fmt::format("{}={}\n{}={}\n", RULES_KEY, rulesName(rules), SEED_KEY, worldSeed);
+}
+
+std::optional<Founding> Founding::parse(std::string_view text) {
+    Founding founding;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.empty()) continue;
+        const std::size_t eq = line.find('=');
+        if (eq == std::string_view::npos) return std::nullopt;
+        const std::string_view key = line.substr(0, eq);
+        const std::string_view value = line.substr(eq + 1);
+        if (key == RULES_KEY) {
+            const std::optional<Rules> rules = parseRules(value);
+            if (!rules) return std::nullopt;
+            founding.rules = *rules;
+        } else if (key == SEED_KEY) {
+            const char* last = value.data() + value.size();
+            const auto [ptr, ec] = std::from_chars(value.data(), last, founding.worldSeed);
+            if (ec != std::errc() || ptr != last || value.empty()) return std::nullopt;
+        }
+    }
+    return founding;
+}
+
+}  // namespace backlot

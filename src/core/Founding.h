@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace backlot {
+
+// What the player chose when founding the studio, beyond the specified game state: the rule set and
+// the world seed. It is kept in a file of its own beside the save's two files, so a save without it
+// is a Classic game whose seed is unknown (0).
+struct Founding {
+    static constexpr std::string_view FILE = "founding.vrel";
+
+    enum class Rules : std::int32_t { Classic, Contest };
+    static constexpr std::string_view RULES_KEY = "rules";
+    static constexpr std::string_view SEED_KEY = "seed";
+
+    Rules rules = Rules::Classic;
+    std::uint64_t worldSeed = 0;
+
+    static std::string_view rulesName(Rules rules);
+    // "classic" or "contest" in any case; none otherwise.
+    static std::optional<Rules> parseRules(std::string_view text);
+
+    // One "key=value" line per field, so later fields can join without breaking older readers.
+    std::string text() const;
+    // Unknown keys are skipped; a known key with a bad value, or a line without '=', makes the whole
+    // file unreadable (none).
+    static std::optional<Founding> parse(std::string_view text);
+
+    bool operator==(const Founding&) const = default;
+};
+
+}  // namespace backlot
