@@ -14,6 +14,7 @@
 #include "persistence/FileSystem.h"
 #include "persistence/FolderCommit.h"
 #include "persistence/Parser.h"
+#include "persistence/SaveFolderFiles.h"
 
 namespace backlot {
 
@@ -312,7 +313,7 @@ bool FileManager::saveFiles(const std::vector<std::pair<std::string, std::string
         const std::string name = filename.substr(slash + 1);
         const bool again = std::any_of(contents.begin(), contents.end(), [&](const auto& c) { return c.first == name; });
         if (!isValidPath(filename) || slash == std::string::npos || filename.substr(0, slash) != folder || again ||
-            name + std::string(TEMP_SUFFIX) == FolderCommit::JOURNAL)
+            !SaveFolderFiles::isOwn(name))
             return fail("Invalid file name " + filename);
         texts.emplace_back();
         if (!packed(text, compression, texts.back())) return fail("Cannot compress " + filename);

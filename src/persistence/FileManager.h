@@ -103,9 +103,10 @@ public:
     // `compression` is on). The text goes to a temporary file in the same folder, is flushed to disk
     // and then renamed over the old file, so an interrupted write leaves the old file whole.
     bool saveFile(const std::string& filename, const std::vector<std::string>& lines, bool compression) const;
-    // The files of one folder (not the data directory itself), each given as its whole text (line feeds
-    // included), written as one save (FolderCommit): afterwards the folder holds exactly these files,
-    // all new, or after a failure (false, reason in lastError()) all of its old ones. An unfinished
+    // The files of one save folder (not the data directory itself), each given as its whole text (line
+    // feeds included) under a name the game writes there (SaveFolderFiles), written as one save
+    // (FolderCommit): afterwards the folder holds exactly these of the game's files, all new, or after a
+    // failure (false, reason in lastError()) all of its old ones; the player's own files stay. An unfinished
     // save found in the folder first is finished or undone.
     bool saveFiles(const std::vector<std::pair<std::string, std::string_view>>& files, bool compression) const;
     // Finishes or undoes a save that was cut short in the folder, waiting up to `wait` for the data

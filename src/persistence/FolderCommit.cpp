@@ -10,6 +10,7 @@
 
 #include "persistence/FileManager.h"
 #include "persistence/FileSystem.h"
+#include "persistence/SaveFolderFiles.h"
 
 namespace backlot {
 
@@ -55,13 +56,22 @@ private:
     std::string& error;
 };
 
-// The names of the regular files directly in the folder.
-std::vector<std::string> filesIn(const std::string& folder) {
+// A name the game writes into a save folder, or the temporary of one.
+bool isOwnTemporary(std::string_view name) {
+    return name.ends_with(FileManager::TEMP_SUFFIX) &&
+           SaveFolderFiles::isOwn(name.substr(0, name.size() - FileManager::TEMP_SUFFIX.size()));
+}
+
+// The names of the files directly in the folder that the game wrote there: its own names and their
+// temporaries. Whatever else the folder holds is the player's, and no step here touches it.
+std::vector<std::string> ownFilesIn(const std::string& folder) {
     std::vector<std::string> names;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code typeError;
-        if (it->is_regular_file(typeError)) names.push_back(it->path().filename().string());
+        if (!it->is_regular_file(typeError)) continue;
+        std::string name = it->path().filename().string();
+        if (SaveFolderFiles::isOwn(name) || isOwnTemporary(name)) names.push_back(std::move(name));
     }
     return names;
 }
@@ -100,8 +110,8 @@ bool rollForward(Steps& steps, const std::string& folder, const std::vector<std:
         const std::string temp = pathIn(folder, tempName(name));
         if (fs::exists(temp, ec) && !steps.rename(temp, pathIn(folder, name))) return false;
     }
-    for (const std::string& file : filesIn(folder)) {
-        if (file == FolderCommit::JOURNAL || std::find(names.begin(), names.end(), file) != names.end()) continue;
+    for (const std::string& file : ownFilesIn(folder)) {
+        if (std::find(names.begin(), names.end(), file) != names.end()) continue;
         if (!steps.remove(pathIn(folder, file))) return false;
     }
     return steps.sync(folder) && steps.remove(pathIn(folder, FolderCommit::JOURNAL));
@@ -111,8 +121,8 @@ bool rollForward(Steps& steps, const std::string& folder, const std::vector<std:
 // taken for a committed save with missing temporaries.
 bool rollBack(Steps& steps, const std::string& folder) {
     if (!steps.remove(pathIn(folder, FolderCommit::JOURNAL))) return false;
-    for (const std::string& file : filesIn(folder))
-        if (file.ends_with(FileManager::TEMP_SUFFIX) && !steps.remove(pathIn(folder, file))) return false;
+    for (const std::string& file : ownFilesIn(folder))
+        if (isOwnTemporary(file) && !steps.remove(pathIn(folder, file))) return false;
     return true;
 }
 
@@ -136,9 +146,10 @@ bool FolderCommit::write(FileSystem& files, const std::string& folder,
 }
 
 bool FolderCommit::unfinished(const std::string& folder) {
-    const std::vector<std::string> names = filesIn(folder);
-    return std::any_of(names.begin(), names.end(),
-                       [](const std::string& name) { return name.ends_with(FileManager::TEMP_SUFFIX); });
+    std::error_code ec;
+    if (fs::is_regular_file(pathIn(folder, JOURNAL), ec)) return true;
+    const std::vector<std::string> names = ownFilesIn(folder);
+    return std::any_of(names.begin(), names.end(), isOwnTemporary);
 }
 
 bool FolderCommit::recover(FileSystem& files, const std::string& folder, std::string& error) {

@@ -16,6 +16,7 @@
 #include "persistence/GrossCausesFile.h"
 #include "persistence/LoadCheck.h"
 #include "persistence/Save.h"
+#include "persistence/SaveFolderFiles.h"
 #include "persistence/SectionLines.h"
 
 namespace backlot {
@@ -35,8 +36,8 @@ public:
     static constexpr std::string_view FOLDER_PREFIX = "SAVE_";
     static constexpr std::string_view AUTO_SAVE_SUFFIX = "_AutoSave";
     static constexpr std::string_view QUICK_SAVE_SUFFIX = "_QuickSave";
-    static constexpr std::string_view GAME_INFO_FILE = "gameInfo.vrel";
-    static constexpr std::string_view SAVE_FILE = "save.vrel";
+    static constexpr std::string_view GAME_INFO_FILE = SaveFolderFiles::GAME_INFO;
+    static constexpr std::string_view SAVE_FILE = SaveFolderFiles::BODY;
     // A game-state block is five lines, far shorter than this together.
     static constexpr std::size_t GAME_INFO_LINES = 5;
     static constexpr std::size_t MAX_GAME_INFO_BYTES = std::size_t{1} << 20;
@@ -45,13 +46,13 @@ public:
     static constexpr std::size_t MAX_SAVE_NAME_BYTES =
         255 - FOLDER_PREFIX.size() - std::max(AUTO_SAVE_SUFFIX.size(), QUICK_SAVE_SUFFIX.size());
     // The trade news of the last two years; a save without it loads with an empty feed.
-    static constexpr std::string_view NEWS_FILE = "news.vrel";
+    static constexpr std::string_view NEWS_FILE = SaveFolderFiles::NEWS;
     // Files of the old layout (version 0), one per registry beside gameInfo.vrel.
-    static constexpr std::string_view LEGACY_MOVIES_FILE = "movies.vrel";
-    static constexpr std::string_view LEGACY_STUDIOS_FILE = "studios.vrel";
-    static constexpr std::string_view LEGACY_PEOPLE_FILE = "people.vrel";
-    static constexpr std::string_view LEGACY_AWARDS_FILE = "awards.vrel";
-    static constexpr std::string_view LEGACY_FRANCHISES_FILE = "franchises.vrel";
+    static constexpr std::string_view LEGACY_MOVIES_FILE = SaveFolderFiles::LEGACY_MOVIES;
+    static constexpr std::string_view LEGACY_STUDIOS_FILE = SaveFolderFiles::LEGACY_STUDIOS;
+    static constexpr std::string_view LEGACY_PEOPLE_FILE = SaveFolderFiles::LEGACY_PEOPLE;
+    static constexpr std::string_view LEGACY_AWARDS_FILE = SaveFolderFiles::LEGACY_AWARDS;
+    static constexpr std::string_view LEGACY_FRANCHISES_FILE = SaveFolderFiles::LEGACY_FRANCHISES;
 
     // Progress texts of a load, in the order they appear.
     static constexpr std::string_view LOADING_STUDIOS = "Loading studios...";

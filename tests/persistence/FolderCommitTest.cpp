@@ -19,8 +19,9 @@ using Files = std::map<std::string, std::string>;
 
 namespace {
 
-// The old save has a file the new one lacks (explain.vrel) and the new one a file the old lacks.
-const Files OLD_SAVE = {{"gameInfo.vrel", "old info\n"}, {"save.vrel", "old body\n"}, {"explain.vrel", "old why\n"}};
+// The old save has a file the new one lacks (movies.vrel, of the oldest layout) and the new one a file
+// the old lacks.
+const Files OLD_SAVE = {{"gameInfo.vrel", "old info\n"}, {"save.vrel", "old body\n"}, {"movies.vrel", "old movies\n"}};
 const Files NEW_SAVE = {{"save.vrel", "new body\n"}, {"gameInfo.vrel", "new info\n"}, {"news.vrel", "new news\n"}};
 
 class FolderCommitTest : public ::testing::Test {
@@ -65,7 +66,7 @@ TEST_F(FolderCommitTest, ASaveFailedOrStoppedAtAnyStepLeavesTheOldOrTheNewFilesW
     test::FaultyFileSystem counting;
     fm->setFileSystem(counting);
     ASSERT_TRUE(saveNew(*fm));
-    ASSERT_EQ(folderFiles(), NEW_SAVE);  // the stale explain.vrel is gone, nothing temporary is left
+    ASSERT_EQ(folderFiles(), NEW_SAVE);  // the stale movies.vrel is gone, nothing temporary is left
     const int steps = counting.steps();
     ASSERT_GT(steps, 6);
 
@@ -123,7 +124,7 @@ TEST_F(FolderCommitTest, AFolderWithoutAWholeJournalKeepsItsFilesAndLosesItsTemp
 
 TEST_F(FolderCommitTest, AWholeJournalFinishesTheSaveItNames) {
     // Stopped after the first rename: save.vrel is already new, gameInfo.vrel still waits.
-    writeFolder({{"gameInfo.vrel", "old info\n"}, {"save.vrel", "new body\n"}, {"explain.vrel", "old why\n"},
+    writeFolder({{"gameInfo.vrel", "old info\n"}, {"save.vrel", "new body\n"}, {"movies.vrel", "old movies\n"},
                  {"gameInfo.vrel.tmp", "new info\n"},
                  {"commit.tmp", "backlot save commit 1\nsave.vrel\ngameInfo.vrel\nend\n"}});
     EXPECT_EQ(fm->directoryFiles("SAVE_Cut").size(), 3u);  // the journal and temporaries are not save files
@@ -136,6 +137,32 @@ TEST_F(FolderCommitTest, AWholeJournalFinishesTheSaveItNames) {
     EXPECT_EQ(folderFiles(), (Files{{"gameInfo.vrel", "info\n"}, {"save.vrel", "body\n"}}));
 }
 
+TEST_F(FolderCommitTest, SavesAndRepairsLeaveThePlayersOwnFilesAlone) {
+    // What a player keeps beside a save: a backup, notes, a temporary of their own editor.
+    const Files mine = {{"save.vrel.bak", "my backup\n"}, {"notes.txt", "week 73\n"}, {"draft.tmp", "mine\n"}};
+    const auto with = [&mine](Files files) {
+        files.insert(mine.begin(), mine.end());
+        return files;
+    };
+    const std::vector<std::pair<std::string, Files>> leftovers = {
+        {"no save cut short", {}},
+        {"temporaries only", {{"save.vrel.tmp", "new bo"}}},
+        {"a whole journal", {{"save.vrel.tmp", "new body\n"}, {"commit.tmp", "backlot save commit 1\nsave.vrel\nend\n"}}},
+    };
+    for (const auto& [label, extra] : leftovers) {
+        SCOPED_TRACE(label);
+        writeFolder(with(OLD_SAVE));
+        for (const auto& [name, text] : extra) std::ofstream(folder() / name, std::ios::binary) << text;
+        ASSERT_TRUE(fm->recoverFolder("SAVE_Cut")) << fm->lastError();
+        for (const auto& [name, text] : mine) EXPECT_EQ(folderFiles()[name], text) << name;
+        ASSERT_TRUE(saveNew(*fm)) << fm->lastError();
+        EXPECT_EQ(folderFiles(), with(NEW_SAVE));
+    }
+    // A folder of the player's own holds no save that was cut short.
+    writeFolder(mine);
+    EXPECT_FALSE(FolderCommit::unfinished(folder().string()));
+}
+
 TEST_F(FolderCommitTest, OnlyFilesOfOneFolderMakeASave) {
     writeFolder(OLD_SAVE);
     fs::create_directories(data / "SAVE_Other");
@@ -145,6 +172,7 @@ TEST_F(FolderCommitTest, OnlyFilesOfOneFolderMakeASave) {
         {"the data directory itself", {{"save.vrel", "x"}}},
         {"a name twice", {{"SAVE_Cut/save.vrel", "x"}, {"SAVE_Cut/save.vrel", "y"}}},
         {"the journal's name", {{"SAVE_Cut/save.vrel", "x"}, {"SAVE_Cut/commit", "y"}}},
+        {"a name the game does not write", {{"SAVE_Cut/save.vrel", "x"}, {"SAVE_Cut/notes.txt", "y"}}},
         {"outside", {{"SAVE_Cut/../save.vrel", "x"}}},
     };
     for (const auto& [label, list] : refused) {
