@@ -85,7 +85,9 @@ std::string journalText(const std::vector<std::pair<std::string, std::string_vie
     return text;
 }
 
-// The names a complete journal lists; none when it is missing, cut short or damaged.
+// The names a complete journal lists; none when it is missing, cut short or damaged. A journal is
+// damaged unless it lists at least one file, each once, each a name the game writes into a save folder
+// and each there as its temporary or as itself: anything else cannot be the journal of a save.
 std::optional<std::vector<std::string>> readJournal(const std::string& folder) {
     std::ifstream in(pathIn(folder, FolderCommit::JOURNAL), std::ios::binary);
     if (!in) return std::nullopt;
@@ -98,8 +100,12 @@ std::optional<std::vector<std::string>> readJournal(const std::string& folder) {
     if (lines.size() < 2 || lines.front() != FolderCommit::HEADER || lines.back() != FolderCommit::END)
         return std::nullopt;
     std::vector<std::string> names(lines.begin() + 1, lines.end() - 1);
-    if (!std::all_of(names.begin(), names.end(), [](const std::string& n) { return FileManager::isValidName(n); }))
-        return std::nullopt;
+    const auto listed = [&](const std::string& name) {
+        std::error_code ec;
+        return SaveFolderFiles::isOwn(name) && std::count(names.begin(), names.end(), name) == 1 &&
+               (fs::is_regular_file(pathIn(folder, tempName(name)), ec) || fs::is_regular_file(pathIn(folder, name), ec));
+    };
+    if (names.empty() || !std::all_of(names.begin(), names.end(), listed)) return std::nullopt;
     return names;
 }
 

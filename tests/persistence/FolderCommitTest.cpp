@@ -110,6 +110,14 @@ TEST_F(FolderCommitTest, AFolderWithoutAWholeJournalKeepsItsFilesAndLosesItsTemp
         {"no final line end", {{"save.vrel.tmp", "new body\n"}, {"commit.tmp", "backlot save commit 1\nsave.vrel\nend"}}},
         {"strange header", {{"save.vrel.tmp", "new body\n"}, {"commit.tmp", "commit 1\nsave.vrel\nend\n"}}},
         {"name outside the folder", {{"commit.tmp", "backlot save commit 1\n../../victim\nend\n"}}},
+        // Journals that are whole but cannot be a save's: the files they list are not those of a save.
+        {"no name", {{"save.vrel.tmp", "new body\n"}, {"commit.tmp", "backlot save commit 1\nend\n"}}},
+        {"a name the game does not write",
+         {{"save.vrel.tmp", "new body\n"}, {"commit.tmp", "backlot save commit 1\nsave.vrel\nnotes.txt\nend\n"}}},
+        {"a file neither there nor waiting",
+         {{"save.vrel.tmp", "new body\n"}, {"commit.tmp", "backlot save commit 1\nsave.vrel\nnews.vrel\nend\n"}}},
+        {"a name twice",
+         {{"save.vrel.tmp", "new body\n"}, {"commit.tmp", "backlot save commit 1\nsave.vrel\nsave.vrel\nend\n"}}},
     };
     for (const auto& [label, extra] : leftovers) {
         SCOPED_TRACE(label);
