@@ -56,6 +56,7 @@ public:
     // Whether `path` is one or more valid names joined with '/'.
     static bool isValidPath(std::string_view path);
 
+    // Whether the file is a regular file; a symlink is none, as the game reads no file through one.
     bool exists(const std::string& filename) const;
     bool directoryExists(const std::string& path) const;
     // Creates the folder and any missing parents; true when it exists afterwards.
@@ -66,8 +67,8 @@ public:
     // The names of the folders directly in the data directory whose names begin with `prefix`, with
     // the prefix removed, in sorted order.
     std::vector<std::string> getDirectories(std::string_view prefix) const;
-    // Every file at any depth in the folder, as paths relative to the data directory; unfinished
-    // writes (TEMP_SUFFIX) are not part of it.
+    // Every regular file at any depth in the folder, as paths relative to the data directory; unfinished
+    // writes (TEMP_SUFFIX) and symlinks are not part of it.
     std::vector<std::string> directoryFiles(const std::string& path) const;
     // The sum of the sizes of directoryFiles(path).
     std::uint64_t getSaveSize(const std::string& path) const;

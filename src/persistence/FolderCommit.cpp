@@ -4,9 +4,10 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "persistence/FileManager.h"
 #include "persistence/FileSystem.h"
@@ -68,8 +69,9 @@ std::vector<std::string> ownFilesIn(const std::string& folder) {
     std::vector<std::string> names;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        // Not a folder: a symlink or a FIFO of one of the game's names is removed or replaced as it is.
         std::error_code typeError;
-        if (!it->is_regular_file(typeError)) continue;
+        if (fs::is_directory(it->symlink_status(typeError)) || typeError) continue;
         std::string name = it->path().filename().string();
         if (SaveFolderFiles::isOwn(name) || isOwnTemporary(name)) names.push_back(std::move(name));
     }
@@ -85,16 +87,32 @@ std::string journalText(const std::vector<std::pair<std::string, std::string_vie
     return text;
 }
 
+// The journal's bytes, when it is a regular file that can be read.
+bool readJournalText(const std::string& path, std::string& text) {
+    const int fd = FileSystem::openRegular(path, O_RDONLY);
+    if (fd < 0) return false;
+    char buffer[4096];
+    bool ok = true;
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ok = false;
+            break;
+        }
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return ok;
+}
+
 // The names a complete journal lists; none when it is missing, cut short or damaged. A journal is
 // damaged unless it lists at least one file, each once, each a name the game writes into a save folder
 // and each there as its temporary or as itself: anything else cannot be the journal of a save.
 std::optional<std::vector<std::string>> readJournal(const std::string& folder) {
-    std::ifstream in(pathIn(folder, FolderCommit::JOURNAL), std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    const std::string text = bytes.str();
-    if (!text.ends_with('\n')) return std::nullopt;
+    std::string text;
+    if (!readJournalText(pathIn(folder, FolderCommit::JOURNAL), text) || !text.ends_with('\n')) return std::nullopt;
     std::vector<std::string_view> lines;
     FileManager::forEachLine(text, [&lines](std::string_view line) { lines.push_back(line); });
     if (lines.size() < 2 || lines.front() != FolderCommit::HEADER || lines.back() != FolderCommit::END)
@@ -102,8 +120,9 @@ std::optional<std::vector<std::string>> readJournal(const std::string& folder) {
     std::vector<std::string> names(lines.begin() + 1, lines.end() - 1);
     const auto listed = [&](const std::string& name) {
         std::error_code ec;
+        const auto regular = [&ec](const std::string& path) { return fs::is_regular_file(fs::symlink_status(path, ec)); };
         return SaveFolderFiles::isOwn(name) && std::count(names.begin(), names.end(), name) == 1 &&
-               (fs::is_regular_file(pathIn(folder, tempName(name)), ec) || fs::is_regular_file(pathIn(folder, name), ec));
+               (regular(pathIn(folder, tempName(name))) || regular(pathIn(folder, name)));
     };
     if (names.empty() || !std::all_of(names.begin(), names.end(), listed)) return std::nullopt;
     return names;
@@ -114,7 +133,8 @@ bool rollForward(Steps& steps, const std::string& folder, const std::vector<std:
     std::error_code ec;
     for (const std::string& name : names) {
         const std::string temp = pathIn(folder, tempName(name));
-        if (fs::exists(temp, ec) && !steps.rename(temp, pathIn(folder, name))) return false;
+        // A temporary that is not a regular file is not the game's writing: it is removed below.
+        if (fs::is_regular_file(fs::symlink_status(temp, ec)) && !steps.rename(temp, pathIn(folder, name))) return false;
     }
     for (const std::string& file : ownFilesIn(folder)) {
         if (std::find(names.begin(), names.end(), file) != names.end()) continue;
@@ -152,8 +172,10 @@ bool FolderCommit::write(FileSystem& files, const std::string& folder,
 }
 
 bool FolderCommit::unfinished(const std::string& folder) {
+    // A journal that is not a regular file is damage, to be removed like any other.
     std::error_code ec;
-    if (fs::is_regular_file(pathIn(folder, JOURNAL), ec)) return true;
+    const fs::file_status journal = fs::symlink_status(pathIn(folder, JOURNAL), ec);
+    if (fs::exists(journal) && !fs::is_directory(journal)) return true;
     const std::vector<std::string> names = ownFilesIn(folder);
     return std::any_of(names.begin(), names.end(), isOwnTemporary);
 }

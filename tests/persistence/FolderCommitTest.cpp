@@ -3,8 +3,14 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <iterator>
 #include <map>
 #include <sstream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "../ScratchDir.h"
 #include "FaultyFileSystem.h"
@@ -169,6 +175,44 @@ TEST_F(FolderCommitTest, SavesAndRepairsLeaveThePlayersOwnFilesAlone) {
     // A folder of the player's own holds no save that was cut short.
     writeFolder(mine);
     EXPECT_FALSE(FolderCommit::unfinished(folder().string()));
+}
+
+TEST_F(FolderCommitTest, SpecialFilesInASaveFolderNeitherHangTheGameNorLeadItOutside) {
+    // A FIFO for a journal, beside a temporary: the repair neither waits for a writer nor keeps it.
+    writeFolder(OLD_SAVE);
+    std::ofstream(folder() / "save.vrel.tmp") << "new body\n";
+    const std::string fifo = (folder() / "commit.tmp").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    auto repair = std::async(std::launch::async, [this] { return fm->recoverFolder("SAVE_Cut"); });
+    if (repair.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        ADD_FAILURE() << "the repair waits on the FIFO";
+        ::close(::open(fifo.c_str(), O_WRONLY | O_NONBLOCK));  // let it go
+    }
+    EXPECT_TRUE(repair.get()) << fm->lastError();
+    EXPECT_EQ(folderFiles(), OLD_SAVE);
+
+    // A dangling symlink where a temporary goes: the save writes a file of its own, not the link's target.
+    const fs::path outside = data / "outside.vrel";
+    writeFolder(OLD_SAVE);
+    fs::create_symlink(outside, folder() / "save.vrel.tmp");
+    ASSERT_TRUE(saveNew(*fm)) << fm->lastError();
+    EXPECT_FALSE(fs::exists(fs::symlink_status(outside)));
+    EXPECT_EQ(folderFiles(), NEW_SAVE);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder() / "save.vrel")));
+
+    // A save file that is a symlink to a file elsewhere is not read, and a save replaces the link only.
+    std::ofstream(outside) << "elsewhere\n";
+    writeFolder({{"gameInfo.vrel", "old info\n"}});
+    fs::create_symlink(outside, folder() / "save.vrel");
+    std::string text = "left over";
+    EXPECT_FALSE(fm->exists("SAVE_Cut/save.vrel"));
+    EXPECT_FALSE(fm->readText("SAVE_Cut/save.vrel", false, text));
+    EXPECT_EQ(text, "");
+    ASSERT_TRUE(saveNew(*fm)) << fm->lastError();
+    EXPECT_EQ(folderFiles(), NEW_SAVE);
+    EXPECT_EQ(folderFiles().at("save.vrel"), "new body\n");
+    std::ifstream in(outside);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "elsewhere\n");
 }
 
 TEST_F(FolderCommitTest, OnlyFilesOfOneFolderMakeASave) {
