@@ -47,7 +47,10 @@ std::optional<Save> SaveManager::getInfo(const std::string& saveName) const {
     if (!gm.fileManager.exists(file)) return std::nullopt;
     std::optional<Save> save = GameInfo::getInfo(readGameInfo(folder));
     if (!save) return std::nullopt;
+    // The folder is the save's identity: a copy of a save folder is a game of its own, listed, saved and
+    // auto-saved under the name its folder gives, whatever name its block stored.
     const FolderName parsed = parseFolderName(saveName);
+    save->saveName = parsed.saveName;
     save->autoSave = parsed.autoSave;
     save->quickSave = parsed.quickSave;
     save->saveSize = FileSize::ToSize(gm.fileManager.getSaveSize(folder), FileSize::SizeUnits::MB);

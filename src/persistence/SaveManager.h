@@ -105,7 +105,7 @@ public:
     // cut short where no other process is at work.
     void getSaves();
     // The summary of the save `saveName` (without SAVE_), or none when its gameInfo.vrel is missing
-    // or unreadable.
+    // or unreadable. Its name is the folder's (suffix removed), not the one its block stored.
     std::optional<Save> getInfo(const std::string& saveName) const;
     // Newest time stamp first.
     void sortSaves();

@@ -380,7 +380,7 @@ TEST_F(DamagedSaveTest, ReasonsFitTheDamageAndBlankLinesAreSkipped) {
     ASSERT_TRUE(load(info, toText(spaced))) << gm->saveManager.errorStr;
     EXPECT_EQ(gm->gameInfo.studio->getName(*gm), "Acme Studios");
     ASSERT_TRUE(gm->saveManager.getInfo("Case"));
-    EXPECT_EQ(gm->saveManager.getInfo("Case")->saveName, "Whole");
+    EXPECT_EQ(gm->saveManager.getInfo("Case")->saveName, "Case");  // the folder's name, not the stored one
 }
 
 // A game run up to the last week a save can hold stops there, and what it saves loads again: no value
@@ -403,7 +403,7 @@ TEST_F(DamagedSaveTest, TheCalendarStopsAtTheLastWeekASaveHolds) {
     const SimulationRun::Recap recap = SimulationRun::simulate(*gm, 5);
     EXPECT_EQ(recap.week, Limits::MAX_WEEK);
     ASSERT_TRUE(recap.autoSaved);
-    EXPECT_TRUE(gm->saveManager.loadSave(SaveManager::autoSaveName("Whole"))) << gm->saveManager.errorStr;
+    EXPECT_TRUE(gm->saveManager.loadSave(SaveManager::autoSaveName("Case"))) << gm->saveManager.errorStr;
     EXPECT_EQ(gm->gameInfo.week, Limits::MAX_WEEK);
 }
 
