@@ -8,6 +8,7 @@
 #include "core/CustomThread.h"
 #include "core/GameManager.h"
 #include "core/ParallelTasks.h"
+#include "core/TextCheck.h"
 #include "persistence/FileManager.h"
 #include "persistence/FileSize.h"
 #include "persistence/LoadCheck.h"
@@ -89,6 +90,14 @@ SaveManager::FolderName SaveManager::parseFolderName(std::string_view saveName) 
 bool SaveManager::isValidSaveName(std::string_view saveName) {
     // The bare name is checked too, so that "." and ".." are refused even though SAVE_.. is harmless.
     return FileManager::isValidName(saveName) && FileManager::isValidName(folderName(saveName));
+}
+
+bool SaveManager::canSaveAs(std::string_view saveName) {
+    // The game-state block holds the name as a field of its line: no separator of the line form in it.
+    constexpr std::string_view SEPARATORS = ",[]{}";
+    return isValidSaveName(saveName) && isValidSaveName(autoSaveName(saveName)) &&
+           isValidSaveName(quickSaveName(saveName)) && saveName.find_first_of(SEPARATORS) == std::string_view::npos &&
+           TextCheck::isText(saveName);
 }
 
 bool SaveManager::writeSave(const std::string& filename, std::string_view gameInfoText, std::string_view saveText,
@@ -208,6 +217,9 @@ bool SaveManager::loadSave(const std::string& filename) {
     clear();
     if (isValidSaveName(filename) && !gm.fileManager.recoverFolder(folderName(filename)))
         return fail(gm.fileManager.lastError());
+    // The game takes its name from the folder: one it could not save under again is refused now, not
+    // at its first auto-save.
+    if (isValidSaveName(filename) && !canSaveAs(parseFolderName(filename).saveName)) return fail(GENERAL_INFO_ERROR);
     const std::optional<Save> summary = getInfo(filename);
     if (!summary) {
         // A block that is there but unreadable is damaged, not missing.
@@ -247,11 +259,20 @@ bool SaveManager::loadSave(const std::string& filename) {
     };
     const std::array<Step, 5> steps = {{
         {LOADING_STUDIOS, STUDIOS_ERROR,
-         [&] { return gm.studioManager.addLoaded(std::move(studios)) && LoadCheck::hasStudios(gm); }},
+         [&] {
+             return gm.studioManager.addLoaded(std::move(studios)) && LoadCheck::hasStudios(gm) &&
+                    LoadCheck::studioNamesAreText(gm);
+         }},
         {LOADING_MOVIES, MOVIES_ERROR,
-         [&] { return gm.movieManager.addLoaded(std::move(movies)) && LoadCheck::hasMovies(gm); }},
+         [&] {
+             return gm.movieManager.addLoaded(std::move(movies)) && LoadCheck::hasMovies(gm) &&
+                    LoadCheck::movieNamesAreText(gm);
+         }},
         {LOADING_PEOPLE, PEOPLE_ERROR,
-         [&] { return gm.personManager.addLoaded(std::move(people)) && LoadCheck::hasPeople(gm); }},
+         [&] {
+             return gm.personManager.addLoaded(std::move(people)) && LoadCheck::hasPeople(gm) &&
+                    LoadCheck::personNamesAreText(gm);
+         }},
         {LOADING_AWARDS, AWARDS_ERROR, [&] { return gm.awardManager.addLoaded(std::move(awards)); }},
         {LOADING_FRANCHISES, FRANCHISES_ERROR,
          [&] { return gm.franchiseManager.addLoaded(std::move(franchises)) && LoadCheck::hasFranchises(gm); }},

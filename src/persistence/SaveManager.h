@@ -119,6 +119,9 @@ public:
     static FolderName parseFolderName(std::string_view saveName);
     // Whether `saveName` makes one folder name directly in the data directory.
     static bool isValidSaveName(std::string_view saveName);
+    // Whether a game of this name can be saved, auto-saved and quick-saved: each of its folder names is
+    // valid, and the name is text its game-state block holds as it is.
+    static bool canSaveAs(std::string_view saveName);
 
     // Writes the files of the save `filename` in the current layout from their whole texts: the folder
     // is created, then the files are written as one save (FileManager::saveFiles), so the folder holds
