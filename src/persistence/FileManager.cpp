@@ -208,6 +208,10 @@ bool FileManager::createDirectory(const std::string& path) const {
     return fail("Cannot create the folder " + fullPath(path) + ": " + ec.message());
 }
 
+bool FileManager::removeEmptyDirectory(const std::string& path) const {
+    return isValidPath(path) && (::rmdir(fullPath(path).c_str()) == 0 || errno == ENOENT);
+}
+
 bool FileManager::deleteDirectory(const std::string& path) const {
     if (!directoryExists(path)) return false;
     return exclusively(lockWait, [&] {

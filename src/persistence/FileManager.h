@@ -61,6 +61,8 @@ public:
     bool directoryExists(const std::string& path) const;
     // Creates the folder and any missing parents; true when it exists afterwards.
     bool createDirectory(const std::string& path) const;
+    // Removes the folder when it is empty; true when it is gone afterwards. The last error stays.
+    bool removeEmptyDirectory(const std::string& path) const;
     // False when the folder does not exist or another process keeps the data directory's lock; else
     // deletes it with everything in it.
     bool deleteDirectory(const std::string& path) const;

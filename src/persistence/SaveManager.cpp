@@ -104,12 +104,17 @@ bool SaveManager::writeSave(const std::string& filename, std::string_view gameIn
                             const std::vector<std::pair<std::string_view, std::string_view>>& beside) const {
     if (!isValidSaveName(filename)) return false;
     const std::string folder = folderName(filename);
+    const bool existed = gm.fileManager.directoryExists(folder);
     if (!gm.fileManager.createDirectory(folder)) return false;
     std::vector<std::pair<std::string, std::string_view>> files;
     for (const auto& [name, text] : beside) files.emplace_back(folder + "/" + std::string(name), text);
     files.emplace_back(folder + "/" + std::string(SAVE_FILE), saveText);
     files.emplace_back(folder + "/" + std::string(GAME_INFO_FILE), gameInfoText);
-    return gm.fileManager.saveFiles(files, useCompression);
+    const bool saved = gm.fileManager.saveFiles(files, useCompression);
+    // A first save that failed takes its folder away again, so that no empty folder is left to hold
+    // the name as if a game were saved there.
+    if (!saved && !existed) gm.fileManager.removeEmptyDirectory(folder);
+    return saved;
 }
 
 bool SaveManager::readSaveLines(const std::string& filename, std::int32_t version, SaveLines& out) const {

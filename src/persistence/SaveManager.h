@@ -125,7 +125,8 @@ public:
 
     // Writes the files of the save `filename` in the current layout from their whole texts: the folder
     // is created, then the files are written as one save (FileManager::saveFiles), so the folder holds
-    // either all of the new files or, after a failure, all of the old ones. The files `beside` the two of
+    // either all of the new files or, after a failure, all of the old ones (and a folder created for the
+    // save is gone again). The files `beside` the two of
     // the game (name in the folder, text), the causes of the grosses and the news, are part of it.
     bool writeSave(const std::string& filename, std::string_view gameInfoText, std::string_view saveText,
                    const std::vector<std::pair<std::string_view, std::string_view>>& beside = {}) const;
