@@ -47,6 +47,10 @@ bool isControl(std::uint32_t code) { return code < 0x20 || (code >= 0x7F && code
 
 TextCheck::Fault TextCheck::find(std::string_view text) {
     if (text.find_first_of(RESERVED) != std::string_view::npos) return Fault::Reserved;
+    return textFault(text);
+}
+
+TextCheck::Fault TextCheck::textFault(std::string_view text) {
     bool control = false;
     while (!text.empty()) {
         std::uint32_t code = 0;

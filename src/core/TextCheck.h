@@ -16,10 +16,17 @@ struct TextCheck {
 
     // The first fault of `text`, looked for in the order of the enumeration.
     static Fault find(std::string_view text);
+    // Whether `text` is UTF-8 without control characters (reserved characters are not looked for): what
+    // a name read from a save must be to be shown and saved again as it is.
+    static bool isText(std::string_view text) { return textFault(text) == Fault::None; }
     // What is wrong, for the texts of one kind ("Studio names"): empty for Fault::None.
     static std::string message(std::string_view kind, Fault fault);
     // Both at once: empty when `text` can be saved.
     static std::string check(std::string_view kind, std::string_view text) { return message(kind, find(text)); }
+
+private:
+    // Fault::Encoding, Fault::Control or Fault::None.
+    static Fault textFault(std::string_view text);
 };
 
 }  // namespace backlot

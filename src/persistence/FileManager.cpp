@@ -14,6 +14,7 @@
 #include "persistence/FileSystem.h"
 #include "persistence/FolderCommit.h"
 #include "persistence/Parser.h"
+#include "persistence/SaveFolderFiles.h"
 
 namespace backlot {
 
@@ -108,7 +109,7 @@ bool gzipDecompress(std::string_view input, std::string& output, std::size_t hea
 
 // The whole file, or its first `maxBytes` when it is longer.
 bool readWholeFile(const std::string& path, std::string& data, std::size_t maxBytes = SIZE_MAX) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = FileSystem::openRegular(path, O_RDONLY);
     if (fd < 0) return false;
     // Read straight into a buffer of the file's size, growing it only if the file grew meanwhile.
     struct stat info {};
@@ -190,7 +191,7 @@ std::string FileManager::fullPath(std::string_view relative) const {
 
 bool FileManager::exists(const std::string& filename) const {
     std::error_code ec;
-    return isValidPath(filename) && fs::is_regular_file(fullPath(filename), ec);
+    return isValidPath(filename) && fs::is_regular_file(fs::symlink_status(fullPath(filename), ec));
 }
 
 bool FileManager::directoryExists(const std::string& path) const {
@@ -205,6 +206,10 @@ bool FileManager::createDirectory(const std::string& path) const {
     std::error_code typeError;
     if (fs::is_directory(fullPath(path), typeError)) return true;
     return fail("Cannot create the folder " + fullPath(path) + ": " + ec.message());
+}
+
+bool FileManager::removeEmptyDirectory(const std::string& path) const {
+    return isValidPath(path) && (::rmdir(fullPath(path).c_str()) == 0 || errno == ENOENT);
 }
 
 bool FileManager::deleteDirectory(const std::string& path) const {
@@ -239,7 +244,7 @@ std::vector<std::string> FileManager::directoryFiles(const std::string& path) co
     for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
          !ec && it != end; it.increment(ec)) {
         std::error_code typeError;
-        if (!it->is_regular_file(typeError)) continue;
+        if (!fs::is_regular_file(it->symlink_status(typeError))) continue;
         const std::string relative = it->path().lexically_relative(folder).generic_string();
         if (relative.ends_with(TEMP_SUFFIX)) continue;
         files.push_back(path + "/" + relative);
@@ -312,7 +317,7 @@ bool FileManager::saveFiles(const std::vector<std::pair<std::string, std::string
         const std::string name = filename.substr(slash + 1);
         const bool again = std::any_of(contents.begin(), contents.end(), [&](const auto& c) { return c.first == name; });
         if (!isValidPath(filename) || slash == std::string::npos || filename.substr(0, slash) != folder || again ||
-            name + std::string(TEMP_SUFFIX) == FolderCommit::JOURNAL)
+            !SaveFolderFiles::isOwn(name))
             return fail("Invalid file name " + filename);
         texts.emplace_back();
         if (!packed(text, compression, texts.back())) return fail("Cannot compress " + filename);

@@ -56,18 +56,21 @@ public:
     // Whether `path` is one or more valid names joined with '/'.
     static bool isValidPath(std::string_view path);
 
+    // Whether the file is a regular file; a symlink is none, as the game reads no file through one.
     bool exists(const std::string& filename) const;
     bool directoryExists(const std::string& path) const;
     // Creates the folder and any missing parents; true when it exists afterwards.
     bool createDirectory(const std::string& path) const;
+    // Removes the folder when it is empty; true when it is gone afterwards. The last error stays.
+    bool removeEmptyDirectory(const std::string& path) const;
     // False when the folder does not exist or another process keeps the data directory's lock; else
     // deletes it with everything in it.
     bool deleteDirectory(const std::string& path) const;
     // The names of the folders directly in the data directory whose names begin with `prefix`, with
     // the prefix removed, in sorted order.
     std::vector<std::string> getDirectories(std::string_view prefix) const;
-    // Every file at any depth in the folder, as paths relative to the data directory; unfinished
-    // writes (TEMP_SUFFIX) are not part of it.
+    // Every regular file at any depth in the folder, as paths relative to the data directory; unfinished
+    // writes (TEMP_SUFFIX) and symlinks are not part of it.
     std::vector<std::string> directoryFiles(const std::string& path) const;
     // The sum of the sizes of directoryFiles(path).
     std::uint64_t getSaveSize(const std::string& path) const;
@@ -103,9 +106,10 @@ public:
     // `compression` is on). The text goes to a temporary file in the same folder, is flushed to disk
     // and then renamed over the old file, so an interrupted write leaves the old file whole.
     bool saveFile(const std::string& filename, const std::vector<std::string>& lines, bool compression) const;
-    // The files of one folder (not the data directory itself), each given as its whole text (line feeds
-    // included), written as one save (FolderCommit): afterwards the folder holds exactly these files,
-    // all new, or after a failure (false, reason in lastError()) all of its old ones. An unfinished
+    // The files of one save folder (not the data directory itself), each given as its whole text (line
+    // feeds included) under a name the game writes there (SaveFolderFiles), written as one save
+    // (FolderCommit): afterwards the folder holds exactly these of the game's files, all new, or after a
+    // failure (false, reason in lastError()) all of its old ones; the player's own files stay. An unfinished
     // save found in the folder first is finished or undone.
     bool saveFiles(const std::vector<std::pair<std::string, std::string_view>>& files, bool compression) const;
     // Finishes or undoes a save that was cut short in the folder, waiting up to `wait` for the data

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace backlot {
@@ -27,7 +28,7 @@ bool writeAll(int fd, std::string_view data) {
 class PosixFileSystem final : public FileSystem {
 public:
     bool writeFile(const std::string& path, std::string_view data) override {
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        const int fd = openRegular(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (fd < 0) return false;
         const bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
         const int savedErrno = errno;
@@ -91,6 +92,24 @@ bool FileSystem::writeFiles(const std::vector<std::pair<std::string, std::string
         return false;
     }
     return true;
+}
+
+int FileSystem::openRegular(const std::string& path, int flags, unsigned mode) {
+    const int fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, static_cast<mode_t>(mode));
+    if (fd < 0) return -1;
+    struct stat info {};
+    int status = -1;
+    if (::fstat(fd, &info) == 0) {
+        if (S_ISREG(info.st_mode))
+            status = ::fcntl(fd, F_GETFL);
+        else
+            errno = EINVAL;
+    }
+    if (status >= 0 && ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) == 0) return fd;
+    const int reason = errno;
+    ::close(fd);
+    errno = reason;
+    return -1;
 }
 
 FileSystem& FileSystem::posix() {

@@ -29,6 +29,12 @@ public:
 
     // The real file system; it keeps no state, so every FileManager shares it.
     static FileSystem& posix();
+
+    // Opens the file with `flags` (open(2)'s) for the game's own reading or writing: a symlink is not
+    // followed, and a FIFO or device is not waited on. Gives -1 with errno set (EINVAL for a file that
+    // is not a regular one), and nothing left open, unless it is a regular file; the descriptor given
+    // back blocks again as usual.
+    static int openRegular(const std::string& path, int flags, unsigned mode = 0);
 };
 
 }  // namespace backlot

@@ -4,12 +4,14 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "persistence/FileManager.h"
 #include "persistence/FileSystem.h"
+#include "persistence/SaveFolderFiles.h"
 
 namespace backlot {
 
@@ -55,13 +57,23 @@ private:
     std::string& error;
 };
 
-// The names of the regular files directly in the folder.
-std::vector<std::string> filesIn(const std::string& folder) {
+// A name the game writes into a save folder, or the temporary of one.
+bool isOwnTemporary(std::string_view name) {
+    return name.ends_with(FileManager::TEMP_SUFFIX) &&
+           SaveFolderFiles::isOwn(name.substr(0, name.size() - FileManager::TEMP_SUFFIX.size()));
+}
+
+// The names of the files directly in the folder that the game wrote there: its own names and their
+// temporaries. Whatever else the folder holds is the player's, and no step here touches it.
+std::vector<std::string> ownFilesIn(const std::string& folder) {
     std::vector<std::string> names;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        // Not a folder: a symlink or a FIFO of one of the game's names is removed or replaced as it is.
         std::error_code typeError;
-        if (it->is_regular_file(typeError)) names.push_back(it->path().filename().string());
+        if (fs::is_directory(it->symlink_status(typeError)) || typeError) continue;
+        std::string name = it->path().filename().string();
+        if (SaveFolderFiles::isOwn(name) || isOwnTemporary(name)) names.push_back(std::move(name));
     }
     return names;
 }
@@ -75,21 +87,44 @@ std::string journalText(const std::vector<std::pair<std::string, std::string_vie
     return text;
 }
 
-// The names a complete journal lists; none when it is missing, cut short or damaged.
+// The journal's bytes, when it is a regular file that can be read.
+bool readJournalText(const std::string& path, std::string& text) {
+    const int fd = FileSystem::openRegular(path, O_RDONLY);
+    if (fd < 0) return false;
+    char buffer[4096];
+    bool ok = true;
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ok = false;
+            break;
+        }
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return ok;
+}
+
+// The names a complete journal lists; none when it is missing, cut short or damaged. A journal is
+// damaged unless it lists at least one file, each once, each a name the game writes into a save folder
+// and each there as its temporary or as itself: anything else cannot be the journal of a save.
 std::optional<std::vector<std::string>> readJournal(const std::string& folder) {
-    std::ifstream in(pathIn(folder, FolderCommit::JOURNAL), std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    const std::string text = bytes.str();
-    if (!text.ends_with('\n')) return std::nullopt;
+    std::string text;
+    if (!readJournalText(pathIn(folder, FolderCommit::JOURNAL), text) || !text.ends_with('\n')) return std::nullopt;
     std::vector<std::string_view> lines;
     FileManager::forEachLine(text, [&lines](std::string_view line) { lines.push_back(line); });
     if (lines.size() < 2 || lines.front() != FolderCommit::HEADER || lines.back() != FolderCommit::END)
         return std::nullopt;
     std::vector<std::string> names(lines.begin() + 1, lines.end() - 1);
-    if (!std::all_of(names.begin(), names.end(), [](const std::string& n) { return FileManager::isValidName(n); }))
-        return std::nullopt;
+    const auto listed = [&](const std::string& name) {
+        std::error_code ec;
+        const auto regular = [&ec](const std::string& path) { return fs::is_regular_file(fs::symlink_status(path, ec)); };
+        return SaveFolderFiles::isOwn(name) && std::count(names.begin(), names.end(), name) == 1 &&
+               (regular(pathIn(folder, tempName(name))) || regular(pathIn(folder, name)));
+    };
+    if (names.empty() || !std::all_of(names.begin(), names.end(), listed)) return std::nullopt;
     return names;
 }
 
@@ -98,10 +133,11 @@ bool rollForward(Steps& steps, const std::string& folder, const std::vector<std:
     std::error_code ec;
     for (const std::string& name : names) {
         const std::string temp = pathIn(folder, tempName(name));
-        if (fs::exists(temp, ec) && !steps.rename(temp, pathIn(folder, name))) return false;
+        // A temporary that is not a regular file is not the game's writing: it is removed below.
+        if (fs::is_regular_file(fs::symlink_status(temp, ec)) && !steps.rename(temp, pathIn(folder, name))) return false;
     }
-    for (const std::string& file : filesIn(folder)) {
-        if (file == FolderCommit::JOURNAL || std::find(names.begin(), names.end(), file) != names.end()) continue;
+    for (const std::string& file : ownFilesIn(folder)) {
+        if (std::find(names.begin(), names.end(), file) != names.end()) continue;
         if (!steps.remove(pathIn(folder, file))) return false;
     }
     return steps.sync(folder) && steps.remove(pathIn(folder, FolderCommit::JOURNAL));
@@ -111,8 +147,8 @@ bool rollForward(Steps& steps, const std::string& folder, const std::vector<std:
 // taken for a committed save with missing temporaries.
 bool rollBack(Steps& steps, const std::string& folder) {
     if (!steps.remove(pathIn(folder, FolderCommit::JOURNAL))) return false;
-    for (const std::string& file : filesIn(folder))
-        if (file.ends_with(FileManager::TEMP_SUFFIX) && !steps.remove(pathIn(folder, file))) return false;
+    for (const std::string& file : ownFilesIn(folder))
+        if (isOwnTemporary(file) && !steps.remove(pathIn(folder, file))) return false;
     return true;
 }
 
@@ -136,9 +172,12 @@ bool FolderCommit::write(FileSystem& files, const std::string& folder,
 }
 
 bool FolderCommit::unfinished(const std::string& folder) {
-    const std::vector<std::string> names = filesIn(folder);
-    return std::any_of(names.begin(), names.end(),
-                       [](const std::string& name) { return name.ends_with(FileManager::TEMP_SUFFIX); });
+    // A journal that is not a regular file is damage, to be removed like any other.
+    std::error_code ec;
+    const fs::file_status journal = fs::symlink_status(pathIn(folder, JOURNAL), ec);
+    if (fs::exists(journal) && !fs::is_directory(journal)) return true;
+    const std::vector<std::string> names = ownFilesIn(folder);
+    return std::any_of(names.begin(), names.end(), isOwnTemporary);
 }
 
 bool FolderCommit::recover(FileSystem& files, const std::string& folder, std::string& error) {

@@ -124,6 +124,8 @@ bool readEntry(std::string_view entry, bool first, bool& relative, GrossFactors&
     } else if (first) {
         f.week = 0;
         relative = true;
+    } else if (f.week == INT32_MAX) {
+        return false;  // no week comes after the last
     } else {
         ++f.week;
     }

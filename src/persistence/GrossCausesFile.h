@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "persistence/SaveFolderFiles.h"
 #include "simulation/GrossFactors.h"
 #include "simulation/MarketWeek.h"
 
@@ -28,7 +29,7 @@ class MovieManager;
 // after the entry before (the first: the movie's release week), unless the entry starts with "week:".
 class GrossCausesFile {
 public:
-    static constexpr std::string_view FILE = "grossCauses.vrel";
+    static constexpr std::string_view FILE = SaveFolderFiles::GROSS_CAUSES;
 
     static std::string text(const GameManager& gameManager);
     // The text in pieces that can be built side by side and joined in order: the head (factor keys and

@@ -17,6 +17,11 @@ struct LoadCheck {
     static bool hasMovies(const GameManager& gm);
     static bool hasPeople(const GameManager& gm);
     static bool hasFranchises(const GameManager& gm);
+    // Every studio, movie and person name is UTF-8 without control characters, as a name typed in the
+    // game must be: one that is not would be shown garbled and saved again as it is.
+    static bool studioNamesAreText(const GameManager& gm);
+    static bool movieNamesAreText(const GameManager& gm);
+    static bool personNamesAreText(const GameManager& gm);
 
     // The identifiers the rebuild found no record for, by the registry whose load reports them: each
     // belongs to the first registry, in loading order (studios, movies, people, awards, franchises),

@@ -8,6 +8,7 @@
 #include "core/CustomThread.h"
 #include "core/GameManager.h"
 #include "core/ParallelTasks.h"
+#include "core/TextCheck.h"
 #include "persistence/FileManager.h"
 #include "persistence/FileSize.h"
 #include "persistence/LoadCheck.h"
@@ -47,7 +48,10 @@ std::optional<Save> SaveManager::getInfo(const std::string& saveName) const {
     if (!gm.fileManager.exists(file)) return std::nullopt;
     std::optional<Save> save = GameInfo::getInfo(readGameInfo(folder));
     if (!save) return std::nullopt;
+    // The folder is the save's identity: a copy of a save folder is a game of its own, listed, saved and
+    // auto-saved under the name its folder gives, whatever name its block stored.
     const FolderName parsed = parseFolderName(saveName);
+    save->saveName = parsed.saveName;
     save->autoSave = parsed.autoSave;
     save->quickSave = parsed.quickSave;
     save->saveSize = FileSize::ToSize(gm.fileManager.getSaveSize(folder), FileSize::SizeUnits::MB);
@@ -88,16 +92,29 @@ bool SaveManager::isValidSaveName(std::string_view saveName) {
     return FileManager::isValidName(saveName) && FileManager::isValidName(folderName(saveName));
 }
 
+bool SaveManager::canSaveAs(std::string_view saveName) {
+    // The game-state block holds the name as a field of its line: no separator of the line form in it.
+    constexpr std::string_view SEPARATORS = ",[]{}";
+    return isValidSaveName(saveName) && isValidSaveName(autoSaveName(saveName)) &&
+           isValidSaveName(quickSaveName(saveName)) && saveName.find_first_of(SEPARATORS) == std::string_view::npos &&
+           TextCheck::isText(saveName);
+}
+
 bool SaveManager::writeSave(const std::string& filename, std::string_view gameInfoText, std::string_view saveText,
                             const std::vector<std::pair<std::string_view, std::string_view>>& beside) const {
     if (!isValidSaveName(filename)) return false;
     const std::string folder = folderName(filename);
+    const bool existed = gm.fileManager.directoryExists(folder);
     if (!gm.fileManager.createDirectory(folder)) return false;
     std::vector<std::pair<std::string, std::string_view>> files;
     for (const auto& [name, text] : beside) files.emplace_back(folder + "/" + std::string(name), text);
     files.emplace_back(folder + "/" + std::string(SAVE_FILE), saveText);
     files.emplace_back(folder + "/" + std::string(GAME_INFO_FILE), gameInfoText);
-    return gm.fileManager.saveFiles(files, useCompression);
+    const bool saved = gm.fileManager.saveFiles(files, useCompression);
+    // A first save that failed takes its folder away again, so that no empty folder is left to hold
+    // the name as if a game were saved there.
+    if (!saved && !existed) gm.fileManager.removeEmptyDirectory(folder);
+    return saved;
 }
 
 bool SaveManager::readSaveLines(const std::string& filename, std::int32_t version, SaveLines& out) const {
@@ -205,6 +222,9 @@ bool SaveManager::loadSave(const std::string& filename) {
     clear();
     if (isValidSaveName(filename) && !gm.fileManager.recoverFolder(folderName(filename)))
         return fail(gm.fileManager.lastError());
+    // The game takes its name from the folder: one it could not save under again is refused now, not
+    // at its first auto-save.
+    if (isValidSaveName(filename) && !canSaveAs(parseFolderName(filename).saveName)) return fail(GENERAL_INFO_ERROR);
     const std::optional<Save> summary = getInfo(filename);
     if (!summary) {
         // A block that is there but unreadable is damaged, not missing.
@@ -244,11 +264,20 @@ bool SaveManager::loadSave(const std::string& filename) {
     };
     const std::array<Step, 5> steps = {{
         {LOADING_STUDIOS, STUDIOS_ERROR,
-         [&] { return gm.studioManager.addLoaded(std::move(studios)) && LoadCheck::hasStudios(gm); }},
+         [&] {
+             return gm.studioManager.addLoaded(std::move(studios)) && LoadCheck::hasStudios(gm) &&
+                    LoadCheck::studioNamesAreText(gm);
+         }},
         {LOADING_MOVIES, MOVIES_ERROR,
-         [&] { return gm.movieManager.addLoaded(std::move(movies)) && LoadCheck::hasMovies(gm); }},
+         [&] {
+             return gm.movieManager.addLoaded(std::move(movies)) && LoadCheck::hasMovies(gm) &&
+                    LoadCheck::movieNamesAreText(gm);
+         }},
         {LOADING_PEOPLE, PEOPLE_ERROR,
-         [&] { return gm.personManager.addLoaded(std::move(people)) && LoadCheck::hasPeople(gm); }},
+         [&] {
+             return gm.personManager.addLoaded(std::move(people)) && LoadCheck::hasPeople(gm) &&
+                    LoadCheck::personNamesAreText(gm);
+         }},
         {LOADING_AWARDS, AWARDS_ERROR, [&] { return gm.awardManager.addLoaded(std::move(awards)); }},
         {LOADING_FRANCHISES, FRANCHISES_ERROR,
          [&] { return gm.franchiseManager.addLoaded(std::move(franchises)) && LoadCheck::hasFranchises(gm); }},

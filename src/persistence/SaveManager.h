@@ -16,6 +16,7 @@
 #include "persistence/GrossCausesFile.h"
 #include "persistence/LoadCheck.h"
 #include "persistence/Save.h"
+#include "persistence/SaveFolderFiles.h"
 #include "persistence/SectionLines.h"
 
 namespace backlot {
@@ -35,8 +36,8 @@ public:
     static constexpr std::string_view FOLDER_PREFIX = "SAVE_";
     static constexpr std::string_view AUTO_SAVE_SUFFIX = "_AutoSave";
     static constexpr std::string_view QUICK_SAVE_SUFFIX = "_QuickSave";
-    static constexpr std::string_view GAME_INFO_FILE = "gameInfo.vrel";
-    static constexpr std::string_view SAVE_FILE = "save.vrel";
+    static constexpr std::string_view GAME_INFO_FILE = SaveFolderFiles::GAME_INFO;
+    static constexpr std::string_view SAVE_FILE = SaveFolderFiles::BODY;
     // A game-state block is five lines, far shorter than this together.
     static constexpr std::size_t GAME_INFO_LINES = 5;
     static constexpr std::size_t MAX_GAME_INFO_BYTES = std::size_t{1} << 20;
@@ -45,13 +46,13 @@ public:
     static constexpr std::size_t MAX_SAVE_NAME_BYTES =
         255 - FOLDER_PREFIX.size() - std::max(AUTO_SAVE_SUFFIX.size(), QUICK_SAVE_SUFFIX.size());
     // The trade news of the last two years; a save without it loads with an empty feed.
-    static constexpr std::string_view NEWS_FILE = "news.vrel";
+    static constexpr std::string_view NEWS_FILE = SaveFolderFiles::NEWS;
     // Files of the old layout (version 0), one per registry beside gameInfo.vrel.
-    static constexpr std::string_view LEGACY_MOVIES_FILE = "movies.vrel";
-    static constexpr std::string_view LEGACY_STUDIOS_FILE = "studios.vrel";
-    static constexpr std::string_view LEGACY_PEOPLE_FILE = "people.vrel";
-    static constexpr std::string_view LEGACY_AWARDS_FILE = "awards.vrel";
-    static constexpr std::string_view LEGACY_FRANCHISES_FILE = "franchises.vrel";
+    static constexpr std::string_view LEGACY_MOVIES_FILE = SaveFolderFiles::LEGACY_MOVIES;
+    static constexpr std::string_view LEGACY_STUDIOS_FILE = SaveFolderFiles::LEGACY_STUDIOS;
+    static constexpr std::string_view LEGACY_PEOPLE_FILE = SaveFolderFiles::LEGACY_PEOPLE;
+    static constexpr std::string_view LEGACY_AWARDS_FILE = SaveFolderFiles::LEGACY_AWARDS;
+    static constexpr std::string_view LEGACY_FRANCHISES_FILE = SaveFolderFiles::LEGACY_FRANCHISES;
 
     // Progress texts of a load, in the order they appear.
     static constexpr std::string_view LOADING_STUDIOS = "Loading studios...";
@@ -104,7 +105,7 @@ public:
     // cut short where no other process is at work.
     void getSaves();
     // The summary of the save `saveName` (without SAVE_), or none when its gameInfo.vrel is missing
-    // or unreadable.
+    // or unreadable. Its name is the folder's (suffix removed), not the one its block stored.
     std::optional<Save> getInfo(const std::string& saveName) const;
     // Newest time stamp first.
     void sortSaves();
@@ -118,10 +119,14 @@ public:
     static FolderName parseFolderName(std::string_view saveName);
     // Whether `saveName` makes one folder name directly in the data directory.
     static bool isValidSaveName(std::string_view saveName);
+    // Whether a game of this name can be saved, auto-saved and quick-saved: each of its folder names is
+    // valid, and the name is text its game-state block holds as it is.
+    static bool canSaveAs(std::string_view saveName);
 
     // Writes the files of the save `filename` in the current layout from their whole texts: the folder
     // is created, then the files are written as one save (FileManager::saveFiles), so the folder holds
-    // either all of the new files or, after a failure, all of the old ones. The files `beside` the two of
+    // either all of the new files or, after a failure, all of the old ones (and a folder created for the
+    // save is gone again). The files `beside` the two of
     // the game (name in the folder, text), the causes of the grosses and the news, are part of it.
     bool writeSave(const std::string& filename, std::string_view gameInfoText, std::string_view saveText,
                    const std::vector<std::pair<std::string_view, std::string_view>>& beside = {}) const;

@@ -380,7 +380,60 @@ TEST_F(DamagedSaveTest, ReasonsFitTheDamageAndBlankLinesAreSkipped) {
     ASSERT_TRUE(load(info, toText(spaced))) << gm->saveManager.errorStr;
     EXPECT_EQ(gm->gameInfo.studio->getName(*gm), "Acme Studios");
     ASSERT_TRUE(gm->saveManager.getInfo("Case"));
-    EXPECT_EQ(gm->saveManager.getInfo("Case")->saveName, "Whole");
+    EXPECT_EQ(gm->saveManager.getInfo("Case")->saveName, "Case");  // the folder's name, not the stored one
+}
+
+// A save that loads must save again: its folder's name, which names the game, and the names its records
+// hold are refused as a name typed in the game would be.
+TEST_F(DamagedSaveTest, NamesTheGameCouldNotSaveAgainAreRefused) {
+    struct FolderCase {
+        std::string name;
+        bool loads;
+    };
+    for (const FolderCase& c : std::vector<FolderCase>{{"Back up (2)", true},
+                                                        {"G1.bak", true},
+                                                        {std::string(240, 'a'), true},
+                                                        {std::string(241, 'a'), false},  // no room for _QuickSave
+                                                        {"a,b", false},
+                                                        {"a[1]", false},
+                                                        {"caf\xC3", false},
+                                                        {"C1 \xC2\x85", false}}) {
+        SCOPED_TRACE(c.name.size() > 20 ? std::to_string(c.name.size()) + " bytes" : c.name);
+        fs::copy(data / "SAVE_Whole", data / ("SAVE_" + c.name));
+        EXPECT_EQ(gm->saveManager.loadSave(c.name), c.loads);
+        EXPECT_EQ(gm->saveManager.errorStr, c.loads ? "" : SaveManager::GENERAL_INFO_ERROR);
+        if (c.loads) {
+            EXPECT_TRUE(gm->saveManager.autoSave()) << gm->saveManager.saveError();
+        }
+    }
+
+    const auto insert = [](const std::string& bytes) {
+        return [bytes](const std::string& name) { return name.substr(0, 1) + bytes + name.substr(1); };
+    };
+    const auto inLogo = [](const std::string& bytes) {
+        return [bytes](const std::string& logo) { return "[A" + bytes + "B" + logo.substr(1); };
+    };
+    struct NameCase {
+        std::string what, marker;
+        std::size_t field;
+        std::function<std::string(const std::string&)> edit;
+        std::string_view reason;
+    };
+    for (const NameCase& c : std::vector<NameCase>{
+             {"a movie name in other scripts", ":MOVIES", 3, insert("\xC3\xA9\xE6\x98\xA0"), ""},
+             {"a movie name cut inside a character", ":MOVIES", 3, insert("\xE6\x98"), SaveManager::MOVIES_ERROR},
+             {"a movie name with a control character", ":MOVIES", 3, insert("\x01"), SaveManager::MOVIES_ERROR},
+             {"a first name that is not UTF-8", ":PEOPLE", 1, insert("\xFF"), SaveManager::PEOPLE_ERROR},
+             {"a last name with a C1 control", ":PEOPLE", 2, insert("\xC2\x85"), SaveManager::PEOPLE_ERROR},
+             {"a studio name with a tab", ":STUDIOS", 1, inLogo("\t"), SaveManager::STUDIOS_ERROR},
+             {"a studio name that is not UTF-8", ":STUDIOS", 1, inLogo("\xC0\xAF"), SaveManager::STUDIOS_ERROR},
+         }) {
+        SCOPED_TRACE(c.what);
+        Lines damaged = body;
+        editField(damaged, c.marker, c.field, c.edit);
+        EXPECT_EQ(load(gameInfo, toText(damaged)), c.reason.empty());
+        EXPECT_EQ(gm->saveManager.errorStr, c.reason);
+    }
 }
 
 // A game run up to the last week a save can hold stops there, and what it saves loads again: no value
@@ -403,7 +456,7 @@ TEST_F(DamagedSaveTest, TheCalendarStopsAtTheLastWeekASaveHolds) {
     const SimulationRun::Recap recap = SimulationRun::simulate(*gm, 5);
     EXPECT_EQ(recap.week, Limits::MAX_WEEK);
     ASSERT_TRUE(recap.autoSaved);
-    EXPECT_TRUE(gm->saveManager.loadSave(SaveManager::autoSaveName("Whole"))) << gm->saveManager.errorStr;
+    EXPECT_TRUE(gm->saveManager.loadSave(SaveManager::autoSaveName("Case"))) << gm->saveManager.errorStr;
     EXPECT_EQ(gm->gameInfo.week, Limits::MAX_WEEK);
 }
 

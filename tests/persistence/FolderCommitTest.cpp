@@ -3,8 +3,14 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <iterator>
 #include <map>
 #include <sstream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "../ScratchDir.h"
 #include "FaultyFileSystem.h"
@@ -19,8 +25,9 @@ using Files = std::map<std::string, std::string>;
 
 namespace {
 
-// The old save has a file the new one lacks (explain.vrel) and the new one a file the old lacks.
-const Files OLD_SAVE = {{"gameInfo.vrel", "old info\n"}, {"save.vrel", "old body\n"}, {"explain.vrel", "old why\n"}};
+// The old save has a file the new one lacks (movies.vrel, of the oldest layout) and the new one a file
+// the old lacks.
+const Files OLD_SAVE = {{"gameInfo.vrel", "old info\n"}, {"save.vrel", "old body\n"}, {"movies.vrel", "old movies\n"}};
 const Files NEW_SAVE = {{"save.vrel", "new body\n"}, {"gameInfo.vrel", "new info\n"}, {"news.vrel", "new news\n"}};
 
 class FolderCommitTest : public ::testing::Test {
@@ -65,7 +72,7 @@ TEST_F(FolderCommitTest, ASaveFailedOrStoppedAtAnyStepLeavesTheOldOrTheNewFilesW
     test::FaultyFileSystem counting;
     fm->setFileSystem(counting);
     ASSERT_TRUE(saveNew(*fm));
-    ASSERT_EQ(folderFiles(), NEW_SAVE);  // the stale explain.vrel is gone, nothing temporary is left
+    ASSERT_EQ(folderFiles(), NEW_SAVE);  // the stale movies.vrel is gone, nothing temporary is left
     const int steps = counting.steps();
     ASSERT_GT(steps, 6);
 
@@ -109,6 +116,14 @@ TEST_F(FolderCommitTest, AFolderWithoutAWholeJournalKeepsItsFilesAndLosesItsTemp
         {"no final line end", {{"save.vrel.tmp", "new body\n"}, {"commit.tmp", "backlot save commit 1\nsave.vrel\nend"}}},
         {"strange header", {{"save.vrel.tmp", "new body\n"}, {"commit.tmp", "commit 1\nsave.vrel\nend\n"}}},
         {"name outside the folder", {{"commit.tmp", "backlot save commit 1\n../../victim\nend\n"}}},
+        // Journals that are whole but cannot be a save's: the files they list are not those of a save.
+        {"no name", {{"save.vrel.tmp", "new body\n"}, {"commit.tmp", "backlot save commit 1\nend\n"}}},
+        {"a name the game does not write",
+         {{"save.vrel.tmp", "new body\n"}, {"commit.tmp", "backlot save commit 1\nsave.vrel\nnotes.txt\nend\n"}}},
+        {"a file neither there nor waiting",
+         {{"save.vrel.tmp", "new body\n"}, {"commit.tmp", "backlot save commit 1\nsave.vrel\nnews.vrel\nend\n"}}},
+        {"a name twice",
+         {{"save.vrel.tmp", "new body\n"}, {"commit.tmp", "backlot save commit 1\nsave.vrel\nsave.vrel\nend\n"}}},
     };
     for (const auto& [label, extra] : leftovers) {
         SCOPED_TRACE(label);
@@ -123,7 +138,7 @@ TEST_F(FolderCommitTest, AFolderWithoutAWholeJournalKeepsItsFilesAndLosesItsTemp
 
 TEST_F(FolderCommitTest, AWholeJournalFinishesTheSaveItNames) {
     // Stopped after the first rename: save.vrel is already new, gameInfo.vrel still waits.
-    writeFolder({{"gameInfo.vrel", "old info\n"}, {"save.vrel", "new body\n"}, {"explain.vrel", "old why\n"},
+    writeFolder({{"gameInfo.vrel", "old info\n"}, {"save.vrel", "new body\n"}, {"movies.vrel", "old movies\n"},
                  {"gameInfo.vrel.tmp", "new info\n"},
                  {"commit.tmp", "backlot save commit 1\nsave.vrel\ngameInfo.vrel\nend\n"}});
     EXPECT_EQ(fm->directoryFiles("SAVE_Cut").size(), 3u);  // the journal and temporaries are not save files
@@ -136,6 +151,70 @@ TEST_F(FolderCommitTest, AWholeJournalFinishesTheSaveItNames) {
     EXPECT_EQ(folderFiles(), (Files{{"gameInfo.vrel", "info\n"}, {"save.vrel", "body\n"}}));
 }
 
+TEST_F(FolderCommitTest, SavesAndRepairsLeaveThePlayersOwnFilesAlone) {
+    // What a player keeps beside a save: a backup, notes, a temporary of their own editor.
+    const Files mine = {{"save.vrel.bak", "my backup\n"}, {"notes.txt", "week 73\n"}, {"draft.tmp", "mine\n"}};
+    const auto with = [&mine](Files files) {
+        files.insert(mine.begin(), mine.end());
+        return files;
+    };
+    const std::vector<std::pair<std::string, Files>> leftovers = {
+        {"no save cut short", {}},
+        {"temporaries only", {{"save.vrel.tmp", "new bo"}}},
+        {"a whole journal", {{"save.vrel.tmp", "new body\n"}, {"commit.tmp", "backlot save commit 1\nsave.vrel\nend\n"}}},
+    };
+    for (const auto& [label, extra] : leftovers) {
+        SCOPED_TRACE(label);
+        writeFolder(with(OLD_SAVE));
+        for (const auto& [name, text] : extra) std::ofstream(folder() / name, std::ios::binary) << text;
+        ASSERT_TRUE(fm->recoverFolder("SAVE_Cut")) << fm->lastError();
+        for (const auto& [name, text] : mine) EXPECT_EQ(folderFiles()[name], text) << name;
+        ASSERT_TRUE(saveNew(*fm)) << fm->lastError();
+        EXPECT_EQ(folderFiles(), with(NEW_SAVE));
+    }
+    // A folder of the player's own holds no save that was cut short.
+    writeFolder(mine);
+    EXPECT_FALSE(FolderCommit::unfinished(folder().string()));
+}
+
+TEST_F(FolderCommitTest, SpecialFilesInASaveFolderNeitherHangTheGameNorLeadItOutside) {
+    // A FIFO for a journal, beside a temporary: the repair neither waits for a writer nor keeps it.
+    writeFolder(OLD_SAVE);
+    std::ofstream(folder() / "save.vrel.tmp") << "new body\n";
+    const std::string fifo = (folder() / "commit.tmp").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    auto repair = std::async(std::launch::async, [this] { return fm->recoverFolder("SAVE_Cut"); });
+    if (repair.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        ADD_FAILURE() << "the repair waits on the FIFO";
+        ::close(::open(fifo.c_str(), O_WRONLY | O_NONBLOCK));  // let it go
+    }
+    EXPECT_TRUE(repair.get()) << fm->lastError();
+    EXPECT_EQ(folderFiles(), OLD_SAVE);
+
+    // A dangling symlink where a temporary goes: the save writes a file of its own, not the link's target.
+    const fs::path outside = data / "outside.vrel";
+    writeFolder(OLD_SAVE);
+    fs::create_symlink(outside, folder() / "save.vrel.tmp");
+    ASSERT_TRUE(saveNew(*fm)) << fm->lastError();
+    EXPECT_FALSE(fs::exists(fs::symlink_status(outside)));
+    EXPECT_EQ(folderFiles(), NEW_SAVE);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder() / "save.vrel")));
+
+    // A save file that is a symlink to a file elsewhere is not read, and a save replaces the link only.
+    std::ofstream(outside) << "elsewhere\n";
+    writeFolder({{"gameInfo.vrel", "old info\n"}});
+    fs::create_symlink(outside, folder() / "save.vrel");
+    std::string text = "left over";
+    EXPECT_FALSE(fm->exists("SAVE_Cut/save.vrel"));
+    EXPECT_FALSE(fm->readText("SAVE_Cut/save.vrel", false, text));
+    EXPECT_EQ(text, "");
+    ASSERT_TRUE(saveNew(*fm)) << fm->lastError();
+    EXPECT_EQ(folderFiles(), NEW_SAVE);
+    EXPECT_EQ(folderFiles().at("save.vrel"), "new body\n");
+    std::ifstream in(outside);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "elsewhere\n");
+}
+
 TEST_F(FolderCommitTest, OnlyFilesOfOneFolderMakeASave) {
     writeFolder(OLD_SAVE);
     fs::create_directories(data / "SAVE_Other");
@@ -145,6 +224,7 @@ TEST_F(FolderCommitTest, OnlyFilesOfOneFolderMakeASave) {
         {"the data directory itself", {{"save.vrel", "x"}}},
         {"a name twice", {{"SAVE_Cut/save.vrel", "x"}, {"SAVE_Cut/save.vrel", "y"}}},
         {"the journal's name", {{"SAVE_Cut/save.vrel", "x"}, {"SAVE_Cut/commit", "y"}}},
+        {"a name the game does not write", {{"SAVE_Cut/save.vrel", "x"}, {"SAVE_Cut/notes.txt", "y"}}},
         {"outside", {{"SAVE_Cut/../save.vrel", "x"}}},
     };
     for (const auto& [label, list] : refused) {

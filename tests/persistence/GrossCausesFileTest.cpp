@@ -132,6 +132,7 @@ TEST_F(GrossCausesFileTest, ADamagedFileChangesNothing) {
         good + "A1;12:1;11:2\n",                                                    // weeks backwards
         good + "A1;;10:2\n",                                                        // a week given before the one after release
         good + "A1\n",                                                              // no entries
+        good + "A1;2147483647:1;2\n",                                              // a week after the last there is
         good + "A,1;10:1\n",                                                        // an identifier that was never written
         weeksPart.substr(0, weeksPart.find(moviesAt)) + "13,4,,1,2,3\n" + moviesAt,  // a week too short
         weeksPart.substr(0, weeksPart.find(moviesAt)) + "13,x,,1,2,3,4\n" + moviesAt,  // a damaged week

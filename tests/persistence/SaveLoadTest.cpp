@@ -397,6 +397,37 @@ TEST_F(SaveLoadTest, AutoAndQuickSavesKeepTheGameNameAndDeletingOneLeavesTheOthe
     EXPECT_FALSE(sm().saving());
 }
 
+// A player backs a game up by copying its folder: the copy is a game of its own, which saves into its
+// own folders, and the original stays as it was.
+TEST_F(SaveLoadTest, ACopiedSaveFolderIsAGameOfItsOwnNamedByItsFolder) {
+    playAYearAndAHalf();
+    gm->gameInfo.setSaveName("G1");
+    ASSERT_TRUE(sm().saveFile());
+    ASSERT_TRUE(sm().autoSave());
+    fs::copy(data / "SAVE_G1_AutoSave", data / "SAVE_Backup");
+    const std::string original = readBytes(data / "SAVE_G1_AutoSave" / "save.vrel");
+
+    sm().getSaves();
+    std::vector<std::string> listed;
+    for (const Save& save : sm().saves) listed.push_back(save.saveName + (save.autoSave ? " auto" : ""));
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, (Lines{"Backup", "G1", "G1 auto"}));
+
+    ASSERT_TRUE(sm().loadSave("Backup")) << sm().errorStr;
+    EXPECT_EQ(gm->gameInfo.saveName, "Backup");
+    MainSimulation::simulateWeek(*gm);
+    ASSERT_TRUE(sm().autoSave());
+    ASSERT_TRUE(sm().quickSave());
+    ASSERT_TRUE(sm().saveFile());
+    EXPECT_TRUE(readBytes(data / "SAVE_G1_AutoSave" / "save.vrel") == original) << "the original was saved over";
+    for (const char* folder : {"SAVE_Backup", "SAVE_Backup_AutoSave", "SAVE_Backup_QuickSave"}) {
+        const std::optional<Save> save = sm().getInfo(std::string(folder).substr(5));
+        ASSERT_TRUE(save) << folder;
+        EXPECT_EQ(save->saveName, "Backup") << folder;
+        EXPECT_EQ(save->week, gm->gameInfo.week) << folder;
+    }
+}
+
 // A new game saved over an old one of the same name (another studio, later week) and stopped at each
 // file step in turn: the next game to start loads the old game or the new one, never the new registries
 // under the old summary, and finds nothing temporary left.

@@ -86,7 +86,7 @@ TEST_F(SaveManagerTest, ListsReadableSavesNewestFirst) {
     for (const auto& s : sm().saves) stamps.push_back(s.timestamp);
     EXPECT_EQ(stamps, (std::vector<std::int64_t>{200, 150, 100, 50}));
     const Save& autoSave = sm().saves[1];
-    EXPECT_EQ(autoSave.saveName, "New");  // the game's own name, from inside the block
+    EXPECT_EQ(autoSave.saveName, "New");  // the game's own name, from its folder
     EXPECT_TRUE(autoSave.autoSave);
     EXPECT_FALSE(autoSave.quickSave);
     EXPECT_TRUE(sm().saves[3].quickSave);

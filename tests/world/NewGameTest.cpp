@@ -1,16 +1,20 @@
 #include "core/NewGame.h"
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "../persistence/FaultyFileSystem.h"
 #include "WorldCheck.h"
 #include "WorldFixture.h"
 #include "core/Helper.h"
 #include "core/Rand.h"
 #include "core/TimeManager.h"
+#include "persistence/DataDirectoryLock.h"
+#include "persistence/FileSystem.h"
 #include "studios/Studio.h"
 
 namespace backlot::test {
@@ -73,6 +77,33 @@ TEST_F(NewGameTest, AnyOfTheThreeFoldersOfTheNameAsksToOverwrite) {
     EXPECT_TRUE(NewGame::saveExists(*gm, "Bar"));
     std::filesystem::create_directories(data / "SAVE_Baz");
     EXPECT_TRUE(NewGame::saveExists(*gm, "Baz"));
+}
+
+// A new game whose first save fails (a disk that fails, another process holding the data folder)
+// leaves nothing behind that would keep the name from a second try.
+TEST_F(NewGameTest, AFailedNewGameLeavesNoFolderToBlockItsName) {
+    StudioLogo logo;
+    logo.setName("Acme");
+    test::FaultyFileSystem failing(test::FaultyFileSystem::Fault::Fail, 1);
+    gm->fileManager.setFileSystem(failing);
+    EXPECT_FALSE(NewGame::createGame(*gm, logo, 75, "Fresh"));
+    EXPECT_FALSE(NewGame::saveExists(*gm, "Fresh"));
+
+    gm->fileManager.setFileSystem(FileSystem::posix());
+    DataDirectoryLock other(data.string());
+    ASSERT_EQ(other.acquire(std::chrono::milliseconds(0)), DataDirectoryLock::State::Held);
+    gm->fileManager.setLockWait(std::chrono::milliseconds(0));
+    EXPECT_FALSE(NewGame::createGame(*gm, logo, 75, "Fresh"));
+    EXPECT_FALSE(NewGame::saveExists(*gm, "Fresh"));
+    other.release();
+
+    ASSERT_TRUE(NewGame::createGame(*gm, logo, 75, "Fresh")) << gm->saveManager.saveError();
+    EXPECT_TRUE(std::filesystem::exists(data / "SAVE_Fresh/save.vrel"));
+    // A save that fails into a folder that was there keeps the folder and what is in it.
+    test::FaultyFileSystem failingAgain(test::FaultyFileSystem::Fault::Fail, 1);
+    gm->fileManager.setFileSystem(failingAgain);
+    EXPECT_FALSE(gm->saveManager.saveFile());
+    EXPECT_TRUE(std::filesystem::exists(data / "SAVE_Fresh/save.vrel"));
 }
 
 TEST_F(NewGameTest, BuildsTheWorldAndSavesItAtOnce) {
