@@ -1,4 +1,5 @@
-// One simulated week of a whole game, in its first year and after fifty years of history.
+// One simulated week of a whole game, in its first year and after up to two hundred years of history: a
+// week's cost should follow what is in production, in theaters and working, not the length of the history.
 
 #include <benchmark/benchmark.h>
 
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "BenchWorld.h"
+#include "core/Helper.h"
 #include "simulation/GrossAttribution.h"
 #include "simulation/GrossFactors.h"
 #include "simulation/MainSimulation.h"
@@ -22,6 +24,21 @@ void simulateWeekAtYear(benchmark::State& state) {
     for (auto _ : state) MainSimulation::simulateWeek(world->gm);
     state.counters["movies"] = static_cast<double>(world->gm.movieManager.allMovies.size());
     state.counters["people"] = static_cast<double>(world->gm.personManager.people.size());
+    world.reset();
+}
+
+// The week that turns the year (ageing, retiring, topping the talent pools up, the bailouts): each
+// iteration plays the rest of a year untimed and times its last week.
+void simulateYearTurnAtYear(benchmark::State& state) {
+    static std::unique_ptr<BenchWorld> world;
+    world = std::make_unique<BenchWorld>(static_cast<int>(state.range(0)) - 1);
+    GameManager& gm = world->gm;
+    for (auto _ : state) {
+        state.PauseTiming();
+        while (Helper::getWeek(gm.gameInfo.week + 1) != 1) MainSimulation::simulateWeek(gm);
+        state.ResumeTiming();
+        MainSimulation::simulateWeek(gm);
+    }
     world.reset();
 }
 
@@ -63,5 +80,6 @@ void explainWeekAtYear(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(simulateWeekAtYear)->Arg(1)->Arg(50)->Iterations(96)->Unit(benchmark::kMillisecond);
+BENCHMARK(simulateWeekAtYear)->Arg(1)->Arg(50)->Arg(100)->Arg(200)->Iterations(96)->Unit(benchmark::kMillisecond);
+BENCHMARK(simulateYearTurnAtYear)->Arg(1)->Arg(100)->Arg(200)->Iterations(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(explainWeekAtYear)->Arg(1)->Arg(50)->Iterations(96)->Unit(benchmark::kMicrosecond);

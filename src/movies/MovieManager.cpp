@@ -1,6 +1,7 @@
 #include "movies/MovieManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/GameManager.h"
 #include "core/Helper.h"
@@ -16,6 +17,7 @@ namespace backlot {
 void MovieManager::clearMovies() {
     allMovies.clear();
     activeMovies.clear();
+    finishedByYear.clear();
     marketWeeks.clear();
 }
 
@@ -44,8 +46,30 @@ bool MovieManager::addMovie(std::unique_ptr<Movie> movie) {
     }
     auto [it, added] = allMovies.try_emplace(movie->movieID);
     if (!added) return false;
+    if (movie->stage == MovieStage::Stage::Done) addFinished(*movie);
     it.value() = std::move(movie);
     return true;
+}
+
+void MovieManager::addFinished(Movie& movie) { finishedByYear[Helper::getYear(movie.releaseWeek)].push_back(&movie); }
+
+std::vector<Movie*> MovieManager::releasedIn(std::int32_t year) const {
+    // Registry places, for the registry's order; a movie listed twice (finished, then active again) counts once.
+    std::vector<std::pair<std::ptrdiff_t, Movie*>> found;
+    const auto take = [&](const std::string& id) {
+        const auto it = allMovies.find(id);
+        if (it != allMovies.end() && Helper::getYear(it->second->releaseWeek) == year)
+            found.emplace_back(it - allMovies.begin(), it->second.get());
+    };
+    for (const std::string& id : activeMovies) take(id);
+    if (const auto finished = finishedByYear.find(year); finished != finishedByYear.end())
+        for (const Movie* movie : finished->second) take(movie->movieID);
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    std::vector<Movie*> movies;
+    movies.reserve(found.size());
+    for (const auto& [place, movie] : found) movies.push_back(movie);
+    return movies;
 }
 
 Movie* MovieManager::createScript(const std::string& name, Studio& studio, MovieType::Type type,
@@ -72,7 +96,8 @@ Movie* MovieManager::createScript(const std::string& name, Studio& studio, Movie
 }
 
 void MovieManager::removeActiveMovie(const Movie& movie) {
-    activeMovies.erase(movie.movieID);
+    if (activeMovies.erase(movie.movieID) != 0)
+        if (Movie* registered = getMovie(movie.movieID)) addFinished(*registered);
     if (Studio* studio = gameManager.studioManager.getStudio(movie.studioID)) studio->closeMovie(gameManager, movie);
 }
 

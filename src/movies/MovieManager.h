@@ -57,6 +57,9 @@ public:
     void addActiveMovie(const Movie& movie) { activeMovies.insert(movie.movieID); }
     // The movie leaves the active movies, and its studio's open movies once it commits no cash.
     void removeActiveMovie(const Movie& movie);
+    // The movies whose release week falls in `year` (Helper::getYear), at any stage, in registry order:
+    // the active ones and the finished ones of that year, without walking the whole history.
+    std::vector<Movie*> releasedIn(std::int32_t year) const;
 
     // The status line of a movie card: "Writing", "Releases in 3 weeks", "Week 5, Year 2" ...
     static std::string getMovieInfoStr(const Movie& movie);
@@ -84,6 +87,12 @@ public:
     const MarketWeek* getMarketWeek(std::int32_t week) const;
 
 private:
+    // Derived, not saved: the movies that left the active movies or were added finished, by the year of
+    // their release week; kept by addMovie, removeActiveMovie and clearMovies. With the active movies it
+    // holds every movie of a year.
+    std::map<std::int32_t, std::vector<Movie*>> finishedByYear;
+    void addFinished(Movie& movie);
+
     GameManager& gameManager;
 };
 

@@ -106,8 +106,9 @@ void NewsRecorder::refreshLeaders() {
     // exactly as the running one would have.
     leaders = YearLeaders();
     leaders.year = year;
-    for (const auto& [id, movie] : gm.movieManager.allMovies) {
-        if (movie->releaseWeek < 0 || movie->releaseWeek >= week || Helper::getYear(movie->releaseWeek) != year) continue;
+    for (const Movie* movie : gm.movieManager.releasedIn(year)) {
+        const std::string& id = movie->movieID;
+        if (movie->releaseWeek < 0 || movie->releaseWeek >= week) continue;
         if (movie->releaseWeek <= week - 2 && !movie->boxOffice.empty()) takeOpening(*movie);
         const double total = BoxOfficeChart::totalThrough(*movie, week - 1);
         if (total > leaders.topGross || (total == leaders.topGross && total > 0 && id < leaders.topGrosser)) {
@@ -316,12 +317,11 @@ bool NewsRecorder::load(std::string_view text) {
 
 void NewsRecorder::newYear() {
     notability.takeMarks(gm);
-    const std::array<const PersonManager::PersonMap*, Person::TYPE_COUNT> maps = {
-        &gm.personManager.actors, &gm.personManager.directors, &gm.personManager.writers};
-    for (const PersonManager::PersonMap* map : maps)
-        for (const auto& [id, person] : *map) {
+    for (const auto type : {Person::Type::Actor, Person::Type::Director, Person::Type::Writer})
+        for (const Person* person : gm.personManager.working(type)) {
             if (person->retired != 0 || person->age < PersonManager::RETIRE_AGE || !notability.notable(gm, *person))
                 continue;
+            const std::string& id = person->personID;
             add(Kind::Retirement,
                 NewsWording::write(Phrase::Retirement, gm.gameInfo.week, id, person->getName(), profession(*person),
                                    person->age),

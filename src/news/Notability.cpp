@@ -27,14 +27,12 @@ bool Notability::notable(GameManager& gm, const Person& person) {
 
 void Notability::takeMarks(GameManager& gm) {
     markedYear = Helper::getYear(gm.gameInfo.week);
-    const std::array<const PersonManager::PersonMap*, Person::TYPE_COUNT> maps = {
-        &gm.personManager.actors, &gm.personManager.directors, &gm.personManager.writers};
     // One count per rating finds the mark without sorting anyone.
     std::array<int, TOP_VALUE + 1> counts{};
-    for (std::size_t type = 0; type < maps.size(); ++type) {
+    for (std::size_t type = 0; type < marks.size(); ++type) {
         counts.fill(0);
         int working = 0;
-        for (const auto& [id, person] : *maps[type]) {
+        for (const Person* person : gm.personManager.working(static_cast<Person::Type>(type))) {
             if (person->retired != 0) continue;
             ++counts[static_cast<std::size_t>(std::clamp(measure(*person), 0, TOP_VALUE))];
             ++working;

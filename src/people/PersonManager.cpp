@@ -1,5 +1,6 @@
 #include "people/PersonManager.h"
 
+#include <array>
 #include <vector>
 
 #include "core/GameManager.h"
@@ -15,6 +16,8 @@ void PersonManager::initialize() { clearPeople(); }
 void PersonManager::clearPeople() {
     people.clear();
     registered.clear();
+    workingPeople.clear();
+    for (std::vector<Person*>& list : workingByType) list.clear();
     actors.clear();
     directors.clear();
     writers.clear();
@@ -70,6 +73,10 @@ bool PersonManager::addPerson(std::unique_ptr<Person> person) {
     }
     if (!people.insert(person->personID).second) return false;
     registered.push_back(person.get());
+    if (person->retired == 0) {
+        workingPeople.push_back(person.get());
+        workingByType[static_cast<std::size_t>(person->type)].push_back(person.get());
+    }
     std::string id = person->personID;
     map->emplace(std::move(id), std::move(person));
     return true;
@@ -115,17 +122,44 @@ void PersonManager::agePeople() {
 }
 
 void PersonManager::retirePeople() {
-    std::vector<Person*> leaving;
+    // The leavers of each profession, in the order of its active set.
+    std::array<std::vector<Person*>, Person::TYPE_COUNT> leaving;
+    bool anyone = false;
     for (auto type : {Person::Type::Actor, Person::Type::Director, Person::Type::Writer}) {
         const PersonMap& map = *mapFor(type);
         for (const std::string& id : *activeSetFor(type))
-            if (auto it = map.find(id); it != map.end() && it->second->age >= RETIRE_AGE)
-                leaving.push_back(it->second.get());
+            if (auto it = map.find(id); it != map.end() && it->second->age >= RETIRE_AGE) {
+                leaving[static_cast<std::size_t>(type)].push_back(it->second.get());
+                anyone = true;
+            }
     }
-    for (Person* person : leaving) {
-        person->retire();
-        removeActivePerson(*person);
+    if (!anyone) return;
+    // Every list keeps its order and drops its leavers in one pass, rather than one pass per leaver.
+    for (auto type : {Person::Type::Actor, Person::Type::Director, Person::Type::Writer}) {
+        const std::vector<Person*>& leavers = leaving[static_cast<std::size_t>(type)];
+        if (leavers.empty()) continue;
+        IDSet& active = *activeSetFor(type);
+        IDSet staying;
+        staying.reserve(active.size() - leavers.size());
+        auto next = leavers.begin();
+        for (const std::string& id : active) {
+            if (next != leavers.end() && (*next)->personID == id) {
+                (*next++)->retire();
+                continue;
+            }
+            staying.insert(id);
+        }
+        active = std::move(staying);
     }
+    const auto retired = [](const Person* person) { return person->retired != 0; };
+    std::erase_if(workingPeople, retired);
+    for (std::vector<Person*>& list : workingByType) std::erase_if(list, retired);
+}
+
+const std::vector<Person*>& PersonManager::working(Person::Type type) const {
+    static const std::vector<Person*> none;
+    const auto index = static_cast<std::size_t>(type);
+    return index < workingByType.size() ? workingByType[index] : none;
 }
 
 namespace {

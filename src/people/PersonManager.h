@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +64,12 @@ public:
     Person* getPerson(const std::string& personID) const;
     // Every registered person, active or retired, in registration order (the order of `people`).
     const std::vector<Person*>& inRegistrationOrder() const { return registered; }
+    // Those of them who may still work, in the same order: everyone registered unretired, until the next
+    // retirePeople after they retire. Walks over the working read this instead of the whole history, and
+    // still test `retired`, as someone retired by other means stays listed until then.
+    const std::vector<Person*>& working() const { return workingPeople; }
+    // The same for one profession.
+    const std::vector<Person*>& working(Person::Type type) const;
 
     // One saved line per person: all actors, then all directors, then all writers.
     std::vector<std::string> output() const;
@@ -86,6 +93,10 @@ private:
     // Derived, not saved: `people` resolved to their records, so that walks over everyone need no
     // look-up by identifier. Kept by addPerson and clearPeople, the only places `people` changes.
     std::vector<Person*> registered;
+    // Derived, not saved, kept by addPerson, retirePeople and clearPeople: `working()` and the same by
+    // profession (index = type).
+    std::vector<Person*> workingPeople;
+    std::array<std::vector<Person*>, Person::TYPE_COUNT> workingByType;
 
     void createPool(Person::Type type, int poolSize, int age, bool randomAge, int minRandomAge);
     PersonMap* mapFor(Person::Type type);

@@ -331,16 +331,25 @@ std::vector<Search::SearchPerson> Search::searchPeople(GameManager& gameManager,
         if (sortType != UNSORTED) keys.push_back(sortKey(found.back(), sortType, found.size() - 1));
     };
     // People in registration order. A query for one profession walks only that profession's registry,
-    // which holds its people in the same order.
+    // which holds its people in the same order, and one for the working alone only those who may work.
     const PersonManager& registry = gameManager.personManager;
+    const bool workingOnly = active && !retired;
+    const auto walk = [&](const std::vector<Person*>& people) {
+        found.reserve(people.size());
+        for (Person* person : people) consider(person);
+    };
     if (actor + director + writer == 1) {
-        const PersonManager::PersonMap& map =
-            actor ? registry.actors : (director ? registry.directors : registry.writers);
-        found.reserve(map.size());
-        for (const auto& [id, person] : map) consider(person.get());
+        const Person::Type type = actor ? Person::Type::Actor : (director ? Person::Type::Director : Person::Type::Writer);
+        if (workingOnly) {
+            walk(registry.working(type));
+        } else {
+            const PersonManager::PersonMap& map =
+                actor ? registry.actors : (director ? registry.directors : registry.writers);
+            found.reserve(map.size());
+            for (const auto& [id, person] : map) consider(person.get());
+        }
     } else {
-        found.reserve(registry.inRegistrationOrder().size());
-        for (Person* person : registry.inRegistrationOrder()) consider(person);
+        walk(workingOnly ? registry.working() : registry.inRegistrationOrder());
     }
     keys.reserve(found.size());
     if (sortType == UNSORTED) return found;

@@ -48,6 +48,7 @@ bool AwardManager::addAward(std::unique_ptr<AwardInfo> award) {
     }
     auto [it, added] = awardWinners.try_emplace(award->awardID);
     if (!added) return false;
+    byYear[award->year].push_back(award.get());
     it.value() = std::move(award);
     return true;
 }
@@ -95,35 +96,42 @@ AwardInfo* AwardManager::getAwardInfo(const std::string& awardID) {
     return it == awardWinners.end() ? nullptr : it->second.get();
 }
 
-void AwardManager::clearAwards() { awardWinners.clear(); }
+void AwardManager::clearAwards() {
+    awardWinners.clear();
+    byYear.clear();
+}
+
+const std::vector<AwardInfo*>& AwardManager::ofYear(std::int32_t year) const {
+    static const std::vector<AwardInfo*> none;
+    const auto it = byYear.find(year);
+    return it == byYear.end() ? none : it->second;
+}
 
 std::vector<AwardInfo*> AwardManager::getAwards(std::int32_t awardShow, AwardInfo::Category category,
                                                 std::int32_t year) {
     std::vector<AwardInfo*> found;
-    for (const auto& [id, award] : awardWinners)
+    for (AwardInfo* award : ofYear(year))
         if (award->awardShowID == awardShow && award->category == category && award->year == year)
-            found.push_back(award.get());
+            found.push_back(award);
     return found;
 }
 
 std::array<std::vector<AwardInfo*>, AwardInfo::CATEGORY_COUNT> AwardManager::getAwardsByCategory(std::int32_t awardShow,
                                                                                                std::int32_t year) {
     std::array<std::vector<AwardInfo*>, AwardInfo::CATEGORY_COUNT> found;
-    for (const auto& [id, award] : awardWinners) {
+    for (AwardInfo* award : ofYear(year)) {
         const auto category = static_cast<std::int32_t>(award->category);
         if (award->awardShowID == awardShow && award->year == year && category >= 0 &&
             category <= AwardInfo::MAX_CATEGORY)
-            found[static_cast<std::size_t>(category)].push_back(award.get());
+            found[static_cast<std::size_t>(category)].push_back(award);
     }
     return found;
 }
 
 std::vector<std::int32_t> AwardManager::getYears() const {
+    if (byYear.empty()) return {2};
     std::vector<std::int32_t> years;
-    for (const auto& [id, award] : awardWinners) years.push_back(award->year);
-    if (years.empty()) return {2};
-    std::sort(years.begin(), years.end());
-    years.erase(std::unique(years.begin(), years.end()), years.end());
+    for (const auto& [year, awards] : byYear) years.push_back(year);
     return years;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,6 +73,12 @@ public:
     tsl::ordered_map<std::string, std::unique_ptr<AwardInfo>> awardWinners;
 
 private:
+    // Derived, not saved: the records of `awardWinners` by year, each year's in map order, so that a
+    // year's look-ups read that year alone. Kept by addAward and clearAwards, the only places the map
+    // changes.
+    std::map<std::int32_t, std::vector<AwardInfo*>> byYear;
+    const std::vector<AwardInfo*>& ofYear(std::int32_t year) const;
+
     GameManager& gameManager;
 };
 

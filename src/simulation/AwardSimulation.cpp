@@ -1,6 +1,7 @@
 #include "simulation/AwardSimulation.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <tsl/ordered_set.h>
 
@@ -67,21 +68,29 @@ std::size_t AwardSimulation::nomineeQuota(std::int32_t awardShow) { return isFes
 
 std::vector<Movie*> AwardSimulation::eligibleMovies(GameManager& gm, std::int32_t awardShow) {
     std::vector<Movie*> movies;
-    const int year = Helper::getYear(gm.gameInfo.week);
-    // The cheap tests on the stage and the release year come first: most of a long history fails them.
-    for (const auto& [id, movie] : gm.movieManager.allMovies) {
-        if (isFestival(awardShow)) {
-            // Finished festival films still waiting for a buyer.
+    if (isFestival(awardShow)) {
+        // Finished festival films still waiting for a buyer: still in production, so active, and taken
+        // in registry order.
+        const MovieManager& registry = gm.movieManager;
+        std::vector<std::pair<std::ptrdiff_t, Movie*>> waiting;
+        for (const std::string& id : registry.activeMovies) {
+            const auto it = registry.allMovies.find(id);
+            if (it == registry.allMovies.end()) continue;
+            Movie* movie = it->second.get();
             if (movie->stage == MovieStage::Stage::Marketing && movie->studioID == StudioManager::FEST_ID)
-                movies.push_back(movie.get());
-            continue;
+                waiting.emplace_back(it - registry.allMovies.begin(), movie);
         }
+        std::sort(waiting.begin(), waiting.end());
+        for (const auto& [place, movie] : waiting) movies.push_back(movie);
+        return movies;
+    }
+    // Last year's releases alone, not the whole history.
+    for (Movie* movie : gm.movieManager.releasedIn(Helper::getYear(gm.gameInfo.week) - 1)) {
         if (movie->stage != MovieStage::Stage::Release && movie->stage != MovieStage::Stage::Done) continue;
-        if (Helper::getYear(movie->releaseWeek) + 1 != year) continue;
         if (movie->studioID == StudioManager::FEST_ID) continue;
         if (awardShow == INDEPENDENT_AWARD && movie->getBudget(gm) > INDEPENDENT_MAX_BUDGET) continue;
         if (awardShow == BLOCKBUSTER_AWARD && movie->getBudget(gm) < BLOCKBUSTER_MIN_BUDGET) continue;
-        movies.push_back(movie.get());
+        movies.push_back(movie);
     }
     return movies;
 }
