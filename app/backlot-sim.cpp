@@ -237,9 +237,9 @@ int runList(const std::string& dataDir, bool json) {
                             {"rules", std::string(Founding::rulesName(save.rules))},
                             {"size", save.saveSize}});
         } else {
-            std::cout << fmt::format("{:<28} year {:>3} week {:>2}  {:<28} {:>12}  {}\n", folder,
+            std::cout << fmt::format("{:<28} year {:>3} week {:>2}  {:<28} {:>12}  {}  {}\n", folder,
                                      Helper::getYear(save.week), Helper::getWeek(save.week), save.studio.getName(gm),
-                                     Helper::formatMoney(save.studio.cash), save.saveSize);
+                                     Helper::formatMoney(save.studio.cash), save.saveSize, Founding::rulesName(save.rules));
         }
     }
     if (json) printJson(list);

@@ -11,6 +11,12 @@ namespace backlot {
 
 bool RuleSet::contest(const GameManager& gm) { return gm.founding.rules == Founding::Rules::Contest; }
 
+std::string_view RuleSet::description(Founding::Rules rules) {
+    if (rules == Founding::Rules::Contest)
+        return "Quality and timing sell tickets, marketing wears off, and any studio can borrow or go bankrupt.";
+    return "The original game: marketing fills the theaters and the rivals are propped up every year.";
+}
+
 void RuleSet::boxOffice(GameManager& gm) {
     if (contest(gm))
         ContestBoxOffice::simulateWeek(gm);

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+#include "core/Founding.h"
 
 namespace backlot {
 
@@ -13,6 +16,8 @@ class Studio;
 // founding where quality, timing and money matter (see the Contest* classes beside this one).
 struct RuleSet {
     static bool contest(const GameManager& gm);
+    // One line saying what playing by the rule set means, for the founding screen.
+    static std::string_view description(Founding::Rules rules);
 
     // The week's box office: every movie in theaters earns its gross and pays its studio.
     static void boxOffice(GameManager& gm);
