@@ -11,6 +11,12 @@
 #include <utility>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -26,6 +32,8 @@
 #include "news/NewsItem.h"
 #include "movies/MovieStage.h"
 #include "movies/ProfitAndLoss.h"
+#include "rules/Balance.h"
+#include "rules/RuleSet.h"
 #include "simulation/DefaultsGenerator.h"
 #include "simulation/LoadedCauses.h"
 #include "simulation/MainSimulation.h"
@@ -75,6 +83,16 @@ const CLI::Validator SEED_NUMBER(
     },
     "0 to 2^64-1");
 
+// "classic" or "contest", in any case, as the rule set.
+const CLI::Validator RULES_NAME(
+    [](std::string& text) -> std::string {
+        const std::optional<Founding::Rules> rules = Founding::parseRules(text);
+        if (!rules) return "The rules must be classic or contest";
+        text = std::to_string(static_cast<int>(*rules));
+        return {};
+    },
+    "classic|contest");
+
 bool ensureDirectory(const std::string& dir) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
@@ -85,6 +103,7 @@ struct NewOptions {
     std::string dataDir, save, studio;
     double cash = NewGame::STARTING_CASH_OPTIONS[NewGame::DEFAULT_CASH_INDEX];
     std::optional<std::uint64_t> seed;
+    Founding::Rules rules = Founding::Rules::Classic;
     bool overwrite = false;
 };
 
@@ -104,7 +123,7 @@ int runNew(const NewOptions& o) {
         std::cerr << NewGame::OVERWRITE_WARNING << " (add --overwrite)\n";
         return EXIT_BAD_INPUT;
     }
-    gm.founding = Founding{.rules = Founding::Rules::Classic, .worldSeed = seedRandom(o.seed)};
+    gm.founding = Founding{.rules = o.rules, .worldSeed = seedRandom(o.seed)};
     StudioLogo logo;
     logo.setName(o.studio);
     if (!NewGame::createGame(gm, logo, o.cash, o.save)) {
@@ -112,8 +131,8 @@ int runNew(const NewOptions& o) {
         if (!gm.saveManager.saveError().empty()) std::cerr << gm.saveManager.saveError() << "\n";
         return EXIT_LOAD_FAILED;
     }
-    std::cout << fmt::format("Created {} ({}, {}) in week {}\n", o.save, gm.gameInfo.studio->getName(gm),
-                             Helper::formatMoney(o.cash), gm.gameInfo.week);
+    std::cout << fmt::format("Created {} ({}, {}, {} rules) in week {}\n", o.save, gm.gameInfo.studio->getName(gm),
+                             Helper::formatMoney(o.cash), Founding::rulesName(o.rules), gm.gameInfo.week);
     return 0;
 }
 
@@ -215,11 +234,12 @@ int runList(const std::string& dataDir, bool json) {
                             {"year", Helper::getYear(save.week)},
                             {"studio", save.studio.getName(gm)},
                             {"cash", save.studio.cash},
+                            {"rules", std::string(Founding::rulesName(save.rules))},
                             {"size", save.saveSize}});
         } else {
-            std::cout << fmt::format("{:<28} year {:>3} week {:>2}  {:<28} {:>12}  {}\n", folder,
+            std::cout << fmt::format("{:<28} year {:>3} week {:>2}  {:<28} {:>12}  {}  {}\n", folder,
                                      Helper::getYear(save.week), Helper::getWeek(save.week), save.studio.getName(gm),
-                                     Helper::formatMoney(save.studio.cash), save.saveSize);
+                                     Helper::formatMoney(save.studio.cash), save.saveSize, Founding::rulesName(save.rules));
         }
     }
     if (json) printJson(list);
@@ -237,7 +257,9 @@ nlohmann::ordered_json movieEntry(GameManager& gm, const Movie& movie) {
     nlohmann::ordered_json weeks = nlohmann::ordered_json::array();
     for (const GrossCauses& week : LoadedCauses::of(gm.movieManager, movie)) {
         nlohmann::ordered_json causes = nlohmann::ordered_json::object();
-        for (std::size_t k = 0; k < GrossCauses::COUNT; ++k)
+        // A Classic gross has none of the Contest rules' causes: they are left out of its entry.
+        const std::size_t shown = RuleSet::contest(gm) ? std::size_t{GrossCauses::COUNT} : GrossCauses::CLASSIC_COUNT;
+        for (std::size_t k = 0; k < shown; ++k)
             causes[std::string(GrossCauses::KEYS[k])] = GrossCauses::money(week.amounts[k]);
         weeks.push_back({{"week", week.week}, {"gross", GrossCauses::money(week.total())}, {"causes", std::move(causes)}});
     }
@@ -326,6 +348,136 @@ int runGenerate(const std::string& outDir, std::uint64_t seed) {
     return 0;
 }
 
+struct BalanceOptions {
+    std::vector<Founding::Rules> rules{Founding::Rules::Classic, Founding::Rules::Contest};
+    int seeds = 10;
+    int years = 25;
+    bool json = false;
+};
+
+nlohmann::json worldJson(const Balance::World& w) {
+    nlohmann::json films = nlohmann::json::array();
+    for (const Balance::Film& f : w.films)
+        films.push_back({f.year, f.budget, f.marketing, f.gross, f.net, f.review, f.stars, f.genre, f.arc, f.campaigns,
+                         f.firstPerDollar, f.lastPerDollar});
+    return {{"seed", w.seed},
+            {"years", w.years},
+            {"films", std::move(films)},
+            {"playerTrading", w.playerTrading},
+            {"bankruptcies", w.bankruptcies},
+            {"richestToMedian", w.richestToMedian},
+            {"bestPictureStudios", w.bestPictureStudios},
+            {"fiveRichestMainShare", w.fiveRichestMainShare},
+            {"rivalPrestigeChanged", w.rivalPrestigeChanged},
+            {"genresSwinging", w.genresSwinging},
+            {"laterSequelShare", w.laterSequelShare}};
+}
+
+Balance::World worldOf(const nlohmann::json& j) {
+    Balance::World w;
+    w.seed = j.at("seed").get<std::uint64_t>();
+    w.years = j.at("years").get<int>();
+    for (const nlohmann::json& f : j.at("films"))
+        w.films.push_back({f[0].get<int>(), f[1].get<double>(), f[2].get<double>(), f[3].get<double>(),
+                           f[4].get<double>(), f[5].get<int>(), f[6].get<int>(), f[7].get<int>(), f[8].get<int>(),
+                           f[9].get<int>(), f[10].get<double>(), f[11].get<double>()});
+    w.playerTrading = j.at("playerTrading").get<bool>();
+    w.bankruptcies = j.at("bankruptcies").get<int>();
+    w.richestToMedian = j.at("richestToMedian").get<double>();
+    w.bestPictureStudios = j.at("bestPictureStudios").get<int>();
+    w.fiveRichestMainShare = j.at("fiveRichestMainShare").get<double>();
+    w.rivalPrestigeChanged = j.at("rivalPrestigeChanged").get<int>();
+    w.genresSwinging = j.at("genresSwinging").get<int>();
+    w.laterSequelShare = j.at("laterSequelShare").get<double>();
+    return w;
+}
+
+// Each world in a process of its own (the game's random stream is one per process), as many at once
+// as there are cores; each sends its world back as one JSON document through a pipe.
+std::optional<std::vector<Balance::World>> playWorlds(Founding::Rules rules, int seeds, int years) {
+    const std::string dataPath = (std::filesystem::temp_directory_path() / "backlot-balance").string();
+    ensureDirectory(dataPath);
+    struct Child {
+        pid_t pid;
+        int fd;
+    };
+    std::vector<Balance::World> worlds;
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    for (int first = 1; first <= seeds; first += cores) {
+        std::vector<Child> children;
+        for (int seed = first; seed < first + cores && seed <= seeds; ++seed) {
+            int fds[2];
+            if (pipe(fds) != 0) return std::nullopt;
+            std::cout.flush();
+            const pid_t pid = fork();
+            if (pid < 0) return std::nullopt;
+            if (pid == 0) {
+                close(fds[0]);
+                int code = 0;
+                try {
+                    const std::string text =
+                        worldJson(Balance::play(rules, static_cast<std::uint64_t>(seed), years, dataPath)).dump();
+                    for (std::size_t sent = 0; sent < text.size();) {
+                        const ssize_t n = write(fds[1], text.data() + sent, text.size() - sent);
+                        if (n <= 0) break;
+                        sent += static_cast<std::size_t>(n);
+                    }
+                } catch (...) {
+                    code = 1;
+                }
+                close(fds[1]);
+                _exit(code);
+            }
+            close(fds[1]);
+            children.push_back({pid, fds[0]});
+        }
+        bool ok = true;
+        for (const Child& child : children) {
+            std::string text;
+            char buffer[65536];
+            for (ssize_t n; (n = read(child.fd, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+            close(child.fd);
+            int status = 0;
+            waitpid(child.pid, &status, 0);
+            const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+            if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || j.is_discarded()) {
+                ok = false;
+                continue;
+            }
+            worlds.push_back(worldOf(j));
+        }
+        if (!ok) return std::nullopt;
+    }
+    return worlds;
+}
+
+int runBalance(const BalanceOptions& o) {
+    nlohmann::ordered_json all = nlohmann::ordered_json::array();
+    for (const Founding::Rules rules : o.rules) {
+        const auto start = std::chrono::steady_clock::now();
+        const std::optional<std::vector<Balance::World>> worlds = playWorlds(rules, o.seeds, o.years);
+        if (!worlds) {
+            std::cerr << "A balance world failed to play\n";
+            return EXIT_LOAD_FAILED;
+        }
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const std::vector<Balance::Figure> figures = Balance::figures(*worlds);
+        const std::string name(Founding::rulesName(rules));
+        if (o.json) {
+            for (const Balance::Figure& f : figures)
+                all.push_back({{"rules", name}, {"name", f.name}, {"value", f.known ? nlohmann::ordered_json(f.value) : nullptr},
+                               {"target", f.target}, {"met", f.met}});
+            continue;
+        }
+        std::cout << fmt::format("{} rules: {} seeds x {} years in {:.1f} s\n", name, o.seeds, o.years, seconds);
+        for (const Balance::Figure& f : figures)
+            std::cout << fmt::format("  {:<66} {:>9}  {:<18} {}\n", f.name, f.known ? fmt::format("{:.3f}", f.value) : "n/a",
+                                     f.target, f.met ? "met" : "not met");
+    }
+    if (o.json) printJson(all);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -343,6 +495,8 @@ int main(int argc, char** argv) {
                                                   NewGame::STARTING_CASH_OPTIONS.end())));
     newCommand->add_option("--seed", newOptions.seed, "Random seed")->check(SEED_NUMBER);
     newCommand->add_flag("--overwrite", newOptions.overwrite, "Replace an existing save of that name");
+    newCommand->add_option("--rules", newOptions.rules, "Rule set: classic (the default) or contest")
+        ->transform(RULES_NAME);
 
     RunOptions runOptions;
     CLI::App* runCommand = app.add_subcommand("run", "Load a save, simulate weeks, auto-save and print the recap");
@@ -373,6 +527,16 @@ int main(int argc, char** argv) {
     genCommand->add_option("--out", genDir, "Folder to write the five default data files into")->required();
     genCommand->add_option("--seed", genSeed, "Random seed")->capture_default_str()->check(SEED_NUMBER);
 
+    BalanceOptions balanceOptions;
+    CLI::App* balanceCommand =
+        app.add_subcommand("balance", "Play seeded worlds on autoplay and print the balance figures of each rule set");
+    balanceCommand->add_option("--rules", balanceOptions.rules, "Rule sets to play: classic, contest (default both)")
+        ->transform(RULES_NAME);
+    balanceCommand->add_option("--seeds", balanceOptions.seeds, "Worlds per rule set (seeds 1 to N)")
+        ->capture_default_str()->check(CLI::Range(1, 1000));
+    balanceCommand->add_option("--years", balanceOptions.years, "Years per world")->capture_default_str()->check(CLI::Range(1, 200));
+    balanceCommand->add_flag("--json", balanceOptions.json, "Print one JSON array of {rules, name, value, target, met}");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -384,5 +548,6 @@ int main(int argc, char** argv) {
     if (*runCommand) return runWeeks(runOptions);
     if (*listCommand) return runList(listDir, listJson);
     if (*moviesCommand) return runMovies(moviesOptions);
+    if (*balanceCommand) return runBalance(balanceOptions);
     return runGenerate(genDir, genSeed);
 }

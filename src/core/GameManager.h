@@ -17,6 +17,7 @@
 #include "people/PersonManager.h"
 #include "persistence/FileManager.h"
 #include "persistence/SaveManager.h"
+#include "rules/ContestLedger.h"
 #include "simulation/AwardManager.h"
 #include "simulation/TitleGenerator.h"
 #include "studios/FranchiseManager.h"
@@ -61,6 +62,8 @@ public:
     GameInfo gameInfo;
     // The rule set and world seed chosen at founding; kept with the save beside the specified files.
     Founding founding;
+    // The Contest rules' debts, records and closures; empty in a Classic game.
+    ContestLedger contest;
     DefaultManager defaultManager;
     AvatarManager avatarManager;
     NameManager nameManager;

@@ -70,6 +70,7 @@ bool NewGame::buildGame(GameManager& gm, const StudioLogo& logo, double cash, co
 
     Studio studio;
     gm.gameInfo.clearInfo();
+    gm.contest = ContestLedger{};
     studio.setCash(cash);
     gm.gameInfo.setStartingCash(cash);
     studio.setPrestige(1);

@@ -5,6 +5,7 @@
 
 #include <tsl/ordered_set.h>
 
+#include "core/Founding.h"
 #include "movies/GenrePopularity.h"
 #include "studios/Studio.h"
 
@@ -31,6 +32,8 @@ public:
     Studio studio;  // a copy of its own, not the registry's
     GenrePopularity genrePopularity;
     tsl::ordered_set<std::string> helpScreens;
+    // From the save's founding file (Classic without one); not part of the summary block.
+    Founding::Rules rules = Founding::Rules::Classic;
 };
 
 }  // namespace backlot

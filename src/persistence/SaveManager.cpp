@@ -55,6 +55,9 @@ std::optional<Save> SaveManager::getInfo(const std::string& saveName) const {
     save->autoSave = parsed.autoSave;
     save->quickSave = parsed.quickSave;
     save->saveSize = FileSize::ToSize(gm.fileManager.getSaveSize(folder), FileSize::SizeUnits::MB);
+    std::string founding;
+    if (readBeside(saveName, Founding::FILE, founding))
+        if (const std::optional<Founding> read = Founding::parse(founding)) save->rules = read->rules;
     return save;
 }
 
@@ -311,9 +314,13 @@ bool SaveManager::loadSave(const std::string& filename) {
 void SaveManager::loadFounding(const std::string& filename) {
     // A save from before the file, or with a damaged one, is a Classic game of an unknown seed.
     gm.founding = Founding{};
+    gm.contest = ContestLedger{};
     std::string text;
     if (!readBeside(filename, Founding::FILE, text)) return;
     if (std::optional<Founding> founding = Founding::parse(text)) gm.founding = *founding;
+    // The Contest ledger: a Contest save without one (or with a damaged one) starts from an empty ledger.
+    if (gm.founding.rules != Founding::Rules::Contest || !readBeside(filename, ContestLedger::FILE, text)) return;
+    if (std::optional<ContestLedger> ledger = ContestLedger::parse(text)) gm.contest = std::move(*ledger);
 }
 
 void SaveManager::loadNews(const std::string& filename) {
@@ -338,10 +345,14 @@ bool SaveManager::writeFiles(const std::string& filename) {
         lastSaveError = "Out of memory";
         return false;
     }
-    const bool written = writeSave(filename, info, builtBody->view(),
-                                   {{GrossCausesFile::FILE, causes},
-                                    {NEWS_FILE, gm.news.text()},
-                                    {Founding::FILE, gm.founding.text()}});
+    const std::string news = gm.news.text();
+    const std::string founding = gm.founding.text();
+    std::vector<std::pair<std::string_view, std::string_view>> beside = {
+        {GrossCausesFile::FILE, causes}, {NEWS_FILE, news}, {Founding::FILE, founding}};
+    // Only a Contest game has a ledger, so a Classic save's folder stays as it was.
+    const std::string ledger = gm.founding.rules == Founding::Rules::Contest ? gm.contest.text() : std::string();
+    if (gm.founding.rules == Founding::Rules::Contest) beside.emplace_back(ContestLedger::FILE, ledger);
+    const bool written = writeSave(filename, info, builtBody->view(), beside);
     lastSaveError = written ? std::string() : gm.fileManager.lastError();
     return written;
 }

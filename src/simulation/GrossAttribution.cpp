@@ -65,13 +65,17 @@ GrossCauses GrossAttribution::explain(const GrossBreakdown& b) {
         }
     }
 
+    return settle(b.week, exact, b.gross);
+}
+
+GrossCauses GrossAttribution::settle(int week, std::array<double, GrossCauses::COUNT> exact, double gross) {
     GrossCauses causes;
-    causes.week = b.week;
+    causes.week = week;
     for (std::size_t k = 0; k < exact.size(); ++k) {
         if (!std::isfinite(exact[k])) exact[k] = 0;
         causes.amounts[k] = std::llround(exact[k] * 1000);
     }
-    std::int64_t left = std::llround(b.gross * 1000) - causes.total();
+    std::int64_t left = std::llround(gross * 1000) - causes.total();
     if (left == 0) return causes;
     // The rounding left over goes one unit at a time to the largest causes; a cause that is exactly
     // zero (a neutral factor) gets none.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "simulation/GrossBreakdown.h"
 #include "simulation/GrossCauses.h"
 
@@ -16,6 +18,9 @@ public:
     static constexpr double NEUTRAL_LUCK = 0.96;
 
     static GrossCauses explain(const GrossBreakdown& b);
+    // The exact amounts of the causes of a gross recorded as `gross`, rounded to thousandths so that they
+    // add up to it exactly.
+    static GrossCauses settle(int week, std::array<double, GrossCauses::COUNT> exact, double gross);
 };
 
 }  // namespace backlot

@@ -22,16 +22,25 @@ struct GrossCauses {
         Franchise,      // the franchise's popularity
         RatingRuntime,  // the rating and runtime
         Luck,           // the week's random factor
+        // Causes of the Contest rules only (always zero under Classic):
+        Audience,       // what an average film would have drawn that week
+        WordOfMouth,    // the audience the film's reviews brought after its release
+        TicketPrice,    // ticket prices, which follow the industry's costs
+        StoryArc,       // how well the story arc suits the genre
         COUNT
     };
+    // The causes a Classic gross can have: the ones before Audience.
+    static constexpr std::size_t CLASSIC_COUNT = Audience;
     // Keys of the causes in saved and printed data.
     static constexpr std::array<std::string_view, COUNT> KEYS = {
         "floor", "marketing", "competition", "genre", "season", "decay",
-        "stars", "reviews", "franchise", "ratingRuntime", "luck"};
+        "stars", "reviews", "franchise", "ratingRuntime", "luck",
+        "audience", "wordOfMouth", "ticketPrice", "storyArc"};
     // What the screens call them.
     static constexpr std::array<std::string_view, COUNT> LABELS = {
         "Budget floor", "Marketing", "Competition", "Genre popularity", "Season and holidays", "Weeks in theaters",
-        "Stars", "Reviews", "Franchise", "Rating and runtime", "Luck"};
+        "Stars", "Reviews", "Franchise", "Rating and runtime", "Luck",
+        "An average film", "Word of mouth", "Ticket prices", "Story arc"};
 
     std::int32_t week = 0;
     std::array<std::int64_t, COUNT> amounts{};

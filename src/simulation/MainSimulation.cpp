@@ -14,7 +14,7 @@
 #include "simulation/CandidatePool.h"
 #include "simulation/ReviewSimulation.h"
 #include "simulation/StudioSimulator.h"
-#include "simulation/TicketSalesSimulation.h"
+#include "rules/RuleSet.h"
 #include "studios/FranchiseManager.h"
 #include "studios/StudioManager.h"
 
@@ -68,7 +68,7 @@ bool MainSimulation::playerDecides(GameManager& gm, const std::string& studioID)
 void MainSimulation::simulateWeek(GameManager& gm) {
     // The calendar ends at the last week a save can hold: past it the game stands still, so it never
     // writes a save that could not be read back.
-    if (gm.gameInfo.week >= Limits::MAX_WEEK) return;
+    if (gm.gameInfo.week >= Limits::MAX_WEEK || RuleSet::gameOver(gm)) return;
     const int weekOfYear = Helper::getWeek(gm.gameInfo.week);
     gm.news.startWeek();
     if (weekOfYear == 18 || weekOfYear == 36) sellFestivalFilms(gm);
@@ -107,13 +107,14 @@ void MainSimulation::simulateWeek(GameManager& gm) {
         if (isPlayerStudio(gm, movie->studioID)) applyFinishedMoviePrestige(gm, *movie);
     }
 
-    TicketSalesSimulation::simulateWeek(gm);
+    RuleSet::boxOffice(gm);
     gm.news.boxOffice();
     for (Movie* movie : finished) movies.removeActiveMovie(*movie);
     AwardSimulation::simulateWeek(gm);
+    RuleSet::moneyWeek(gm);
 
     gm.gameInfo.week += 1;
-    gm.gameInfo.genrePopularity.weeklyUpdate();
+    RuleSet::genreWeek(gm);
     gm.gameInfo.refreshPrestige();
 
     if (Helper::getWeek(gm.gameInfo.week) == 1) {
@@ -124,7 +125,7 @@ void MainSimulation::simulateWeek(GameManager& gm) {
         people.createDirectorPool(28, false);
         people.createWriterPool(20, false);
         people.createActorPool(20, false);
-        studioBailout(gm);
+        RuleSet::yearTurn(gm);
     }
     gm.news.endWeek();
 }
@@ -188,6 +189,7 @@ void MainSimulation::filmingPhase(GameManager& gm, Movie& movie) {
         }
         ReviewSimulation::updateReviewScore(gm, &movie);
         updateFranchisePopularity(gm, movie);
+        RuleSet::franchiseFinished(gm, movie);
         if (movie.writer) contracts.push_back(&*movie.writer);
         for (Contract* contract : contracts) {
             updateSkills(gm, *contract, movie);
@@ -235,7 +237,9 @@ void MainSimulation::sellFestivalFilms(GameManager& gm) {
         double price = movie->getCost(gm);
         std::vector<Studio*> eligible, able;
         for (auto& [id, studio] : gm.studioManager.studios) {
-            if (id == StudioManager::FEST_ID || id == StudioManager::SPEC_ID || isPlayerStudio(gm, id)) continue;
+            if (id == StudioManager::FEST_ID || id == StudioManager::SPEC_ID || isPlayerStudio(gm, id) ||
+                !RuleSet::trades(gm, id))
+                continue;
             eligible.push_back(studio.get());
             if (studio->getSpendableCash(gm) * 0.1 >= price) able.push_back(studio.get());
         }

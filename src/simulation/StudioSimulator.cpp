@@ -11,6 +11,7 @@
 #include "people/ContractSimulation.h"
 #include "people/Person.h"
 #include "simulation/CandidatePool.h"
+#include "rules/RuleSet.h"
 #include "simulation/MainSimulation.h"
 #include "studios/Franchise.h"
 #include "studios/Studio.h"
@@ -138,7 +139,7 @@ std::vector<Cast::Role> drawRoles(double budget) {
 
 void StudioSimulator::createScripts(GameManager& gm) {
     for (const auto& [id, studio] : gm.studioManager.studios) {
-        if (playerDecides(gm, *studio)) continue;
+        if (playerDecides(gm, *studio) || !RuleSet::mayStartScript(gm, *studio)) continue;
         if (isFest(*studio)) {
             if (studio->movies.size() < 6) createScriptStudio(gm, *studio);
             continue;
@@ -210,7 +211,8 @@ void StudioSimulator::buyScripts(GameManager& gm) {
 
     for (const auto& entry : gm.studioManager.studios) {
         Studio& studio = *entry.second;
-        if (playerDecides(gm, studio) || isSpec(studio) || isFest(studio)) continue;
+        if (playerDecides(gm, studio) || isSpec(studio) || isFest(studio) || !RuleSet::trades(gm, studio.studioID))
+            continue;
         if (offers.empty()) break;
         if (moviesInStage(gm, studio, MovieStage::Stage::Casting) > 2) continue;
         const double spendable = studio.getSpendableCash(gm);

@@ -81,7 +81,7 @@ TEST(GrossAttributionTest, AFactorAtItsNeutralValueContributesNothing) {
         SCOPED_TRACE(std::string(GrossCauses::KEYS[c.cause]));
         const GrossCauses causes = GrossAttribution::explain(c.b);
         EXPECT_EQ(causes.amounts[c.cause], 0);
-        for (std::size_t k = 0; k < GrossCauses::COUNT; ++k) {
+        for (std::size_t k = 0; k < GrossCauses::CLASSIC_COUNT; ++k) {
             if (k != c.cause) {
                 EXPECT_NE(causes.amounts[k], 0) << GrossCauses::KEYS[k];
             }

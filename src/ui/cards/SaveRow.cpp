@@ -31,6 +31,7 @@ QVariantMap SaveRow::data(GameManager& gameManager, const Save& save, LogoDrawin
     row[QStringLiteral("year")] = Helper::getYear(save.week);
     row[QStringLiteral("size")] = QString::fromStdString(save.saveSize);
     row[QStringLiteral("version")] = save.version;
+    row[QStringLiteral("rules")] = QString::fromUtf8(Founding::rulesName(save.rules).data());
     row[QStringLiteral("logo")] = QVariant::fromValue(static_cast<QObject*>(&logo));
     return row;
 }

@@ -1,7 +1,11 @@
 #include "ui/cards/StudioCards.h"
 
 #include "core/GameManager.h"
+#include <fmt/format.h>
+
 #include "core/Helper.h"
+#include "rules/ContestFinance.h"
+#include "rules/RuleSet.h"
 #include "studios/Studio.h"
 #include "ui/cards/CardView.h"
 #include "ui/framework/Engine.h"
@@ -50,7 +54,14 @@ void StudioCards::updateUICard(Engine& engine, CardView& card, const Studio& stu
 
 void StudioCards::updateInfoPanel(Engine& engine, CardView& panel, const Studio& studio) {
     fill(engine, panel, studio, "Logo");
-    panel.data.set("Movies", std::to_string(studio.getReleases(engine.gameManager)));
+    GameManager& gm = engine.gameManager;
+    panel.data.set("Movies", std::to_string(studio.getReleases(gm)));
+    // The rule set the game is played under, and under Contest a warning while the money runs short.
+    panel.data.set("Rules", std::string(Founding::rulesName(gm.founding.rules)));
+    if (RuleSet::gameOver(gm))
+        panel.data.set("LowCash", "Bankrupt");
+    else if (RuleSet::contest(gm) && ContestFinance::lowCash(gm, studio))
+        panel.data.set("LowCash", fmt::format("Cash runs out in {} weeks", ContestFinance::weeksOfCash(gm, studio)));
     panel.refresh();
 }
 

@@ -89,6 +89,28 @@ ScreenBase {
         }
     }
 
+    // The rule set the studio is founded under, with one line on what it means.
+    Card {
+        width: parent.width
+        spacing: Math.round(8 * start.s)
+        OptionGroup {
+            objectName: "Rules"
+            width: parent.width
+            caption: "Rules"
+            labels: ["Classic", "Contest"]
+            selected: start.c ? start.c.rulesIndex : 0
+            onChosen: (i) => start.c.rulesIndex = i
+        }
+        Text {
+            objectName: "RulesLine"
+            width: parent.width
+            wrapMode: Text.WordWrap
+            text: start.c ? start.c.rulesLine : ""
+            color: theme.subtext
+            font.pixelSize: Math.round(13 * start.ts)
+        }
+    }
+
     // The world's seed, folded away until asked for: the same seed and choices found the same world.
     Card {
         id: seedCard

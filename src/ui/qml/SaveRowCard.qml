@@ -40,7 +40,7 @@ Card {
             }
             Text {
                 width: parent.width
-                text: row.save ? "Week " + row.save.week + " \u00B7 Year " + row.save.year : ""
+                text: row.save ? "Week " + row.save.week + " \u00B7 Year " + row.save.year + " \u00B7 " + row.save.rules : ""
                 color: theme.accent
                 font.pixelSize: Math.round(14 * row.s * game.textScale)
                 font.bold: true

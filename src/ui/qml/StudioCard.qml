@@ -53,6 +53,17 @@ RecordCard {
             CardValue { objectName: "Cash"; caption: "CASH"; value: root.money("Cash") }
             CardValue { objectName: "Awards"; caption: "AWARDS"; value: root.text("Awards") }
             CardValue { objectName: "Movies"; caption: "MOVIES"; value: root.text("Movies"); visible: root.shown("Movies") }
+            CardValue { objectName: "Rules"; caption: "RULES"; value: root.text("Rules"); visible: root.shown("Rules") }
+        }
+        Text {
+            objectName: "LowCash"
+            visible: root.shown("LowCash")
+            width: parent.width
+            wrapMode: Text.WordWrap
+            text: root.text("LowCash")
+            color: theme.danger
+            font.pixelSize: Math.round(14 * root.ts)
+            font.bold: true
         }
     }
 }

@@ -14,6 +14,59 @@ ScreenBase {
         panel: true
         card: stats.c ? stats.c.panel : null
     }
+    // Contest only: what the studio owes, may still borrow and pays each week (overheads), how many weeks
+    // its cash and credit last, and its loan actions.
+    Card {
+        objectName: "MoneyPanel"
+        visible: stats.c ? stats.c.contest : false
+        width: parent.width
+        SectionTitle { text: "Money" }
+        Text {
+            objectName: "LowCashWarning"
+            visible: text !== ""
+            width: parent.width
+            wrapMode: Text.WordWrap
+            text: stats.c ? stats.c.lowCashWarning : ""
+            color: theme.danger
+            font.pixelSize: Math.round(15 * stats.ts)
+            font.bold: true
+        }
+        Grid {
+            width: parent.width
+            columns: 2
+            rowSpacing: Math.round(8 * stats.s)
+            Repeater {
+                model: [{ path: "Money/Debt", caption: "DEBT", money: true },
+                        { path: "Money/CreditLine", caption: "CREDIT LINE", money: true },
+                        { path: "Money/Overheads", caption: "OVERHEADS", money: true },
+                        { path: "Money/Weeks", caption: "WEEKS LEFT" }]
+                delegate: CardValue {
+                    required property var modelData
+                    objectName: modelData.path
+                    width: parent.width / 2
+                    caption: modelData.caption
+                    value: (modelData.money ? "$" : "") + stats.text(modelData.path)
+                }
+            }
+        }
+        Row {
+            spacing: Math.round(8 * stats.s)
+            width: parent.width
+            GameButton {
+                objectName: "Borrow"
+                width: (parent.width - parent.spacing) / 2
+                text: "Borrow"
+                onClicked: stats.c.borrow()
+            }
+            GameButton {
+                objectName: "Repay"
+                kind: "secondary"
+                width: (parent.width - parent.spacing) / 2
+                text: "Repay"
+                onClicked: stats.c.repay()
+            }
+        }
+    }
     Card {
         objectName: "CareerPanel"
         width: parent.width

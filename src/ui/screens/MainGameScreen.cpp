@@ -8,6 +8,7 @@
 
 #include "core/CustomThread.h"
 #include "core/Helper.h"
+#include "rules/BankruptcySummary.h"
 #include "simulation/MainSimulation.h"
 #include "ui/cards/NewsCards.h"
 #include "ui/cards/PrestigeData.h"
@@ -292,6 +293,21 @@ void MainGameScreen::autoSaved(bool result) {
 }
 
 void MainGameScreen::showResults() {
+    // A Contest studio that went bankrupt: the game ends with its summary instead of the recap.
+    if (const std::string summary = BankruptcySummary::of(engine.gameManager); !summary.empty()) {
+        PopupManager& popups = engine.popupManager;
+        popups.ClearPopupQueue();
+        popups.ShowPopup("Warning", "Bankrupt", summary, {"LOAD A SAVE", "NEW STUDIO"},
+                         [this] {
+                             engine.popupManager.ClearPopupQueue();
+                             engine.screenManager.openScreen("Load Game");
+                         },
+                         [this] {
+                             engine.popupManager.ClearPopupQueue();
+                             engine.screenManager.openScreen("Start Game");
+                         });
+        return;
+    }
     if (!engine.gameManager.gameInfo.bestPicture) {
         showRecap();
         return;

@@ -12,6 +12,7 @@
 #include "core/NewGame.h"
 #include "core/Rand.h"
 #include "core/WorldSeed.h"
+#include "rules/RuleSet.h"
 #include "studios/LogoContrast.h"
 #include "ui/framework/Engine.h"
 #include "ui/popups/MessagePopups.h"
@@ -41,6 +42,7 @@ void NewGameScreen::setupInput() {
     nameText.clear();
     for (std::size_t i = 0; i < SLIDER_COUNT; ++i) values[i] = sliderMinimum(static_cast<Slider>(i));
     selectedCash = static_cast<int>(NewGame::DEFAULT_CASH_INDEX);
+    selectedRules = Founding::Rules::Classic;
     seedText = std::to_string(engine.launchSeed.value_or(WorldSeed::fresh()));
     emit inputChanged();
     emit slidersChanged();
@@ -149,6 +151,17 @@ void NewGameScreen::setCashIndex(int index) {
     emit inputChanged();
 }
 
+void NewGameScreen::setRulesIndex(int index) {
+    if (index < 0 || index > static_cast<int>(Founding::Rules::Contest) || index == rulesIndex()) return;
+    selectedRules = static_cast<Founding::Rules>(index);
+    emit inputChanged();
+}
+
+QString NewGameScreen::rulesLine() const {
+    const std::string_view line = RuleSet::description(selectedRules);
+    return QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+}
+
 void NewGameScreen::setSeed(const QString& text) {
     const std::string next = text.trimmed().toStdString();
     if (next == seedText) return;
@@ -224,7 +237,7 @@ void NewGameScreen::createGame(bool overwrite) {
     creating = true;
     // Seeded as `backlot-sim new --seed` does, so that the same seed and choices found the same world.
     Rand::seed(*seed);
-    gm.founding = Founding{.rules = Founding::Rules::Classic, .worldSeed = *seed};
+    gm.founding = Founding{.rules = selectedRules, .worldSeed = *seed};
     popups.ShowPopup("Loading", "Creating Game", "Please wait while your game is setup");
     // The default data is handed over on the main loop, before the job reads it.
     gm.defaultManager.initializeDefaults();

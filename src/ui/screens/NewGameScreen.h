@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "core/Founding.h"
 #include "studios/StudioLogo.h"
 #include "ui/framework/CustomBehaviour.h"
 #include "ui/art/LogoDrawing.h"
@@ -22,6 +23,9 @@ class NewGameScreen : public CustomBehaviour {
     Q_PROPERTY(QStringList cashOptions READ cashOptions NOTIFY inputChanged)
     Q_PROPERTY(int cashIndex READ cashIndex WRITE setCashIndex NOTIFY inputChanged)
     Q_PROPERTY(QString seed READ seed WRITE setSeed NOTIFY inputChanged)
+    // The rule set: 0 Classic (the default), 1 Contest, and the line that describes the chosen one.
+    Q_PROPERTY(int rulesIndex READ rulesIndex WRITE setRulesIndex NOTIFY inputChanged)
+    Q_PROPERTY(QString rulesLine READ rulesLine NOTIFY inputChanged)
     Q_PROPERTY(QObject* preview READ previewObject CONSTANT)
     Q_PROPERTY(QString contrastWarning READ contrastWarning NOTIFY logoChanged)
 
@@ -73,6 +77,9 @@ public:
     QStringList cashOptions() const;
     int cashIndex() const { return selectedCash; }
     void setCashIndex(int index);
+    int rulesIndex() const { return static_cast<int>(selectedRules); }
+    void setRulesIndex(int index);
+    QString rulesLine() const;
     // The world's seed as typed; each opening offers the launch seed or a fresh one.
     QString seed() const { return QString::fromStdString(seedText); }
     void setSeed(const QString& text);
@@ -100,6 +107,7 @@ private:
     std::string nameText;
     std::array<int, SLIDER_COUNT> values{};
     int selectedCash = 2;
+    Founding::Rules selectedRules = Founding::Rules::Classic;
     std::string seedText;
     StudioLogo studioLogo;
     LogoDrawing preview;

@@ -6,7 +6,12 @@
 #include <fmt/format.h>
 
 #include "core/GameManager.h"
+#include "actions/Borrow.h"
+#include "actions/Repay.h"
 #include "core/Helper.h"
+#include "rules/ContestFinance.h"
+#include "rules/RuleSet.h"
+#include "ui/popups/MessagePopups.h"
 #include "studios/Studio.h"
 #include "studios/StudioCareer.h"
 #include "studios/StudioStandings.h"
@@ -62,8 +67,65 @@ void StudioStatsScreen::updateUI() {
         card.set(path + "Nominations",
                  "Nominations: " + std::to_string(career.nominations[static_cast<std::size_t>(show)]));
     }
+    updateMoney(*studio);
     stats.refresh();
     updateStandings();
+}
+
+void StudioStatsScreen::updateMoney(const Studio& studio) {
+    GameManager& gm = engine.gameManager;
+    contestRules = RuleSet::contest(gm);
+    warning.clear();
+    if (contestRules) {
+        CardData& card = stats.data;
+        card.set("Money/Debt", Helper::formatMoney(gm.contest.debt(studio.studioID)));
+        card.set("Money/CreditLine", Helper::formatMoney(ContestFinance::creditLine(gm, studio)));
+        card.set("Money/Overheads", Helper::formatMoney(ContestFinance::overheads(gm, studio)));
+        const int weeks = ContestFinance::weeksOfCash(gm, studio);
+        card.set("Money/Weeks", weeks > 999 ? std::string("999+") : std::to_string(weeks));
+        if (RuleSet::gameOver(gm))
+            warning = QStringLiteral("Your studio is bankrupt.");
+        else if (ContestFinance::lowCash(gm, studio))
+            warning = QString::fromStdString(
+                fmt::format("Cash and credit cover only {} more weeks of overheads and interest.", weeks));
+    }
+    emit moneyChanged();
+}
+
+void StudioStatsScreen::borrow() {
+    GameManager& gm = engine.gameManager;
+    const double amount =
+        gm.gameInfo.studio == nullptr ? LOAN_STEP : std::min(LOAN_STEP, ContestFinance::headroom(gm, *gm.gameInfo.studio));
+    const Borrow command(amount);
+    switch (command.check(gm)) {
+        case Borrow::Refusal::None: command.apply(gm); break;
+        case Borrow::Refusal::NotContest: MessagePopups::error(engine.popupManager, "Loans are part of the Contest rules."); return;
+        case Borrow::Refusal::GameOver: MessagePopups::error(engine.popupManager, "A bankrupt studio cannot borrow."); return;
+        case Borrow::Refusal::NotPositive:
+        case Borrow::Refusal::OverCreditLine: MessagePopups::error(engine.popupManager, "Your credit line is used up."); return;
+    }
+    updateUI();
+}
+
+void StudioStatsScreen::repay() {
+    GameManager& gm = engine.gameManager;
+    const Studio* studio = gm.gameInfo.studio;
+    const double amount = studio == nullptr ? LOAN_STEP
+                                            : std::min({LOAN_STEP, gm.contest.debt(studio->studioID), studio->cash});
+    const Repay command(amount);
+    switch (command.check(gm)) {
+        case Repay::Refusal::None: command.apply(gm); break;
+        case Repay::Refusal::NotContest: MessagePopups::error(engine.popupManager, "Loans are part of the Contest rules."); return;
+        case Repay::Refusal::GameOver: MessagePopups::error(engine.popupManager, "A bankrupt studio cannot repay."); return;
+        case Repay::Refusal::NotPositive:
+        case Repay::Refusal::MoreThanDebt:
+        case Repay::Refusal::NotEnoughCash:
+            MessagePopups::error(engine.popupManager, studio != nullptr && gm.contest.debt(studio->studioID) <= 0
+                                                          ? "Your studio owes nothing."
+                                                          : "Your studio has no cash to repay with.");
+            return;
+    }
+    updateUI();
 }
 
 void StudioStatsScreen::updateStandings() {

@@ -9,6 +9,8 @@
 
 namespace backlot {
 
+class Studio;
+
 // "Studio Stats": the player's studio panel, its career figures and its award tallies. The figures
 // are the fields of `stats`: "Career/<StartingCash|Earnings|BoxOffice|Cash>",
 // "Movies/<Total|Independent|Blockbuster>", "Best/<Opening|Total|Ratio>", "Ratios/<2|3|4|5>",
@@ -22,6 +24,10 @@ class StudioStatsScreen : public CustomBehaviour {
     Q_PROPERTY(QVariantList standings READ standingsList NOTIFY standingsChanged)
     Q_PROPERTY(QStringList standingYears READ standingYears NOTIFY standingsChanged)
     Q_PROPERTY(QStringList standingTicks READ standingTicks NOTIFY standingsChanged)
+    // Under the Contest rules: the money panel's figures ("Money/<Debt|CreditLine|Overheads|Weeks>") and
+    // the low-cash warning ("" when cash and credit last).
+    Q_PROPERTY(bool contest READ contest NOTIFY moneyChanged)
+    Q_PROPERTY(QString lowCashWarning READ lowCashWarning NOTIFY moneyChanged)
 
 public:
     // The shows of the awards panel, top to bottom: main show, independent, blockbuster, spring and
@@ -34,6 +40,13 @@ public:
     void initialize() { updateUI(); }
     void updateUI();
     void updateStandings();
+    // Draw LOAN_STEP on the credit line (or what is left of it), and pay back LOAN_STEP of the debt (or
+    // what is owed, or what the cash allows); a refusal is shown as an error.
+    static constexpr double LOAN_STEP = 10;
+    Q_INVOKABLE void borrow();
+    Q_INVOKABLE void repay();
+    bool contest() const { return contestRules; }
+    QString lowCashWarning() const { return warning; }
 
     CardView& getPanel() { return panel; }
     CardView& getStats() { return stats; }
@@ -46,12 +59,17 @@ public:
 
 signals:
     void standingsChanged();
+    void moneyChanged();
 
 private:
     CardView panel;
     CardView stats;
     QVariantList standings;
     QStringList years, ticks;
+    bool contestRules = false;
+    QString warning;
+
+    void updateMoney(const Studio& studio);
 };
 
 }  // namespace backlot
