@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "actions/BuyCampaign.h"
+#include "actions/BuySpecScript.h"
 #include "core/GameManager.h"
 #include "core/Helper.h"
 #include "core/Rand.h"
@@ -218,7 +220,10 @@ void StudioSimulator::buyScripts(GameManager& gm) {
         const auto script = std::find_if(offers.begin(), offers.end(), [&](Movie* movie) {
             return movie->targetBudget <= 0.15 * spendable && movie->getCost(gm) <= studio.cash;
         });
-        if (script != offers.end() && gm.movieManager.buySpecScript(**script, studio).empty()) offers.erase(script);
+        if (script != offers.end() && BuySpecScript::check(gm, *script, &studio) == BuySpecScript::Refusal::None) {
+            BuySpecScript::apply(gm, **script, studio);
+            offers.erase(script);
+        }
     }
 }
 
@@ -305,10 +310,10 @@ void StudioSimulator::buyMarketing(GameManager& gm, Movie& movie) {
     while (true) {
         const std::int32_t campaign = gm.marketingManager.getCampaign(movie, allowance);
         if (campaign == -1) break;
-        const double cost = gm.marketingManager.getCost(campaign);
-        if (!(cost < studio->cash)) break;
-        gm.marketingManager.buyCampaign(*studio, movie, campaign);
-        allowance -= cost;
+        if (BuyCampaign::check(gm, studio, &movie, campaign, BuyCampaign::Buyer::Rival) != BuyCampaign::Refusal::None)
+            break;
+        BuyCampaign::apply(gm, *studio, movie, campaign);
+        allowance -= gm.marketingManager.getCost(campaign);
     }
     movie.setTargetBudget(0);
 }

@@ -6,9 +6,9 @@
 
 #include <fmt/format.h>
 
+#include "actions/SimulateWeeks.h"
 #include "core/CustomThread.h"
 #include "core/Helper.h"
-#include "simulation/MainSimulation.h"
 #include "ui/cards/NewsCards.h"
 #include "ui/cards/PrestigeData.h"
 #include "ui/cards/WeekReportData.h"
@@ -221,9 +221,9 @@ void MainGameScreen::press(const QString& button) {
 void MainGameScreen::simulate() {
     PopupManager& popups = engine.popupManager;
     popups.ClearPopupQueue();
-    if (simulating) return;
-    simulating = true;
     const int n = weeksToSim;
+    if (simulating || SimulateWeeks::check(engine.gameManager, n) != SimulateWeeks::Refusal::None) return;
+    simulating = true;
     if (n == 1)
         popups.ShowPopup("Loading", "Simulating Week", "Simulating week...");
     else
@@ -234,8 +234,7 @@ void MainGameScreen::simulate() {
     reportMark = WeekReport::mark(gm);
     gm.threadManager.addThread(std::make_unique<CustomThread>(
         [&gm, n] {
-            gm.gameInfo.clearWeeklySim();
-            for (int i = 0; i < n; ++i) MainSimulation::simulateWeek(gm);
+            SimulateWeeks::apply(gm, n);
             return true;
         },
         [this](bool) { simulated(); }));
