@@ -6,6 +6,8 @@
 
 #include "actions/BuyCampaign.h"
 #include "actions/BuySpecScript.h"
+#include "actions/CreateScript.h"
+#include "actions/OfferContract.h"
 #include "core/GameManager.h"
 #include "core/Helper.h"
 #include "core/Rand.h"
@@ -190,15 +192,11 @@ void StudioSimulator::createScriptStudio(GameManager& gm, Studio& studio) {
     }
     const std::vector<Cast::Role> roles = drawRoles(budget);
 
+    // A new series takes the script's title.
     const std::string title = gm.titleGenerator.getRandomTitle();
-    if (franchise == nullptr) {
-        franchise = gm.franchiseManager.createFranchise(title);
-        if (franchise == nullptr) return;
-        franchise->setStudioID(studio.studioID);
-        studio.addFranchise(franchise->franchiseID);
-    }
-    Movie* movie = gm.movieManager.createScript(title, studio, type, genre, rating, runtime, arc, *franchise, roles);
-    if (movie != nullptr) movie->setTargetBudget(budget);
+    const CreateScript::Script script{title,     type,  genre, rating, runtime, arc, roles,
+                                      franchise ? franchise->franchiseID : std::string(), title};
+    if (Movie* movie = CreateScript::apply(gm, studio, script)) movie->setTargetBudget(budget);
 }
 
 void StudioSimulator::buyScripts(GameManager& gm) {
@@ -257,8 +255,7 @@ void StudioSimulator::hireCrew(GameManager& gm, Movie& movie, bool writer, Candi
     const double salary = ContractSimulation::getSuggestedSalary(gm, movie, *person);
     const double points = ContractSimulation::getSuggestedPoints(gm, movie, *person);
     const double cashBefore = studio->cash;
-    if (ContractSimulation::offerContract(gm, movie, *person, Cast::Role::Lead, salary, points) ==
-        ContractSimulation::Result::accepted)
+    if (OfferContract::offer(gm, movie, *person, Cast::Role::Lead, salary, points) == OfferContract::Refusal::None)
         candidates.remove(*person);
     // The pools never pay their writers, and the festival makers' directors work for nothing.
     if (writer && (isSpec(*studio) || isFest(*studio))) studio->setCash(cashBefore);
@@ -296,8 +293,7 @@ void StudioSimulator::hireActor(GameManager& gm, Movie& movie, Cast::Role role, 
 
     const double salary = ContractSimulation::getSuggestedSalary(gm, movie, *person);
     const double points = ContractSimulation::getSuggestedPoints(gm, movie, *person);
-    if (ContractSimulation::offerContract(gm, movie, *person, role, salary, points) !=
-        ContractSimulation::Result::accepted)
+    if (OfferContract::offer(gm, movie, *person, role, salary, points) != OfferContract::Refusal::None)
         return;
     actors.remove(*person);
     if (isFest(*studio)) studio->setCash(studio->cash + salary);
