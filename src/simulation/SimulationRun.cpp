@@ -1,5 +1,6 @@
 #include "simulation/SimulationRun.h"
 
+#include "actions/SaveGame.h"
 #include "actions/SimulateWeeks.h"
 #include "core/GameManager.h"
 #include "studios/Studio.h"
@@ -10,7 +11,7 @@ SimulationRun::Recap SimulationRun::simulate(GameManager& gm, int weeks) {
     GameInfo& info = gm.gameInfo;
     SimulateWeeks::apply(gm, weeks);
     Recap recap;
-    recap.autoSaved = gm.saveManager.autoSave();
+    recap.autoSaved = SaveGame::now(gm, SaveGame::Kind::Auto);
     recap.week = info.week;
     recap.weeks = weeks;
     recap.nominations = info.awardNominations;
