@@ -22,6 +22,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Version.h"
+#include "actions/SaveGame.h"
 #include "core/GameManager.h"
 #include "core/Helper.h"
 #include "core/NewGame.h"
@@ -119,7 +120,7 @@ int runNew(const NewOptions& o) {
         std::cerr << message << "\n";
         return EXIT_BAD_INPUT;
     }
-    if (!o.overwrite && NewGame::saveExists(gm, o.save)) {
+    if (!o.overwrite && SaveGame::exists(gm, o.save)) {
         std::cerr << NewGame::OVERWRITE_WARNING << " (add --overwrite)\n";
         return EXIT_BAD_INPUT;
     }

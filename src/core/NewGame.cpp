@@ -43,16 +43,6 @@ std::string NewGame::checkSaveName(std::string_view saveName) {
     return {};
 }
 
-bool NewGame::saveExists(GameManager& gm, std::string_view saveName) {
-    const std::string name(saveName);
-    for (const std::string& folder :
-         {SaveManager::folderName(name), SaveManager::folderName(SaveManager::autoSaveName(name)),
-          SaveManager::folderName(SaveManager::quickSaveName(name))}) {
-        if (gm.fileManager.directoryExists(folder)) return true;
-    }
-    return false;
-}
-
 bool NewGame::createFunction(GameManager& gm, const StudioLogo& logo, double cash, const std::string& saveName) {
     try {
         return buildGame(gm, logo, cash, saveName) && gm.saveManager.saveFile();

@@ -40,8 +40,6 @@ struct NewGame {
     // The checks on a typed save name alone, in order (forbidden characters, encoding and control
     // characters, empty, letters and digits only, length): the first message, or an empty text.
     static std::string checkSaveName(std::string_view saveName);
-    // Whether a plain, auto- or quick-save folder of `saveName` exists (a start then asks first).
-    static bool saveExists(GameManager& gm, std::string_view saveName);
 
     // Builds the game (the default data must have been handed over by DefaultManager::initializeDefaults)
     // and saves it under `saveName`. Returns false instead of throwing when anything fails.

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "movies/Movie.h"
-#include "studios/Studio.h"
 
 namespace backlot {
 
@@ -57,11 +56,6 @@ std::int32_t MarketingManager::getCampaign(const Movie& movie, double budget) co
     for (std::int32_t index : byCost)
         if (!movie.checkBought(index) && getCost(index) <= budget) return index;
     return -1;
-}
-
-void MarketingManager::buyCampaign(Studio& studio, Movie& movie, std::int32_t index) const {
-    studio.setCash(studio.cash - getCost(index));
-    movie.addMarketingID(index);
 }
 
 }  // namespace backlot

@@ -10,7 +10,6 @@
 namespace backlot {
 
 class Movie;
-class Studio;
 
 // The fixed menu of fifteen marketing campaigns, their costs and audience reach.
 class MarketingManager {
@@ -33,9 +32,6 @@ public:
     double getReach(const FlatSet<std::int32_t>& campaigns, int age) const;
     // The most expensive campaign not yet bought for the movie that costs at most `budget`; -1 if none.
     std::int32_t getCampaign(const Movie& movie, double budget) const;
-    // The studio pays for campaign `index` and the movie records it. The caller has checked the
-    // index, that the movie lacks the campaign and what the studio may spend.
-    void buyCampaign(Studio& studio, Movie& movie, std::int32_t index) const;
 
     // The menu, in index order.
     std::vector<MarketingInfo> options;

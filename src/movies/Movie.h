@@ -62,6 +62,8 @@ public:
     void updateReleaseWeek(std::int32_t week) { releaseWeek = week; }
     void setReleaseWeek(std::int32_t week) { releaseWeek = week; }
     void setWeeksLeft(std::int32_t weeks) { weeksLeft = weeks; }
+    // A finished movie without a release date: 0 weeks left (or less) in marketing holds it.
+    bool onHold() const { return stage == MovieStage::Stage::Marketing && weeksLeft <= 0; }
     void setReview(std::int32_t value) { review = value; }
     void setTargetBudget(double value) { targetBudget = value; }
     void addAward(const std::string& awardID) { awards.push_back(awardID); }

@@ -5,19 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/Calendar.h"
 #include "movies/MovieType.h"
 
 namespace backlot {
-
-// A stretch of the year (weeks of the year, inclusive) in which a genre sells better; the default is
-// no season at all.
-struct ReleaseSeason {
-    int firstWeek = 0;
-    int lastWeek = -1;
-    double factor = 1.0;
-    // Its name on the yearly calendar.
-    const char* name = "";
-};
 
 // The sixteen genres, their labels, default audience popularity and seasonal release windows.
 class MovieGenre {
@@ -36,25 +27,25 @@ public:
     static constexpr auto DEFAULT_POPULARITY = std::to_array<double>({90, 95, 75, 60, 80, 85, 50, 60,
                                                                      45, 65, 50, 70, 80, 65, 75, 60});
 
-    // Genres without a season have the empty default window.
-    static constexpr auto SEASONS = std::to_array<ReleaseSeason>({
-        {20, 30, 1.18, "Summer"},    // Action
-        {},                          // Adventure
-        {1, 8, 1.18, "Winter"},      // Comedy
-        {},                          // Crime
-        {39, 46, 1.18, "Fall"},      // Drama
-        {},                          // Fantasy
-        {},                          // Historical
-        {37, 40, 1.3, "Halloween"},  // Horror
-        {},                          // Musical
-        {},                          // Mystery
-        {},                          // Noir
-        {9, 13, 1.3, "Spring"},      // Romance
-        {},                          // Scifi
-        {},                          // Sports
-        {},                          // Thriller
-        {},                          // Western
-    });
+    // The season each genre sells better in; none for most.
+    static constexpr std::array<const CalendarDate*, 16> SEASONS{
+        &Calendar::SUMMER,     // Action
+        nullptr,               // Adventure
+        &Calendar::WINTER,     // Comedy
+        nullptr,               // Crime
+        &Calendar::FALL,       // Drama
+        nullptr,               // Fantasy
+        nullptr,               // Historical
+        &Calendar::HALLOWEEN,  // Horror
+        nullptr,               // Musical
+        nullptr,               // Mystery
+        nullptr,               // Noir
+        &Calendar::SPRING,     // Romance
+        nullptr,               // Scifi
+        nullptr,               // Sports
+        nullptr,               // Thriller
+        nullptr,               // Western
+    };
     // The genre whose season a movie type shares (a drama-type movie sells like a drama in the fall).
     static constexpr auto TYPE_SEASON =
         std::to_array<Genre>({Genre::Drama, Genre::Action, Genre::Comedy, Genre::Romance});
@@ -70,7 +61,7 @@ public:
     // Bonuses never multiply: a romance of romance type gets the spring bonus once.
     static double getSeasonalBonus(Genre genre, MovieType::Type type, int weekOfYear);
     // The season that gives that bonus (the genre's on a tie); none when neither season is on.
-    static const ReleaseSeason* getSeason(Genre genre, MovieType::Type type, int weekOfYear);
+    static const CalendarDate* getSeason(Genre genre, MovieType::Type type, int weekOfYear);
 };
 
 static_assert(static_cast<int>(MovieGenre::Genre::Western) + 1 == MovieGenre::COUNT);

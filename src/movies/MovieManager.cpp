@@ -112,7 +112,7 @@ std::string MovieManager::getMovieInfoStr(const Movie& movie) {
         case MovieStage::Stage::Casting: return "Casting";
         case MovieStage::Stage::Filming: return "Filming";
         case MovieStage::Stage::Marketing:
-            if (movie.weeksLeft <= 0) return "Release on Hold";
+            if (movie.onHold()) return "Release on Hold";
             if (movie.weeksLeft == 1) return "Releases Next Week";
             return "Releases in " + std::to_string(movie.weeksLeft) + " weeks";
         case MovieStage::Stage::Release:
@@ -130,7 +130,7 @@ std::map<std::int32_t, std::vector<std::string>> MovieManager::getScheduledRelea
         const Movie* movie = getMovie(id);
         if (!movie) continue;
         if (movie->stage == MovieStage::Stage::Release) schedule[0].push_back(id);
-        else if (movie->stage == MovieStage::Stage::Marketing && movie->weeksLeft > 0)
+        else if (movie->stage == MovieStage::Stage::Marketing && !movie->onHold())
             schedule[movie->weeksLeft].push_back(id);
     }
     for (auto& [weeks, movies] : schedule) sort(movies);
@@ -191,16 +191,6 @@ void MovieManager::buyMovie(Movie& movie, Studio& buyer, double cost) {
     buyer.setCash(buyer.cash - cost);
     for (const std::string& award : movie.awards) buyer.addAward(award);
     movie.setStudioID(buyer.studioID);
-}
-
-std::string MovieManager::buySpecScript(Movie& movie, Studio& buyer) {
-    if (movie.studioID != StudioManager::SPEC_ID) return "This is not a valid spec script";
-    if (buyer.studioID == movie.studioID) return "You cannot buy your own scripts";
-    const double cost = movie.getCost(gameManager);
-    if (cost > buyer.cash) return "You do not have enough cash to buy this script";
-    buyMovie(movie, buyer, cost);
-    gameManager.news.scriptBought(movie, buyer, cost);
-    return {};
 }
 
 std::vector<std::string> MovieManager::output() const { return SaveWriter::splitLines(SaveWriter::textOf(*this)); }

@@ -74,8 +74,6 @@ public:
 
     // Moves the movie, its whole franchise and its awards to the buyer, who pays the seller `cost`.
     void buyMovie(Movie& movie, Studio& buyer, double cost);
-    // Empty on success, otherwise the reason the purchase was refused.
-    std::string buySpecScript(Movie& movie, Studio& buyer);
 
     // Owns every movie ever created or loaded, in insertion order.
     tsl::ordered_map<std::string, std::unique_ptr<Movie>> allMovies;

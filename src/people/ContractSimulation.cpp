@@ -175,46 +175,6 @@ double ContractSimulation::getSuggestedSalary(GameManager& gameManager, const Mo
     return std::max(0.1, expected - getSuggestedPoints(gameManager, movie, person) * 0.85 * pointWorth);
 }
 
-namespace {
-
-// Signs an accepted offer into the open role, if it is still open.
-ContractSimulation::Result sign(GameManager& gameManager, Movie& movie, const Person& person, Cast::Role role,
-                                double salary, double points) {
-    using Result = ContractSimulation::Result;
-    switch (person.type) {
-        case Person::Type::Writer:
-            if (movie.writer) return Result::roleNotOpen;
-            return movie.addWriter(gameManager, person.personID, salary, points) ? Result::accepted : Result::other;
-        case Person::Type::Director:
-            if (movie.director) return Result::roleNotOpen;
-            return movie.addDirector(gameManager, person.personID, salary, points) ? Result::accepted
-                                                                                   : Result::other;
-        case Person::Type::Actor: {
-            if (movie.getRole(person) != "N/A") return Result::alreadyIn;
-            const bool open = std::any_of(movie.cast.begin(), movie.cast.end(),
-                                          [&](const Cast& c) { return !c.contract && c.role == role; });
-            if (!open) return Result::roleNotOpen;
-            return movie.addCast(gameManager, person.personID, salary, points, role) ? Result::accepted
-                                                                                     : Result::other;
-        }
-    }
-    return Result::other;
-}
-
-}  // namespace
-
-ContractSimulation::Result ContractSimulation::offerContract(GameManager& gameManager, Movie& movie, Person& person,
-                                                             Cast::Role role, double salary, double points) {
-    if (movie.getPoints() + points > pointsLimit) return Result::tooManyPoints;
-    const Studio* studio = studioOf(gameManager, movie);
-    if (!studio || studio->cash < salary) return Result::noCash;
-    if (person.busy(gameManager)) return Result::busy;
-    if (salary < 0 || points < 0 || !checkContract(gameManager, movie, person, salary, points)) return Result::tooLow;
-    const Result result = sign(gameManager, movie, person, role, salary, points);
-    if (result == Result::accepted) gameManager.news.signing(movie, person, salary, points);
-    return result;
-}
-
 bool ContractSimulation::interested(GameManager& gameManager, const Movie& movie, const Person& person) {
     if (person.busy(gameManager)) return false;
     switch (person.type) {

@@ -12,10 +12,8 @@ class Person;
 class Studio;
 
 // The negotiation model: what a person is worth in stars and salary, what box-office points are worth
-// coming from a given studio, whether an offer is acceptable, what a person asks for, and signing.
+// coming from a given studio, whether an offer is acceptable and what a person asks for.
 struct ContractSimulation {
-    enum class Result : std::int32_t { accepted, busy, tooLow, noCash, tooManyPoints, alreadyIn, roleNotOpen, other };
-
     // The most points, over every contract of one movie, that the movie may give away.
     static constexpr int pointsLimit = 50;
 
@@ -38,9 +36,6 @@ struct ContractSimulation {
     // The offer the person asks for from the movie's studio.
     static double getSuggestedPoints(GameManager& gameManager, const Movie& movie, const Person& person);
     static double getSuggestedSalary(GameManager& gameManager, const Movie& movie, const Person& person);
-    // Checks the offer and signs it when accepted; `role` is only read for actors.
-    static Result offerContract(GameManager& gameManager, Movie& movie, Person& person, Cast::Role role,
-                                double salary, double points);
     // Whether the person could join the movie at all.
     static bool interested(GameManager& gameManager, const Movie& movie, const Person& person);
 

@@ -419,10 +419,6 @@ void SaveManager::refreshSummary() {
     if (!replaced) saves.push_back(std::move(summary));
 }
 
-bool SaveManager::autoSave() { return saveFile(autoSaveName(gm.gameInfo.saveName)); }
-
-bool SaveManager::quickSave() { return saveFile(quickSaveName(gm.gameInfo.saveName)); }
-
 std::string SaveManager::getSaveText() const {
     std::lock_guard lock(buildMutex);
     SaveWriter body;

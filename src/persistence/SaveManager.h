@@ -159,8 +159,6 @@ public:
     // summary of the game's plain save and marks the game as saved.
     bool saveFile();
     bool saveFile(const std::string& filename);
-    bool autoSave();
-    bool quickSave();
     // The same save as a background job for the main loop: the worker only reads the game while it
     // builds and writes the files, and the summary refresh, which changes the game state, runs with
     // `done` when the main loop delivers the result.

@@ -57,13 +57,9 @@ bool FestivalAuction::playerLeads(const GameManager& gm) const {
     return player != nullptr && !leader.empty() && leader == player->studioID;
 }
 
-bool FestivalAuction::playerBid(GameManager& gm) {
-    const Studio* player = gm.gameInfo.studio;
-    if (movieID.empty() || player == nullptr || playerLeads(gm) || timeLeft <= 0) return false;
-    if (!(player->cash > currentBid + BID_STEP)) return false;
-    raise(player->studioID);
+void FestivalAuction::playerRaises(const std::string& playerID) {
+    raise(playerID);
     playerHighBid = currentBid;
-    return true;
 }
 
 bool FestivalAuction::advance(GameManager& gm, double seconds) {

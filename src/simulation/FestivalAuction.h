@@ -36,9 +36,8 @@ public:
     // studios bidding, and runs the rivals' first round. False, and nothing changes, for an unknown
     // film or while an auction runs.
     bool start(GameManager& gm, const std::string& movieID);
-    // The player's bid: refused (false) while the player leads, once the clock has run out, or unless
-    // the player's cash is above the next bid.
-    bool playerBid(GameManager& gm);
+    // The player raises the bid by one step; PlaceBid decides whether the player may.
+    void playerRaises(const std::string& playerID);
     // One bidding round of the rivals still in: from the last to the first, each one but the leader
     // stays in only while it still wants the film and can afford the next bid; one of those raises.
     void rivalRound(GameManager& gm);

@@ -209,7 +209,7 @@ void MainSimulation::marketingPhase(GameManager& gm, Movie& movie) {
         StudioSimulator::buyMarketing(gm, movie);
         StudioSimulator::setReleaseWeek(gm, movie);
     }
-    if (movie.weeksLeft <= 0) return;  // on hold: no release date
+    if (movie.onHold()) return;
     movie.setWeeksLeft(movie.weeksLeft - 1);
     if (movie.weeksLeft == 0) {
         movie.updateStage(Stage::Release);

@@ -19,7 +19,7 @@ struct Run {
 Run runOf(const Movie& movie, int currentWeek) {
     constexpr int GROSSES = 7;
     if (movie.stage == MovieStage::Stage::Release) return {currentWeek, currentWeek + movie.weeksLeft - 1};
-    if (movie.stage == MovieStage::Stage::Marketing && movie.weeksLeft > 0) {
+    if (movie.stage == MovieStage::Stage::Marketing && !movie.onHold()) {
         const int opening = currentWeek + movie.weeksLeft - 1;
         return {opening, opening + GROSSES - 1};
     }

@@ -1,17 +1,17 @@
 #include "simulation/SimulationRun.h"
 
+#include "actions/SaveGame.h"
+#include "actions/SimulateWeeks.h"
 #include "core/GameManager.h"
-#include "simulation/MainSimulation.h"
 #include "studios/Studio.h"
 
 namespace backlot {
 
 SimulationRun::Recap SimulationRun::simulate(GameManager& gm, int weeks) {
     GameInfo& info = gm.gameInfo;
-    info.clearWeeklySim();
-    for (int i = 0; i < weeks; ++i) MainSimulation::simulateWeek(gm);
+    SimulateWeeks::apply(gm, weeks);
     Recap recap;
-    recap.autoSaved = gm.saveManager.autoSave();
+    recap.autoSaved = SaveGame::now(gm, SaveGame::Kind::Auto);
     recap.week = info.week;
     recap.weeks = weeks;
     recap.nominations = info.awardNominations;

@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "actions/BuyCampaign.h"
+#include "actions/BuySpecScript.h"
+#include "actions/CreateScript.h"
+#include "actions/OfferContract.h"
 #include "core/GameManager.h"
 #include "core/Helper.h"
 #include "core/Rand.h"
@@ -189,15 +193,11 @@ void StudioSimulator::createScriptStudio(GameManager& gm, Studio& studio) {
     }
     const std::vector<Cast::Role> roles = drawRoles(budget);
 
+    // A new series takes the script's title.
     const std::string title = gm.titleGenerator.getRandomTitle();
-    if (franchise == nullptr) {
-        franchise = gm.franchiseManager.createFranchise(title);
-        if (franchise == nullptr) return;
-        franchise->setStudioID(studio.studioID);
-        studio.addFranchise(franchise->franchiseID);
-    }
-    Movie* movie = gm.movieManager.createScript(title, studio, type, genre, rating, runtime, arc, *franchise, roles);
-    if (movie != nullptr) movie->setTargetBudget(budget);
+    const CreateScript::Script script{title,     type,  genre, rating, runtime, arc, roles,
+                                      franchise ? franchise->franchiseID : std::string(), title};
+    if (Movie* movie = CreateScript::apply(gm, studio, script)) movie->setTargetBudget(budget);
 }
 
 void StudioSimulator::buyScripts(GameManager& gm) {
@@ -220,7 +220,10 @@ void StudioSimulator::buyScripts(GameManager& gm) {
         const auto script = std::find_if(offers.begin(), offers.end(), [&](Movie* movie) {
             return movie->targetBudget <= 0.15 * spendable && movie->getCost(gm) <= studio.cash;
         });
-        if (script != offers.end() && gm.movieManager.buySpecScript(**script, studio).empty()) offers.erase(script);
+        if (script != offers.end() && BuySpecScript::check(gm, *script, &studio) == BuySpecScript::Refusal::None) {
+            BuySpecScript::apply(gm, **script, studio);
+            offers.erase(script);
+        }
     }
 }
 
@@ -254,8 +257,7 @@ void StudioSimulator::hireCrew(GameManager& gm, Movie& movie, bool writer, Candi
     const double salary = ContractSimulation::getSuggestedSalary(gm, movie, *person);
     const double points = ContractSimulation::getSuggestedPoints(gm, movie, *person);
     const double cashBefore = studio->cash;
-    if (ContractSimulation::offerContract(gm, movie, *person, Cast::Role::Lead, salary, points) ==
-        ContractSimulation::Result::accepted)
+    if (OfferContract::offer(gm, movie, *person, Cast::Role::Lead, salary, points) == OfferContract::Refusal::None)
         candidates.remove(*person);
     // The pools never pay their writers, and the festival makers' directors work for nothing.
     if (writer && (isSpec(*studio) || isFest(*studio))) studio->setCash(cashBefore);
@@ -293,8 +295,7 @@ void StudioSimulator::hireActor(GameManager& gm, Movie& movie, Cast::Role role, 
 
     const double salary = ContractSimulation::getSuggestedSalary(gm, movie, *person);
     const double points = ContractSimulation::getSuggestedPoints(gm, movie, *person);
-    if (ContractSimulation::offerContract(gm, movie, *person, role, salary, points) !=
-        ContractSimulation::Result::accepted)
+    if (OfferContract::offer(gm, movie, *person, role, salary, points) != OfferContract::Refusal::None)
         return;
     actors.remove(*person);
     if (isFest(*studio)) studio->setCash(studio->cash + salary);
@@ -307,10 +308,10 @@ void StudioSimulator::buyMarketing(GameManager& gm, Movie& movie) {
     while (true) {
         const std::int32_t campaign = gm.marketingManager.getCampaign(movie, allowance);
         if (campaign == -1) break;
-        const double cost = gm.marketingManager.getCost(campaign);
-        if (!(cost < studio->cash)) break;
-        gm.marketingManager.buyCampaign(*studio, movie, campaign);
-        allowance -= cost;
+        if (BuyCampaign::check(gm, studio, &movie, campaign, BuyCampaign::Buyer::Rival) != BuyCampaign::Refusal::None)
+            break;
+        BuyCampaign::apply(gm, *studio, movie, campaign);
+        allowance -= gm.marketingManager.getCost(campaign);
     }
     movie.setTargetBudget(0);
 }

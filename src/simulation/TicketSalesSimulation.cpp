@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/Calendar.h"
 #include "core/GameManager.h"
 #include "core/Helper.h"
 #include "core/Rand.h"
@@ -141,10 +142,10 @@ int TicketSalesSimulation::getStarPower(GameManager& gm, const Movie& movie) {
 TicketSalesSimulation::Bonus TicketSalesSimulation::getBonus(const Movie& movie, int week) {
     // Bonuses never multiply: the largest one that applies wins.
     Bonus bonus;
-    if (const ReleaseSeason* season = MovieGenre::getSeason(movie.genre, movie.type, week))
+    if (const CalendarDate* season = MovieGenre::getSeason(movie.genre, movie.type, week))
         bonus = {season->factor, season->name};
-    for (const Holiday& h : HOLIDAYS)
-        if (week >= h.first && week <= h.last && h.factor > bonus.factor) bonus = {h.factor, h.name};
+    for (const CalendarDate& h : Calendar::HOLIDAYS)
+        if (h.contains(week) && h.factor > bonus.factor) bonus = {h.factor, h.name};
     return bonus;
 }
 

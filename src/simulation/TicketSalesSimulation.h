@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 namespace backlot {
 
 class GameManager;
@@ -10,26 +8,6 @@ class Movie;
 // The box office: once a week every movie in theaters takes its share of one shared market and the
 // owning studio is paid its part of the gross.
 struct TicketSalesSimulation {
-    // Seasonal release bonuses.
-    static constexpr double LARGE_MULTIPLIER = 1.3;
-    static constexpr double MEDIUM_MULTIPLIER = 1.18;
-    static constexpr double SMALL_MULTIPLIER = 1.1;
-    // A holiday that lifts every movie in theaters in its weeks of the year.
-    struct Holiday {
-        const char* name;
-        int first, last;
-        double factor;
-    };
-    static constexpr std::array<Holiday, 7> HOLIDAYS{{
-        {"President's Day", 7, 7, SMALL_MULTIPLIER},
-        {"Easter", 14, 14, SMALL_MULTIPLIER},
-        {"Memorial Day", 20, 20, LARGE_MULTIPLIER},
-        {"Independence Day", 25, 25, LARGE_MULTIPLIER},
-        {"Labor Day", 33, 33, SMALL_MULTIPLIER},
-        {"Thanksgiving", 43, 44, MEDIUM_MULTIPLIER},
-        {"Christmas", 47, 48, LARGE_MULTIPLIER},
-    }};
-
     static void simulateWeek(GameManager& gm);
     // Sum of the three highest star powers among the director and the filled cast.
     static int getStarPower(GameManager& gm, const Movie& movie);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/Calendar.h"
 #include "movies/MovieArc.h"
 #include "movies/MovieGenre.h"
 #include "movies/MovieRating.h"
@@ -75,6 +76,31 @@ TEST(MovieAttributes, SeasonalBonus) {
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(MovieGenre::getSeasonalBonus(c.genre, c.type, c.week), c.bonus)
             << MovieGenre::getGenreName(c.genre) << "/" << MovieType::getTypeName(c.type) << " week " << c.week;
+}
+
+// The dates strip counts down to a season with the same table the box office pays from: it reads 0
+// in exactly the weeks the genre earns its season's bonus, the last one included.
+TEST(MovieGenreTest, TheDatesStripReadsZeroExactlyWhileTheBoxOfficePaysTheSeason) {
+    using G = MovieGenre::Genre;
+    using T = MovieType::Type;
+    for (int g = 0; g < MovieGenre::COUNT; ++g) {
+        const CalendarDate* season = MovieGenre::SEASONS[static_cast<std::size_t>(g)];
+        if (season == nullptr) continue;
+        // The type that shares the genre's season, or the action type, whose summer never reaches
+        // the bonus of a season it does not share.
+        T type = T::Action;
+        for (int t = 0; t < MovieType::COUNT; ++t)
+            if (static_cast<int>(MovieGenre::TYPE_SEASON[static_cast<std::size_t>(t)]) == g) type = static_cast<T>(t);
+        for (int week = 1; week <= Calendar::WEEKS; ++week) {
+            const bool pays = MovieGenre::getSeasonalBonus(static_cast<G>(g), type, week) >= season->factor;
+            EXPECT_EQ(Calendar::weeksUntil(*season, week) == 0, pays) << season->name << " in week " << week;
+        }
+    }
+    const CalendarDate* summer = Calendar::find("Summer");
+    ASSERT_NE(summer, nullptr);
+    EXPECT_EQ(Calendar::weeksUntil(*summer, 30), 0);  // the strip once called Summer over here
+    EXPECT_EQ(Calendar::weeksUntil(*summer, 31), 37);
+    EXPECT_EQ(Calendar::find("Birthday"), nullptr);
 }
 
 }  // namespace

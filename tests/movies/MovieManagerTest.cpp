@@ -188,24 +188,5 @@ TEST_F(MoviePurchase, BuyingMovesTheMovieItsFranchiseAndItsAwards) {
     EXPECT_EQ(sibling->studioID, spec->studioID);  // only the bought movie changes hands
 }
 
-TEST_F(MoviePurchase, SpecScriptRefusalsAndSuccess) {
-    Movie* own = addScript(*player, "Own Script", {});
-    EXPECT_EQ(gm.movieManager.buySpecScript(*own, *player), "This is not a valid spec script");
-    EXPECT_EQ(gm.movieManager.buySpecScript(*script, *spec), "You cannot buy your own scripts");
-
-    player->setCash(7.999);
-    EXPECT_EQ(gm.movieManager.buySpecScript(*script, *player), "You do not have enough cash to buy this script");
-    EXPECT_EQ(script->studioID, spec->studioID);
-    EXPECT_DOUBLE_EQ(player->cash, 7.999);
-
-    player->setCash(8);  // exactly the price is enough
-    EXPECT_EQ(gm.movieManager.buySpecScript(*script, *player), "");
-    EXPECT_EQ(script->studioID, "PLAYER");
-    EXPECT_DOUBLE_EQ(player->cash, 0);
-    EXPECT_DOUBLE_EQ(spec->cash, 998);
-    // Bought once, it is no longer a spec script.
-    EXPECT_EQ(gm.movieManager.buySpecScript(*script, *player), "This is not a valid spec script");
-}
-
 }  // namespace
 }  // namespace backlot

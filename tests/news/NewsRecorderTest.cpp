@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "../movies/MovieFixture.h"
+#include "actions/PlaceBid.h"
 #include "core/Helper.h"
 #include "movies/BoxOfficeChart.h"
 #include "simulation/FestivalAuction.h"
@@ -145,7 +146,8 @@ TEST_F(NewsRecorderTest, AnAuctionSaysWhoWonAndWhatThePlayerBid) {
 
     FestivalAuction auction;
     ASSERT_TRUE(auction.start(gm, film("Alone")));
-    ASSERT_TRUE(auction.playerBid(gm));
+    ASSERT_EQ(PlaceBid::check(gm, auction), PlaceBid::Refusal::None);
+    PlaceBid::apply(gm, auction);
     ASSERT_TRUE(runOut(auction).playerWon);
     ASSERT_EQ(items().size(), 1u);
     EXPECT_EQ(items()[0].kind, Kind::Auction);
@@ -156,7 +158,8 @@ TEST_F(NewsRecorderTest, AnAuctionSaysWhoWonAndWhatThePlayerBid) {
     // A rich rival outbids the player's single bid of 2.
     Studio* rival = addStudio("RICH01", 1000);
     ASSERT_TRUE(auction.start(gm, film("Contested")));
-    ASSERT_TRUE(auction.playerBid(gm));
+    ASSERT_EQ(PlaceBid::check(gm, auction), PlaceBid::Refusal::None);
+    PlaceBid::apply(gm, auction);
     const FestivalAuction::Sale lost = runOut(auction);
     ASSERT_TRUE(lost.sold);
     ASSERT_FALSE(lost.playerWon);

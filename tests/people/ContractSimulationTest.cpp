@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "SkilledPerson.h"
+#include "actions/OfferContract.h"
 #include "core/GameManager.h"
 #include "core/Preferences.h"
 #include "people/ContractSimulation.h"
@@ -11,7 +12,7 @@ using namespace backlot;
 
 namespace {
 
-using Result = ContractSimulation::Result;
+using Refusal = OfferContract::Refusal;
 
 class ContractSimulationTest : public ::testing::Test {
 protected:
@@ -220,45 +221,45 @@ TEST_F(ContractSimulationTest, OfferChecksRunInOrderAndRefusalsChangeNothing) {
     Person* actor = addPerson(Person::Type::Actor, 50, 40);
     movie->writer = Contract("SOMEONE", 1, 45);
     studio->setCash(0);
-    EXPECT_EQ(ContractSimulation::offerContract(gm, *movie, *actor, Cast::Role::Lead, 5, 10), Result::tooManyPoints);
+    EXPECT_EQ(OfferContract::offer(gm, *movie, *actor, Cast::Role::Lead, 5, 10), Refusal::TooManyPoints);
     // Fifty points in all is still allowed: the empty till decides.
-    EXPECT_EQ(ContractSimulation::offerContract(gm, *movie, *actor, Cast::Role::Lead, 5, 5), Result::noCash);
+    EXPECT_EQ(OfferContract::offer(gm, *movie, *actor, Cast::Role::Lead, 5, 5), Refusal::NoCash);
     studio->setCash(100);
 
     Person* busyActor = addPerson(Person::Type::Actor, 50, 40);
     addJob(*busyActor, MovieStage::Stage::Filming, -1);
     ASSERT_TRUE(busyActor->busy(gm));
-    EXPECT_EQ(ContractSimulation::offerContract(gm, *movie, *busyActor, Cast::Role::Lead, 0.05, 0), Result::busy);
+    EXPECT_EQ(OfferContract::offer(gm, *movie, *busyActor, Cast::Role::Lead, 0.05, 0), Refusal::Busy);
 
     const double expected = ContractSimulation::salaryEstimate(gm, *actor);
-    EXPECT_EQ(ContractSimulation::offerContract(gm, *movie, *actor, Cast::Role::Lead, 0.09, 5), Result::tooLow);
-    EXPECT_EQ(ContractSimulation::offerContract(gm, *movie, *actor, Cast::Role::Lead, expected, -1), Result::tooLow);
+    EXPECT_EQ(OfferContract::offer(gm, *movie, *actor, Cast::Role::Lead, 0.09, 5), Refusal::TooLow);
+    EXPECT_EQ(OfferContract::offer(gm, *movie, *actor, Cast::Role::Lead, expected, -1), Refusal::TooLow);
     EXPECT_DOUBLE_EQ(studio->cash, 100);
     EXPECT_TRUE(actor->movies.empty());
     EXPECT_EQ(movie->getRole(*actor), "N/A");
 
-    EXPECT_EQ(ContractSimulation::offerContract(gm, *movie, *actor, Cast::Role::Lead, expected, 0), Result::accepted);
+    EXPECT_EQ(OfferContract::offer(gm, *movie, *actor, Cast::Role::Lead, expected, 0), Refusal::None);
     EXPECT_DOUBLE_EQ(studio->cash, 100 - expected);
     EXPECT_EQ(movie->getRole(*actor), "Leading Actor");
     EXPECT_EQ(actor->movies, std::vector<std::string>{movie->movieID});
-    EXPECT_EQ(ContractSimulation::offerContract(gm, *movie, *actor, Cast::Role::Supporting, expected, 0),
-              Result::alreadyIn);
+    EXPECT_EQ(OfferContract::offer(gm, *movie, *actor, Cast::Role::Supporting, expected, 0),
+              Refusal::AlreadyIn);
 
     Person* second = addPerson(Person::Type::Actor, 50, 40);
-    EXPECT_EQ(ContractSimulation::offerContract(gm, *movie, *second, Cast::Role::Lead, expected, 0),
-              Result::roleNotOpen);
+    EXPECT_EQ(OfferContract::offer(gm, *movie, *second, Cast::Role::Lead, expected, 0),
+              Refusal::RoleNotOpen);
     Person* writer = addPerson(Person::Type::Writer, 50, 0);
-    EXPECT_EQ(ContractSimulation::offerContract(gm, *movie, *writer, Cast::Role::Lead, 5, 0), Result::roleNotOpen);
+    EXPECT_EQ(OfferContract::offer(gm, *movie, *writer, Cast::Role::Lead, 5, 0), Refusal::RoleNotOpen);
 
     movie->writer.reset();
-    EXPECT_EQ(ContractSimulation::offerContract(gm, *movie, *writer, Cast::Role::Lead, 5, 0), Result::accepted);
+    EXPECT_EQ(OfferContract::offer(gm, *movie, *writer, Cast::Role::Lead, 5, 0), Refusal::None);
     ASSERT_TRUE(movie->writer);
     EXPECT_EQ(movie->writer->personID, writer->personID);
     Person* director = addPerson(Person::Type::Director, 50, 40);
-    EXPECT_EQ(ContractSimulation::offerContract(gm, *movie, *director, Cast::Role::Lead, 5, 0), Result::accepted);
-    EXPECT_EQ(ContractSimulation::offerContract(gm, *movie, *addPerson(Person::Type::Director, 50, 40),
+    EXPECT_EQ(OfferContract::offer(gm, *movie, *director, Cast::Role::Lead, 5, 0), Refusal::None);
+    EXPECT_EQ(OfferContract::offer(gm, *movie, *addPerson(Person::Type::Director, 50, 40),
                                                 Cast::Role::Lead, 5, 0),
-              Result::roleNotOpen);
+              Refusal::RoleNotOpen);
 }
 
 TEST_F(ContractSimulationTest, InterestNeedsAFreePersonAndAnOpenPlace) {

@@ -14,6 +14,7 @@
 #include "../world/WorldCheck.h"
 #include "FaultyFileSystem.h"
 #include "../../bench/SeededWorld.h"
+#include "actions/SaveGame.h"
 #include "core/GameManager.h"
 #include "core/Preferences.h"
 #include "core/Rand.h"
@@ -373,8 +374,8 @@ TEST_F(SaveLoadTest, AutoAndQuickSavesKeepTheGameNameAndDeletingOneLeavesTheOthe
     EXPECT_TRUE(gm->gameInfo.touched);
     ASSERT_TRUE(sm().saveFile());
     EXPECT_FALSE(gm->gameInfo.touched);
-    ASSERT_TRUE(sm().autoSave());
-    ASSERT_TRUE(sm().quickSave());
+    ASSERT_TRUE(SaveGame::now(*gm, SaveGame::Kind::Auto));
+    ASSERT_TRUE(SaveGame::now(*gm, SaveGame::Kind::Quick));
     EXPECT_EQ(sm().getInfo("Foo_AutoSave")->saveName, "Foo");
     EXPECT_EQ(sm().getInfo("Foo_QuickSave")->saveName, "Foo");
     // Each save refreshes only the plain save's entry of the list.

@@ -202,7 +202,7 @@ TEST_F(CardsSmokeTest, GeneralInformationPopupFromTheHeaderAndTheHub) {
     auto* content = qobject_cast<CardView*>(popup->content());
     ASSERT_NE(content, nullptr);
     EXPECT_EQ(content->data.text("Dates/0"), "Winter");
-    EXPECT_EQ(content->data.text("Dates/0/Weeks"), "Next week");
+    EXPECT_EQ(content->data.text("Dates/0/Weeks"), "This week");  // the winter bonus is paid now
     EXPECT_EQ(content->data.text("Cash"), Helper::formatMoney(48.25));
     shot(QStringLiteral("popup_general_information"));
     popup->press(0);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "UiTestSupport.h"
+#include "core/Calendar.h"
 
 namespace backlot {
 namespace {
@@ -246,18 +247,19 @@ TEST_F(NavigationTest, UpcomingDates) {
         int week;
         std::int32_t weeks;
     };
-    // Both sides of every stretch boundary, seasons while they last, and a date on its own week. After
-    // a season, the count runs to its next start (Spring starts in week 9, Summer in week 20), and
-    // Christmas on its own week is 48 weeks away, like every other single-week date.
+    // Both sides of every stretch boundary. Every date reads 0 in each week the box office pays it,
+    // its last week included, and afterwards counts to its next first week.
     const Case cases[] = {
-        {"Winter", 1, 1},          {"Winter", 5, 1},          {"Winter", 7, 1},          {"Winter", 8, 41},
-        {"Winter", 48, 1},         {"President'sDay", 6, 1},  {"President'sDay", 7, 48}, {"Spring", 8, 1},
-        {"Spring", 9, 0},          {"Spring", 12, 0},         {"Spring", 13, 44},        {"Easter", 13, 1},
-        {"Easter", 14, 48},        {"MemorialDay", 20, 48},   {"Summer", 19, 1},         {"Summer", 29, 0},
-        {"Summer", 30, 38},        {"IndependenceDay", 25, 48}, {"LaborDay", 32, 1},     {"LaborDay", 33, 48},
-        {"Halloween", 37, 0},      {"Halloween", 40, 45},     {"Fall", 38, 1},           {"Fall", 46, 0},
-        {"Fall", 47, 40},          {"Thanksgiving", 42, 1},   {"Thanksgiving", 43, 48},  {"Christmas", 47, 1},
-        {"Christmas", 48, 48},     {"Birthday", 10, 0},
+        {"Winter", 1, 0},           {"Winter", 5, 0},          {"Winter", 8, 0},          {"Winter", 9, 40},
+        {"Winter", 48, 1},          {"President'sDay", 6, 1},  {"President'sDay", 7, 0},  {"President'sDay", 8, 47},
+        {"Spring", 8, 1},           {"Spring", 9, 0},          {"Spring", 13, 0},         {"Spring", 14, 43},
+        {"Easter", 13, 1},          {"Easter", 14, 0},         {"MemorialDay", 20, 0},    {"MemorialDay", 21, 47},
+        {"Summer", 19, 1},          {"Summer", 29, 0},         {"Summer", 30, 0},         {"Summer", 31, 37},
+        {"IndependenceDay", 25, 0}, {"LaborDay", 32, 1},       {"LaborDay", 33, 0},       {"Halloween", 36, 1},
+        {"Halloween", 37, 0},       {"Halloween", 40, 0},      {"Halloween", 41, 44},     {"Fall", 38, 1},
+        {"Fall", 46, 0},            {"Fall", 47, 40},          {"Thanksgiving", 42, 1},   {"Thanksgiving", 44, 0},
+        {"Thanksgiving", 45, 46},   {"Christmas", 46, 1},      {"Christmas", 47, 0},      {"Christmas", 48, 0},
+        {"Christmas", 1, 46},       {"Birthday", 10, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CustomBehaviour::weeksUntilFrom(c.holiday, c.week), c.weeks) << c.holiday << " in week " << c.week;
@@ -273,7 +275,7 @@ TEST_F(NavigationTest, UpcomingDates) {
     EXPECT_EQ(movie.getWeeksUntil("Spring"), 0);
     movie.updateWeeksUntil();
     const auto& rows = movie.getWeeksUntilRows();
-    ASSERT_EQ(rows.size(), CustomBehaviour::HOLIDAYS.size());
+    ASSERT_EQ(rows.size(), Calendar::DATES.size());
     EXPECT_EQ(rows.front().holiday, "Spring");
     EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
         return a.weeksUntil < b.weeksUntil;

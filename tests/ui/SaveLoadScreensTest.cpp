@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include "ScreensTestSupport.h"
+#include "actions/SaveGame.h"
 #include "core/NewGame.h"
 #include "ui/screens/LoadGameScreen.h"
 #include "ui/screens/MainGameScreen.h"
@@ -41,7 +42,7 @@ TEST_F(SaveLoadScreensTest, WithoutSavesBothListsAreEmptyAndTheMenuCannotContinu
 
 TEST_F(SaveLoadScreensTest, RowsNameEachKindAndTheMenuContinuesTheNewest) {
     foundFoo();
-    ASSERT_TRUE(engine.gameManager.saveManager.autoSave());
+    ASSERT_TRUE(SaveGame::now(engine.gameManager, SaveGame::Kind::Auto));
     LoadGameScreen& load = open<LoadGameScreen>("Load Game");
     ASSERT_FALSE(load.isEmpty());
     const QVariantList rows = load.rowList();
@@ -79,7 +80,7 @@ TEST_F(SaveLoadScreensTest, RowsNameEachKindAndTheMenuContinuesTheNewest) {
 
 TEST_F(SaveLoadScreensTest, SaveNameRules) {
     foundFoo();
-    ASSERT_TRUE(engine.gameManager.saveManager.quickSave());
+    ASSERT_TRUE(SaveGame::now(engine.gameManager, SaveGame::Kind::Quick));
     SaveGameScreen& save = open<SaveGameScreen>("Save Game");
     struct Case {
         std::string name;
@@ -119,7 +120,7 @@ TEST_F(SaveLoadScreensTest, SaveNameRules) {
 
 TEST_F(SaveLoadScreensTest, AnAutoSaveAloneAsksAndConfirmingWritesThePlainSave) {
     foundFoo();
-    ASSERT_TRUE(engine.gameManager.saveManager.autoSave());
+    ASSERT_TRUE(SaveGame::now(engine.gameManager, SaveGame::Kind::Auto));
     ASSERT_TRUE(QDir(dir.filePath("SAVE_Foo")).removeRecursively());
     SaveGameScreen& save = open<SaveGameScreen>("Save Game");
     EXPECT_EQ(save.rowNames(), (std::vector<std::string>{"Foo_AutoSave"}));
@@ -136,7 +137,7 @@ TEST_F(SaveLoadScreensTest, AnAutoSaveAloneAsksAndConfirmingWritesThePlainSave) 
 
 TEST_F(SaveLoadScreensTest, DeletingAnAutoSaveRemovesOnlyThatFolder) {
     foundFoo();
-    ASSERT_TRUE(engine.gameManager.saveManager.autoSave());
+    ASSERT_TRUE(SaveGame::now(engine.gameManager, SaveGame::Kind::Auto));
     LoadGameScreen& load = open<LoadGameScreen>("Load Game");
     load.deleteSaveClick(QStringLiteral("Foo_AutoSave"));
     EXPECT_EQ(popupTemplate(), "Warning");

@@ -10,6 +10,7 @@
 #include "../persistence/FaultyFileSystem.h"
 #include "WorldCheck.h"
 #include "WorldFixture.h"
+#include "actions/SaveGame.h"
 #include "core/Helper.h"
 #include "core/Rand.h"
 #include "core/TimeManager.h"
@@ -69,14 +70,14 @@ TEST(NewGameNames, ASaveNameFitsAFolderNameWithEitherSuffix) {
 class NewGameTest : public WorldFixture {};
 
 TEST_F(NewGameTest, AnyOfTheThreeFoldersOfTheNameAsksToOverwrite) {
-    EXPECT_FALSE(NewGame::saveExists(*gm, "Foo"));
+    EXPECT_FALSE(SaveGame::exists(*gm, "Foo"));
     std::filesystem::create_directories(data / "SAVE_Foo_AutoSave");
-    EXPECT_TRUE(NewGame::saveExists(*gm, "Foo"));
-    EXPECT_FALSE(NewGame::saveExists(*gm, "Fo"));
+    EXPECT_TRUE(SaveGame::exists(*gm, "Foo"));
+    EXPECT_FALSE(SaveGame::exists(*gm, "Fo"));
     std::filesystem::create_directories(data / "SAVE_Bar_QuickSave");
-    EXPECT_TRUE(NewGame::saveExists(*gm, "Bar"));
+    EXPECT_TRUE(SaveGame::exists(*gm, "Bar"));
     std::filesystem::create_directories(data / "SAVE_Baz");
-    EXPECT_TRUE(NewGame::saveExists(*gm, "Baz"));
+    EXPECT_TRUE(SaveGame::exists(*gm, "Baz"));
 }
 
 // A new game whose first save fails (a disk that fails, another process holding the data folder)

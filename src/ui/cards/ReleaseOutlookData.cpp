@@ -37,7 +37,7 @@ QVariantMap ReleaseOutlookData::row(GameManager& gm, const ReleaseOutlook& o) {
 }
 
 QString ReleaseOutlookData::dated(GameManager& gm, const Movie& movie) {
-    if (movie.stage != MovieStage::Stage::Marketing || movie.weeksLeft <= 0) return {};
+    if (movie.stage != MovieStage::Stage::Marketing || movie.onHold()) return {};
     const QVariantMap r = row(gm, ReleaseOutlook::of(gm, movie, movie.weeksLeft));
     const QString dot = QStringLiteral(" \u00b7 ");
     return QStringLiteral("Opens ") + r.value(QStringLiteral("date")).toString() + dot +

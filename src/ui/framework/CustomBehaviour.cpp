@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Calendar.h"
 #include "core/GameManager.h"
 #include "core/Helper.h"
 #include "ui/cards/CardView.h"
@@ -82,51 +83,9 @@ void CustomBehaviour::markSpacerAdded() {
     emit spacerChanged();
 }
 
-const std::array<const char*, 12> CustomBehaviour::HOLIDAYS{
-    "Winter", "President'sDay", "Spring", "Easter", "MemorialDay", "Summer", "IndependenceDay", "LaborDay",
-    "Halloween", "Fall", "Thanksgiving", "Christmas"};
-
-namespace {
-
-// Up to week `last` of the year the result is `base` - w (or `base` itself when `fixed`).
-struct Stretch {
-    int last;
-    int base;
-    bool fixed;
-};
-struct DateRule {
-    const char* holiday;
-    std::array<Stretch, 3> stretches;
-};
-
-// Single-week dates count to their next occurrence after this week (48 on their own week); seasons
-// read 0 while they last and then count to their next start.
-constexpr std::array<DateRule, 12> DATE_RULES{{
-    {"Winter", {{{7, 1, true}, {48, 49, false}, {48, 0, true}}}},
-    {"President'sDay", {{{6, 7, false}, {48, 55, false}, {48, 0, true}}}},
-    {"Spring", {{{8, 9, false}, {12, 0, true}, {48, 57, false}}}},
-    {"Easter", {{{13, 14, false}, {48, 62, false}, {48, 0, true}}}},
-    {"MemorialDay", {{{19, 20, false}, {48, 68, false}, {48, 0, true}}}},
-    {"Summer", {{{19, 20, false}, {29, 0, true}, {48, 68, false}}}},
-    {"IndependenceDay", {{{24, 25, false}, {48, 73, false}, {48, 0, true}}}},
-    {"LaborDay", {{{32, 33, false}, {48, 81, false}, {48, 0, true}}}},
-    {"Halloween", {{{36, 37, false}, {39, 0, true}, {48, 85, false}}}},
-    {"Fall", {{{38, 39, false}, {46, 0, true}, {48, 87, false}}}},
-    {"Thanksgiving", {{{42, 43, false}, {48, 91, false}, {48, 0, true}}}},
-    {"Christmas", {{{47, 48, false}, {48, 96, false}, {48, 0, true}}}},
-}};
-static_assert(DATE_RULES.size() == CustomBehaviour::HOLIDAYS.size());
-
-}  // namespace
-
 std::int32_t CustomBehaviour::weeksUntilFrom(const std::string& holiday, int weekOfYear) {
-    for (const DateRule& rule : DATE_RULES) {
-        if (holiday != rule.holiday) continue;
-        for (const Stretch& stretch : rule.stretches)
-            if (weekOfYear <= stretch.last) return stretch.fixed ? stretch.base : stretch.base - weekOfYear;
-        return 0;
-    }
-    return 0;
+    const CalendarDate* date = Calendar::find(holiday);
+    return date ? Calendar::weeksUntil(*date, weekOfYear) : 0;
 }
 
 std::int32_t CustomBehaviour::getWeeksUntil(const std::string& holiday) const {
@@ -142,7 +101,7 @@ std::string CustomBehaviour::getWeekString(std::int32_t weeks) {
 
 void CustomBehaviour::updateWeeksUntil() {
     weeksUntil.clear();
-    for (const char* holiday : HOLIDAYS) weeksUntil.push_back({holiday, getWeeksUntil(holiday)});
+    for (const CalendarDate& date : Calendar::DATES) weeksUntil.push_back({date.key, getWeeksUntil(date.key)});
     std::stable_sort(weeksUntil.begin(), weeksUntil.end(),
                      [](const WeeksUntil& a, const WeeksUntil& b) { return a.weeksUntil < b.weeksUntil; });
 }

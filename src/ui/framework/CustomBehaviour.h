@@ -30,9 +30,6 @@ public:
         std::string holiday;
         std::int32_t weeksUntil = 0;
     };
-    // The dates of the strip, in the order they are laid out.
-    static const std::array<const char*, 12> HOLIDAYS;
-
     explicit CustomBehaviour(Engine& engine);
 
     // On the first call, takes the root and sets the default back action; then reset() every time.
@@ -74,7 +71,8 @@ public:
     void updateScreen(const std::string& value) { screenValue = value; }
     const std::string& getScreenValue() const { return screenValue; }
 
-    // Weeks from the current week to `holiday` (0 while a season lasts, 0 for an unknown key).
+    // Weeks from the current week to `holiday`, a key of Calendar::DATES: 0 in the weeks the box office
+    // pays it, and 0 for an unknown key.
     std::int32_t getWeeksUntil(const std::string& holiday) const;
     // The same for a week of the year from 1 to 48.
     static std::int32_t weeksUntilFrom(const std::string& holiday, int weekOfYear);

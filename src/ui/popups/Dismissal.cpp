@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "actions/FirePerson.h"
 #include "core/GameManager.h"
 #include "movies/Movie.h"
 #include "people/Person.h"
@@ -11,11 +12,7 @@
 namespace backlot {
 
 bool Dismissal::allowed(const GameManager& gameManager, const Movie& movie, const Person& person) {
-    const Studio* own = gameManager.gameInfo.studio;
-    if (own == nullptr || movie.studioID != own->studioID) return false;
-    const MovieStage::Stage hiring =
-        person.type == Person::Type::Writer ? MovieStage::Stage::Script : MovieStage::Stage::Casting;
-    return movie.stage == hiring;
+    return FirePerson::check(gameManager, movie, person) == FirePerson::Refusal::None;
 }
 
 void Dismissal::confirm(PopupManager& popups, const Person& person, std::function<void()> fire) {
@@ -27,12 +24,7 @@ void Dismissal::confirm(PopupManager& popups, const Person& person, std::functio
 
 bool Dismissal::fire(GameManager& gameManager, PopupManager& popups, Movie& movie, const Person& person) {
     const std::string name = person.getName();
-    bool fired = false;
-    switch (person.type) {
-        case Person::Type::Writer: fired = movie.removeWriter(gameManager, person.personID); break;
-        case Person::Type::Director: fired = movie.removeDirector(gameManager, person.personID); break;
-        case Person::Type::Actor: fired = movie.removeCast(gameManager, person.personID); break;
-    }
+    const bool fired = allowed(gameManager, movie, person) && FirePerson::apply(gameManager, movie, person);
     if (!fired) {
         MessagePopups::error(popups, "There was an error firing " + name);
         return false;

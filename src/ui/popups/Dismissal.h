@@ -10,10 +10,9 @@ class Person;
 class PopupManager;
 
 // Dismissing a person from one of the player's movies, from the movie's screen or the person's: when
-// it is allowed, the confirmation, and the removal by the person's job with its outcome popup.
+// whether the command allows it, the confirmation, and the dismissal with its outcome popup.
 struct Dismissal {
-    // The player's movie, still hiring for the person's job: a writer while the script is written,
-    // anyone else while the movie is cast.
+    // Whether the fire button shows: see FirePerson::check.
     static bool allowed(const GameManager& gameManager, const Movie& movie, const Person& person);
     // Asks before the dismissal; "FIRE" runs `fire`.
     static void confirm(PopupManager& popups, const Person& person, std::function<void()> fire);

@@ -162,39 +162,39 @@ void ContractScreen::offerContract() { offerContract(salary, points); }
 
 void ContractScreen::offerSuggestedContract() { offerContract(getSuggestedSalary(), getSuggestedPoints()); }
 
-ContractSimulation::Result ContractScreen::offerContract(double amount, double offeredPoints) {
-    using Result = ContractSimulation::Result;
-    Result result = Result::other;
+OfferContract::Refusal ContractScreen::offerContract(double amount, double offeredPoints) {
+    using Refusal = OfferContract::Refusal;
+    Refusal result = Refusal::Failed;
     std::string name;
     if (isReady()) {
         name = person->getName();
         const Cast::Role role = person->type == Person::Type::Actor && position != "Lead" ? Cast::Role::Supporting
                                                                                           : Cast::Role::Lead;
-        result = ContractSimulation::offerContract(engine.gameManager, *movie, *person, role, amount, offeredPoints);
+        result = OfferContract::offer(engine.gameManager, *movie, *person, role, amount, offeredPoints);
     }
     PopupManager& popups = engine.popupManager;
     popups.ClearPopupQueue();
-    if (result == Result::accepted) {
+    if (result == Refusal::None) {
         popups.ShowPopup("Success", "Contract Accepted", name + " has accepted your offer!", {"OK"},
                          [this] { contractAccepted(); });
         return result;
     }
     std::string message;
     switch (result) {
-        case Result::busy: message = "Sorry, " + name + " is currently working on another project and is too busy"; break;
-        case Result::tooLow:
+        case Refusal::Busy: message = "Sorry, " + name + " is currently working on another project and is too busy"; break;
+        case Refusal::TooLow:
             message = "The offered contract is too low for " + name +
                       ". Try offering a higher base salary or padding the box office percentage.";
             break;
-        case Result::noCash: message = "You do not have the cash on hand to pay for this contract"; break;
-        case Result::tooManyPoints:
+        case Refusal::NoCash: message = "You do not have the cash on hand to pay for this contract"; break;
+        case Refusal::TooManyPoints:
             message = "You can only allocate " + std::to_string(ContractSimulation::pointsLimit) +
                       "% of the box office percentage on a given movie.";
             break;
-        case Result::alreadyIn: message = name + " is already in this movie"; break;
-        case Result::roleNotOpen: message = "All of the roles of this type are already filled"; break;
-        case Result::accepted:
-        case Result::other: break;
+        case Refusal::AlreadyIn: message = name + " is already in this movie"; break;
+        case Refusal::RoleNotOpen: message = "All of the roles of this type are already filled"; break;
+        case Refusal::None:
+        case Refusal::Failed: break;
     }
     popups.ShowPopup("Error", "Contract Rejected", message, {"OK"}, [&popups] { popups.ClearPopupQueue(); });
     return result;

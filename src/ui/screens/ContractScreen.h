@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "actions/OfferContract.h"
 #include "people/ContractSimulation.h"
 #include "ui/cards/CardView.h"
 #include "ui/framework/CustomBehaviour.h"
@@ -66,7 +67,7 @@ public:
     bool updatePercent();
     void offerContract();
     void offerSuggestedContract();
-    ContractSimulation::Result offerContract(double amount, double offeredPoints);
+    OfferContract::Refusal offerContract(double amount, double offeredPoints);
     void contractAccepted();
 
     Person* getPerson() const { return person; }

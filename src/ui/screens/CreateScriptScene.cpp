@@ -153,33 +153,26 @@ void CreateScriptScene::newFranchise() {
     updateFranchiseList();
 }
 
+CreateScript::Script CreateScriptScene::script() const {
+    return {name, type, genre, rating, runtime, arc, roles, franchiseID, franchiseName};
+}
+
 std::string CreateScriptScene::validate() const {
-    // Every check runs; a later failure replaces the message of an earlier one.
-    std::string message;
-    const auto maxRoles = static_cast<std::size_t>(MovieManager::MAX_CHARACTERS);
-    if (name.empty())
-        message = EMPTY_TITLE;
-    else if (roles.size() < 2)
-        message = TOO_FEW_CHARACTERS;
-    else if (MovieManager::MAX_CHARACTERS > 0 && roles.size() > maxRoles)
-        message = TOO_MANY_CHARACTERS + std::to_string(MovieManager::MAX_CHARACTERS);
-    if (std::string unsaved = TextCheck::check("Movie names", name); !unsaved.empty()) message = unsaved;
-    if (std::find(roles.begin(), roles.end(), Cast::Role::Supporting) == roles.end()) message = NO_SUPPORTING;
-    if (std::find(roles.begin(), roles.end(), Cast::Role::Lead) == roles.end()) message = NO_LEAD;
-    FranchiseManager& registry = engine.gameManager.franchiseManager;
-    if (franchiseID.empty()) {
-        if (franchiseName.empty())
-            message = NO_FRANCHISE_NAME;
-        else if (registry.getFranchiseByName(franchiseName) != nullptr)
-            message = FRANCHISE_TAKEN;
-        if (std::string unsaved = TextCheck::check("Movie names", franchiseName); !unsaved.empty()) message = unsaved;
-    } else {
-        const Franchise* franchise = registry.getFranchise(franchiseID);
-        const Studio* studio = playerStudio();
-        if (franchise == nullptr || studio == nullptr || franchise->studioID != studio->studioID)
-            message = NOT_YOUR_FRANCHISE;
+    using R = CreateScript::Refusal;
+    switch (CreateScript::check(engine.gameManager, playerStudio(), script())) {
+        case R::None: break;
+        case R::EmptyTitle: return EMPTY_TITLE;
+        case R::TooFewCharacters: return TOO_FEW_CHARACTERS;
+        case R::TooManyCharacters: return TOO_MANY_CHARACTERS + std::to_string(MovieManager::MAX_CHARACTERS);
+        case R::TitleNotSavable: return TextCheck::check("Movie names", name);
+        case R::NoSupporting: return NO_SUPPORTING;
+        case R::NoLead: return NO_LEAD;
+        case R::NoFranchiseName: return NO_FRANCHISE_NAME;
+        case R::FranchiseTaken: return FRANCHISE_TAKEN;
+        case R::FranchiseNotSavable: return TextCheck::check("Movie names", franchiseName);
+        case R::NotYourFranchise: return NOT_YOUR_FRANCHISE;
     }
-    return message;
+    return {};
 }
 
 void CreateScriptScene::createScript() {
@@ -196,21 +189,8 @@ void CreateScriptScene::createScript() {
 void CreateScriptScene::create() {
     PopupManager& popups = engine.popupManager;
     popups.ClearPopupQueue();
-    GameManager& gm = engine.gameManager;
     Studio* studio = playerStudio();
-    Movie* movie = nullptr;
-    if (studio != nullptr) {
-        Franchise* franchise = franchiseID.empty() ? nullptr : gm.franchiseManager.getFranchise(franchiseID);
-        if (franchise == nullptr) {
-            franchise = gm.franchiseManager.createFranchise(franchiseName);
-            if (franchise != nullptr) {
-                franchise->setStudioID(studio->studioID);
-                studio->addFranchise(franchise->franchiseID);
-            }
-        }
-        if (franchise != nullptr)
-            movie = gm.movieManager.createScript(name, *studio, type, genre, rating, runtime, arc, *franchise, roles);
-    }
+    const Movie* movie = studio == nullptr ? nullptr : CreateScript::apply(engine.gameManager, *studio, script());
     if (movie == nullptr) {
         MessagePopups::error(popups, CREATE_ERROR);
         return;

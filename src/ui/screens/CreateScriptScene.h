@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "actions/CreateScript.h"
 #include "movies/MovieArc.h"
 #include "movies/MovieGenre.h"
 #include "movies/MovieRating.h"
@@ -100,6 +101,8 @@ public:
     void create();
     // The message of the last failing check; empty when the script can be created.
     std::string validate() const;
+    // The form as the command reads it.
+    CreateScript::Script script() const;
 
     const std::string& getName() const { return name; }
     const std::string& getFranchiseName() const { return franchiseName; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "actions/SetReleaseDate.h"
 #include "core/GameManager.h"
 #include "movies/ProfitAndLoss.h"
 #include "people/ContractSimulation.h"
@@ -166,9 +167,10 @@ void CurrentMoviesScreen::updateRelease() {
     if (const Popup* popup = popups.GetPopup()) weeks = NumberInput::parseWhole(popup->inputText().toStdString());
     popups.ClearPopupQueue();
     Movie* movie = engine.gameManager.movieManager.getMovie(releaseMovie);
-    if (!movie) return;
     // Anything but a whole number leaves the window as it was.
-    if (weeks) movie->setWeeksLeft(std::max(0, *weeks));
+    if (SetReleaseDate::check(engine.gameManager, movie, weeks) == SetReleaseDate::Refusal::None)
+        SetReleaseDate::apply(*movie, *weeks);
+    if (!movie) return;
     if (releaseCard) {
         releaseCard->data.clear();
         fillCard(Group::Marketing, *releaseCard, *movie);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "actions/PlaceBid.h"
 #include "core/GameManager.h"
 #include "core/Helper.h"
 #include "movies/Movie.h"
@@ -80,7 +81,9 @@ void FestivalScreen::auctionPopup(const std::string& movieID) {
 void FestivalScreen::aiBid() { bidding.rivalRound(engine.gameManager); }
 
 void FestivalScreen::bid() {
-    if (bidding.playerBid(engine.gameManager)) updateAuctionUI();
+    if (PlaceBid::check(engine.gameManager, bidding) != PlaceBid::Refusal::None) return;
+    PlaceBid::apply(engine.gameManager, bidding);
+    updateAuctionUI();
 }
 
 void FestivalScreen::updateClock(double dt) {

@@ -6,15 +6,16 @@
 
 #include <fmt/format.h>
 
+#include "actions/SimulateWeeks.h"
 #include "core/CustomThread.h"
 #include "core/Helper.h"
 #include "rules/BankruptcySummary.h"
-#include "simulation/MainSimulation.h"
 #include "ui/cards/NewsCards.h"
 #include "ui/cards/PrestigeData.h"
 #include "ui/cards/WeekReportData.h"
 #include "ui/framework/Engine.h"
 #include "ui/popups/MessagePopups.h"
+#include "ui/popups/SavingPopup.h"
 #include "ui/cards/StudioCards.h"
 
 namespace backlot {
@@ -222,9 +223,9 @@ void MainGameScreen::press(const QString& button) {
 void MainGameScreen::simulate() {
     PopupManager& popups = engine.popupManager;
     popups.ClearPopupQueue();
-    if (simulating) return;
-    simulating = true;
     const int n = weeksToSim;
+    if (simulating || SimulateWeeks::check(engine.gameManager, n) != SimulateWeeks::Refusal::None) return;
+    simulating = true;
     if (n == 1)
         popups.ShowPopup("Loading", "Simulating Week", "Simulating week...");
     else
@@ -235,8 +236,7 @@ void MainGameScreen::simulate() {
     reportMark = WeekReport::mark(gm);
     gm.threadManager.addThread(std::make_unique<CustomThread>(
         [&gm, n] {
-            gm.gameInfo.clearWeeklySim();
-            for (int i = 0; i < n; ++i) MainSimulation::simulateWeek(gm);
+            SimulateWeeks::apply(gm, n);
             return true;
         },
         [this](bool) { simulated(); }));
@@ -272,19 +272,12 @@ void MainGameScreen::multipleSimulation() {
 }
 
 void MainGameScreen::autoSave() {
-    PopupManager& popups = engine.popupManager;
-    popups.ClearPopupQueue();
-    popups.ShowPopup("Loading", "Saving Game", "Please wait while your game is auto-saved");
-    saving = true;
-    GameManager& gm = engine.gameManager;
-    gm.threadManager.addThread(gm.saveManager.saveJob(SaveManager::autoSaveName(gm.gameInfo.saveName),
-                                                      [this](bool result) { autoSaved(result); }));
+    SavingPopup::start(engine.gameManager, engine.popupManager, SaveGame::Kind::Auto, {},
+                       [this](bool result) { autoSaved(result); });
 }
 
 void MainGameScreen::autoSaved(bool result) {
     PopupManager& popups = engine.popupManager;
-    popups.ClearPopupQueue();
-    saving = false;
     if (result) {
         MessagePopups::success(popups, "Save Successful", "Your game was successfully auto-saved", [this] { showResults(); });
     } else {
@@ -335,27 +328,22 @@ void MainGameScreen::showRecap() {
     if (Popup* popup = popups.GetPopup()) popup->setPanel(QStringLiteral("RecapPanel.qml"));
 }
 
+bool MainGameScreen::isSaving() const { return engine.gameManager.saveManager.saving(); }
+
 void MainGameScreen::quickSave() {
-    if (saving) return;
+    if (isSaving()) return;
     MessagePopups::confirm(engine.popupManager, "A file with this name already exsits. Do you want to overwrite it?",
                            "OVERWRITE", [this] { quickSaveConfirmed(); });
 }
 
 void MainGameScreen::quickSaveConfirmed() {
-    if (saving) return;
-    saving = true;
-    PopupManager& popups = engine.popupManager;
-    popups.ClearPopupQueue();
-    popups.ShowPopup("Loading", "Saving Game", "Please wait while your game is saved");
     GameManager& gm = engine.gameManager;
-    gm.threadManager.addThread(gm.saveManager.saveJob(SaveManager::quickSaveName(gm.gameInfo.saveName),
-                                                      [this](bool result) { quickSaved(result); }));
+    if (SaveGame::check(gm, SaveGame::Kind::Quick) != SaveGame::Refusal::None) return;
+    SavingPopup::start(gm, engine.popupManager, SaveGame::Kind::Quick, {}, [this](bool result) { quickSaved(result); });
 }
 
 void MainGameScreen::quickSaved(bool result) {
     PopupManager& popups = engine.popupManager;
-    popups.ClearPopupQueue();
-    saving = false;
     if (result) {
         MessagePopups::success(popups, "Save Successful", "Your game was successfully saved");
     } else {

@@ -93,7 +93,8 @@ public:
     QVariantMap weekReportData() const { return report; }
 
     bool isSimulating() const { return simulating; }
-    bool isSaving() const { return saving; }
+    // A save of the game is under way (from any screen).
+    bool isSaving() const;
     int getWeeksToSim() const { return weeksToSim; }
 
 signals:
@@ -115,7 +116,6 @@ private:
     void showRecap();
     void open(const std::string& screen, const std::string& value = {});
 
-    bool saving = false;
     bool simulating = false;
     int weeksToSim = 1;
     std::vector<Task*> tasks;

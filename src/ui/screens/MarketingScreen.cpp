@@ -59,14 +59,19 @@ void MarketingScreen::updateInfoPanel() {
     info.refresh();
 }
 
+std::string MarketingScreen::refusalText(BuyCampaign::Refusal refusal) {
+    switch (refusal) {
+        case BuyCampaign::Refusal::None: break;
+        case BuyCampaign::Refusal::InvalidTarget: return INVALID_TARGET;
+        case BuyCampaign::Refusal::AlreadyBought: return ALREADY_BOUGHT;
+        case BuyCampaign::Refusal::NotEnoughCash: return NOT_ENOUGH_CASH;
+    }
+    return {};
+}
+
 std::string MarketingScreen::checkBuy(std::int32_t index) const {
     const GameManager& gm = engine.gameManager;
-    if (movie == nullptr || index < 0 || static_cast<std::size_t>(index) >= gm.marketingManager.options.size())
-        return INVALID_TARGET;
-    if (movie->checkBought(index)) return ALREADY_BOUGHT;
-    const Studio* studio = gm.gameInfo.studio;
-    if (studio == nullptr || gm.marketingManager.getCost(index) > studio->cash) return NOT_ENOUGH_CASH;
-    return {};
+    return refusalText(BuyCampaign::check(gm, gm.gameInfo.studio, movie, index, BuyCampaign::Buyer::Player));
 }
 
 void MarketingScreen::buy(int index) {
@@ -75,7 +80,7 @@ void MarketingScreen::buy(int index) {
         MessagePopups::error(engine.popupManager, message);
         return;
     }
-    engine.gameManager.marketingManager.buyCampaign(*engine.gameManager.gameInfo.studio, *movie, index);
+    BuyCampaign::apply(engine.gameManager, *engine.gameManager.gameInfo.studio, *movie, index);
     updateBuyPanel();
     updateInfoPanel();
 }

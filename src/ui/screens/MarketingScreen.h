@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "actions/BuyCampaign.h"
 #include "ui/cards/CardView.h"
 #include "ui/framework/CustomBehaviour.h"
 
@@ -43,8 +44,9 @@ public:
     void updateInfoPanel();
     // The buy button of campaign `index`: pays for it, or shows why not.
     Q_INVOKABLE void buy(int index);
-    // The reason campaign `index` cannot be bought; empty when it can.
+    // The words for why campaign `index` cannot be bought; empty when it can.
     std::string checkBuy(std::int32_t index) const;
+    static std::string refusalText(BuyCampaign::Refusal refusal);
 
     const Movie* getMovie() const { return movie; }
     bool hasMovie() const { return movie != nullptr; }

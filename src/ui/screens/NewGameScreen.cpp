@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "actions/SaveGame.h"
 #include "core/CustomThread.h"
 #include "core/Helper.h"
 #include "core/NewGame.h"
@@ -230,7 +231,7 @@ void NewGameScreen::createGame(bool overwrite) {
         MessagePopups::error(popups, SEED_ERROR);
         return;
     }
-    if (!overwrite && NewGame::saveExists(gm, saveText)) {
+    if (!overwrite && SaveGame::exists(gm, saveText)) {
         MessagePopups::confirm(popups, std::string(NewGame::OVERWRITE_WARNING), "OVERWRITE", [this] { overwriteSave(); });
         return;
     }

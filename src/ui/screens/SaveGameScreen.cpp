@@ -1,11 +1,10 @@
 #include "ui/screens/SaveGameScreen.h"
 
-#include <memory>
-
-#include "core/CustomThread.h"
+#include "actions/SaveGame.h"
 #include "core/NewGame.h"
 #include "ui/framework/Engine.h"
 #include "ui/popups/MessagePopups.h"
+#include "ui/popups/SavingPopup.h"
 
 namespace backlot {
 
@@ -22,19 +21,17 @@ void SaveGameScreen::saveGame() {
 }
 
 void SaveGameScreen::saveGame(const std::string& name) {
-    if (saving) return;
+    GameManager& gm = engine.gameManager;
+    const SaveGame::Refusal refusal = SaveGame::check(gm, SaveGame::Kind::Named, name);
+    if (refusal == SaveGame::Refusal::Busy) return;
     PopupManager& popups = engine.popupManager;
     popups.ClearPopupQueue();
     selectedFile = name;
-    // Letters and digits only also refuses the row names of auto- and quick-saves ("_"): those are
-    // never overwritten by hand.
-    if (const std::string message = NewGame::checkSaveName(name); !message.empty()) {
-        MessagePopups::error(popups, message);
+    if (refusal == SaveGame::Refusal::BadName) {
+        MessagePopups::error(popups, NewGame::checkSaveName(name));
         return;
     }
-    const SaveManager& saves = engine.gameManager.saveManager;
-    if (saves.getInfo(name) || saves.getInfo(SaveManager::autoSaveName(name)) ||
-        saves.getInfo(SaveManager::quickSaveName(name))) {
+    if (SaveGame::exists(gm, name)) {
         MessagePopups::confirm(popups, std::string(NewGame::OVERWRITE_WARNING), "OVERWRITE", [this] { saveFile(); });
         return;
     }
@@ -42,20 +39,16 @@ void SaveGameScreen::saveGame(const std::string& name) {
 }
 
 void SaveGameScreen::saveFile() {
-    if (saving) return;
-    PopupManager& popups = engine.popupManager;
-    popups.ClearPopupQueue();
-    popups.ShowPopup("Loading", "Saving Game", "Please wait while your game is saved");
-    saving = true;
     GameManager& gm = engine.gameManager;
-    gm.gameInfo.setSaveName(selectedFile);
-    gm.threadManager.addThread(gm.saveManager.saveJob(selectedFile, [this](bool result) { gameSaved(result); }));
+    if (SaveGame::check(gm, SaveGame::Kind::Named, selectedFile) != SaveGame::Refusal::None) return;
+    SavingPopup::start(gm, engine.popupManager, SaveGame::Kind::Named, selectedFile,
+                       [this](bool result) { gameSaved(result); });
 }
 
+bool SaveGameScreen::isSaving() const { return engine.gameManager.saveManager.saving(); }
+
 void SaveGameScreen::gameSaved(bool result) {
-    saving = false;
     PopupManager& popups = engine.popupManager;
-    popups.ClearPopupQueue();
     if (!result) {
         MessagePopups::error(popups, "There was an error saving your game");
         return;

@@ -20,10 +20,8 @@ public:
     void saveGame(const std::string& name);
     void saveFile();
     void gameSaved(bool result);
-    bool isSaving() const { return saving; }
-
-private:
-    bool saving = false;
+    // A save of the game is under way (from any screen).
+    bool isSaving() const;
 };
 
 }  // namespace backlot

@@ -1,5 +1,6 @@
 #include "ui/screens/SpecScriptScreen.h"
 
+#include "actions/BuySpecScript.h"
 #include "core/GameManager.h"
 #include "core/Helper.h"
 #include "movies/Movie.h"
@@ -87,6 +88,18 @@ void SpecScriptScreen::buyPopup(const std::string& movieID) {
                      {"CANCEL", "BUY"}, [&popups] { popups.ClearPopupQueue(); }, [this] { buyMovie(); });
 }
 
+std::string SpecScriptScreen::refusalText(BuySpecScript::Refusal refusal) {
+    const std::string why = "There was the following error: ";
+    switch (refusal) {
+        case BuySpecScript::Refusal::None: break;
+        case BuySpecScript::Refusal::NoScript: return "Could not find the script you are attempting to buy";
+        case BuySpecScript::Refusal::NotSpecScript: return why + "This is not a valid spec script";
+        case BuySpecScript::Refusal::OwnScript: return why + "You cannot buy your own scripts";
+        case BuySpecScript::Refusal::NotEnoughCash: return why + "You do not have enough cash to buy this script";
+    }
+    return {};
+}
+
 void SpecScriptScreen::buyMovie() {
     PopupManager& popups = engine.popupManager;
     popups.ClearPopupQueue();
@@ -94,16 +107,13 @@ void SpecScriptScreen::buyMovie() {
     Movie* movie = specScript.empty() ? nullptr : gm.movieManager.getMovie(specScript);
     specScript.clear();
     Studio* player = gm.gameInfo.studio;
-    if (movie == nullptr || player == nullptr) {
-        MessagePopups::error(popups, "Could not find the script you are attempting to buy");
+    if (const BuySpecScript::Refusal refusal = BuySpecScript::check(gm, movie, player);
+        refusal != BuySpecScript::Refusal::None) {
+        MessagePopups::error(popups, refusalText(refusal));
         return;
     }
     const std::string name = movie->getName();
-    const std::string refusal = gm.movieManager.buySpecScript(*movie, *player);
-    if (!refusal.empty()) {
-        MessagePopups::error(popups, "There was the following error: " + refusal);
-        return;
-    }
+    BuySpecScript::apply(gm, *movie, *player);
     MessagePopups::success(popups, "Success", "You successfully bought " + name);
     updateScripts();
 }

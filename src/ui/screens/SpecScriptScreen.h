@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "actions/BuySpecScript.h"
 #include "ui/framework/CustomBehaviour.h"
 #include "ui/cards/PagedCards.h"
 
@@ -33,6 +34,8 @@ public:
     void buyPopup(const std::string& movieID);
     // Buys the script being confirmed for the player's studio.
     void buyMovie();
+    // The words the player reads for a refused purchase; empty for none.
+    static std::string refusalText(BuySpecScript::Refusal refusal);
 
     PagedCards& getMovies() { return movies; }
     // The scripts on offer, newest first.

@@ -9,11 +9,11 @@
 
 #include <fmt/format.h>
 
+#include "core/Calendar.h"
 #include "core/GameManager.h"
 #include "movies/MovieGenre.h"
 #include "movies/MovieType.h"
 #include "simulation/Award.h"
-#include "simulation/TicketSalesSimulation.h"
 #include "ui/framework/Engine.h"
 
 namespace backlot {
@@ -77,11 +77,12 @@ void YearlyCalendarScreen::opened() {
 
 void YearlyCalendarScreen::initialize() {
     std::vector<Row> bonuses;
-    for (const TicketSalesSimulation::Holiday& h : TicketSalesSimulation::HOLIDAYS)
-        bonuses.push_back({h.first, h.last, h.name, "Every movie " + bonusText(h.factor)});
+    for (const CalendarDate& h : Calendar::HOLIDAYS)
+        bonuses.push_back({h.firstWeek, h.lastWeek, h.name, "Every movie " + bonusText(h.factor)});
     for (std::int32_t g = 0; g < MovieGenre::COUNT; ++g) {
-        const ReleaseSeason& season = MovieGenre::SEASONS[static_cast<std::size_t>(g)];
-        if (season.factor <= 1) continue;
+        const CalendarDate* found = MovieGenre::SEASONS[static_cast<std::size_t>(g)];
+        if (found == nullptr) continue;
+        const CalendarDate& season = *found;
         // The genre, and the movie types that sell like it.
         const std::string genre = MovieGenre::getGenreName(g);
         std::string who = genre + " genre";

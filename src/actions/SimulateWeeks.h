@@ -1,0 +1,16 @@
+#pragma once
+
+namespace backlot {
+
+class GameManager;
+
+// The weekly turn: clears the recap figures of the last run, then simulates `weeks` weeks in a row.
+// The main screen runs it on its worker thread; the headless run and the simulator call it directly.
+struct SimulateWeeks {
+    enum class Refusal { None, NoStudio, NoWeeks };
+
+    static Refusal check(const GameManager& gm, int weeks);
+    static void apply(GameManager& gm, int weeks);
+};
+
+}  // namespace backlot
