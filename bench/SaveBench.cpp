@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "BenchWorld.h"
+#include "actions/SaveGame.h"
 #include "core/CustomThread.h"
 #include "persistence/GrossCausesFile.h"
 #include "persistence/SaveWriter.h"
@@ -133,7 +134,7 @@ void autoSaveJob(benchmark::State& state) {
                                                     std::chrono::steady_clock::now() - start).count());
         };
         timed([&] {
-            gm.threadManager.addThread(std::make_unique<CustomThread>([&gm] { return gm.saveManager.autoSave(); },
+            gm.threadManager.addThread(std::make_unique<CustomThread>([&gm] { return SaveGame::now(gm, SaveGame::Kind::Auto); },
                                                                       [&](bool result) {
                                                                           if (!result) state.SkipWithError("save failed");
                                                                           delivered = true;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "actions/SaveGame.h"
 #include "core/GameManager.h"
 #include "core/NewGame.h"
 #include "core/Preferences.h"
@@ -40,7 +41,7 @@ void simulateCommandOnAFreshGame(benchmark::State& state) {
         state.ResumeTiming();
         gm->gameInfo.clearWeeklySim();
         for (int i = 0; i < weeks; ++i) MainSimulation::simulateWeek(*gm);
-        const bool saved = gm->saveManager.autoSave();
+        const bool saved = SaveGame::now(*gm, SaveGame::Kind::Auto);
         benchmark::DoNotOptimize(saved);
         state.PauseTiming();
         gm.reset();

@@ -16,7 +16,11 @@ struct SaveFolderFiles {
     static constexpr std::string_view BODY = "save.vrel";
     static constexpr std::string_view NEWS = "news.vrel";
     static constexpr std::string_view GROSS_CAUSES = "grossCauses.vrel";
-    static constexpr std::array<std::string_view, 2> SIDE_FILES = {NEWS, GROSS_CAUSES};
+    // The founding choices (core/Founding.h) and a Contest game's ledger (rules/ContestLedger.h); their
+    // own headers name them too, and SaveManager checks at compile time that the names agree.
+    static constexpr std::string_view FOUNDING = "founding.vrel";
+    static constexpr std::string_view CONTEST_LEDGER = "contest.vrel";
+    static constexpr std::array<std::string_view, 4> SIDE_FILES = {NEWS, GROSS_CAUSES, FOUNDING, CONTEST_LEDGER};
 
     // One file per registry beside gameInfo.vrel, the layout of version 0.
     static constexpr std::string_view LEGACY_MOVIES = "movies.vrel";

@@ -333,6 +333,9 @@ bool SaveManager::saveFile() { return saveFile(gm.gameInfo.saveName); }
 
 bool SaveManager::saveFile(const std::string& filename) { return finishSave(writeFiles(filename)); }
 
+static_assert(Founding::FILE == SaveFolderFiles::FOUNDING && ContestLedger::FILE == SaveFolderFiles::CONTEST_LEDGER,
+              "a file beside the save must be one of the save folder's own");
+
 bool SaveManager::writeFiles(const std::string& filename) {
     setSaving(true);
     // The block is built once, so both files carry the same time stamp.

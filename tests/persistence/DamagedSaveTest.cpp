@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../world/WorldFixture.h"
+#include "actions/SaveGame.h"
 #include "core/Limits.h"
 #include "core/NewGame.h"
 #include "core/Rand.h"
@@ -403,7 +404,7 @@ TEST_F(DamagedSaveTest, NamesTheGameCouldNotSaveAgainAreRefused) {
         EXPECT_EQ(gm->saveManager.loadSave(c.name), c.loads);
         EXPECT_EQ(gm->saveManager.errorStr, c.loads ? "" : SaveManager::GENERAL_INFO_ERROR);
         if (c.loads) {
-            EXPECT_TRUE(gm->saveManager.autoSave()) << gm->saveManager.saveError();
+            EXPECT_TRUE(SaveGame::now(*gm, SaveGame::Kind::Auto)) << gm->saveManager.saveError();
         }
     }
 

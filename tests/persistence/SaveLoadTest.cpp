@@ -404,7 +404,7 @@ TEST_F(SaveLoadTest, ACopiedSaveFolderIsAGameOfItsOwnNamedByItsFolder) {
     playAYearAndAHalf();
     gm->gameInfo.setSaveName("G1");
     ASSERT_TRUE(sm().saveFile());
-    ASSERT_TRUE(sm().autoSave());
+    ASSERT_TRUE(SaveGame::now(*gm, SaveGame::Kind::Auto));
     fs::copy(data / "SAVE_G1_AutoSave", data / "SAVE_Backup");
     const std::string original = readBytes(data / "SAVE_G1_AutoSave" / "save.vrel");
 
@@ -417,8 +417,8 @@ TEST_F(SaveLoadTest, ACopiedSaveFolderIsAGameOfItsOwnNamedByItsFolder) {
     ASSERT_TRUE(sm().loadSave("Backup")) << sm().errorStr;
     EXPECT_EQ(gm->gameInfo.saveName, "Backup");
     MainSimulation::simulateWeek(*gm);
-    ASSERT_TRUE(sm().autoSave());
-    ASSERT_TRUE(sm().quickSave());
+    ASSERT_TRUE(SaveGame::now(*gm, SaveGame::Kind::Auto));
+    ASSERT_TRUE(SaveGame::now(*gm, SaveGame::Kind::Quick));
     ASSERT_TRUE(sm().saveFile());
     EXPECT_TRUE(readBytes(data / "SAVE_G1_AutoSave" / "save.vrel") == original) << "the original was saved over";
     for (const char* folder : {"SAVE_Backup", "SAVE_Backup_AutoSave", "SAVE_Backup_QuickSave"}) {

@@ -88,14 +88,14 @@ TEST_F(NewGameTest, AFailedNewGameLeavesNoFolderToBlockItsName) {
     test::FaultyFileSystem failing(test::FaultyFileSystem::Fault::Fail, 1);
     gm->fileManager.setFileSystem(failing);
     EXPECT_FALSE(NewGame::createGame(*gm, logo, 75, "Fresh"));
-    EXPECT_FALSE(NewGame::saveExists(*gm, "Fresh"));
+    EXPECT_FALSE(SaveGame::exists(*gm, "Fresh"));
 
     gm->fileManager.setFileSystem(FileSystem::posix());
     DataDirectoryLock other(data.string());
     ASSERT_EQ(other.acquire(std::chrono::milliseconds(0)), DataDirectoryLock::State::Held);
     gm->fileManager.setLockWait(std::chrono::milliseconds(0));
     EXPECT_FALSE(NewGame::createGame(*gm, logo, 75, "Fresh"));
-    EXPECT_FALSE(NewGame::saveExists(*gm, "Fresh"));
+    EXPECT_FALSE(SaveGame::exists(*gm, "Fresh"));
     other.release();
 
     ASSERT_TRUE(NewGame::createGame(*gm, logo, 75, "Fresh")) << gm->saveManager.saveError();
