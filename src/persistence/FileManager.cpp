@@ -338,8 +338,14 @@ bool FileManager::recoverFolder(const std::string& path, std::chrono::millisecon
 bool FileManager::exclusively(std::chrono::milliseconds wait, const std::function<bool()>& change) const {
     std::lock_guard guard(folderMutex);
     const DataDirectoryLock::Scope hold(lock, wait);
-    if (hold.result() == DataDirectoryLock::State::Busy) return fail(std::string(IN_USE_MESSAGE) + root);
-    return change();
+    const int reason = errno;
+    switch (hold.result()) {
+        case DataDirectoryLock::State::Held: return change();
+        case DataDirectoryLock::State::Busy: return fail(std::string(IN_USE_MESSAGE) + root);
+        case DataDirectoryLock::State::Unavailable: break;
+    }
+    // Without the lock another process could be writing too: nothing is changed.
+    return fail("Cannot lock " + root + ": " + std::strerror(reason));
 }
 
 std::string FileManager::lastError() const {

@@ -138,8 +138,8 @@ private:
     std::string fullPath(std::string_view relative) const;
     // Records the reason of a failure; gives false.
     bool fail(std::string reason) const;
-    // Runs `change` alone in the process and, as far as the lock can be had, among the processes:
-    // false (the reason recorded) when another process keeps the data directory's lock past `wait`.
+    // Runs `change` alone in the process and among the processes: false (the reason recorded) when
+    // another process keeps the data directory's lock past `wait`, or when it cannot be locked at all.
     bool exclusively(std::chrono::milliseconds wait, const std::function<bool()>& change) const;
 
     std::string root;
