@@ -319,6 +319,8 @@ bool FileManager::saveFiles(const std::vector<std::pair<std::string, std::string
         contents.emplace_back(name, texts.back());
     }
     return exclusively(lockWait, [&] {
+        const FolderLock writing = lockFolder(folder, FolderLock::Mode::Exclusive, lockWait);
+        if (!writing.held()) return false;
         std::string reason;
         return (FolderCommit::recover(*files, fullPath(folder), reason) &&
                 FolderCommit::write(*files, fullPath(folder), contents, reason)) ||
@@ -330,9 +332,24 @@ bool FileManager::recoverFolder(const std::string& path, std::chrono::millisecon
     if (!isValidPath(path)) return fail("Invalid folder name " + path);
     if (!FolderCommit::unfinished(fullPath(path))) return true;
     return exclusively(wait, [&] {
+        const FolderLock writing = lockFolder(path, FolderLock::Mode::Exclusive, wait);
+        if (!writing.held()) return false;
         std::string reason;
         return FolderCommit::recover(*files, fullPath(path), reason) || fail(reason);
     });
+}
+
+FolderLock FileManager::lockForReading(const std::string& path) const {
+    if (!isValidPath(path)) return {};
+    return lockFolder(path, FolderLock::Mode::Shared, lockWait);
+}
+
+FolderLock FileManager::lockFolder(const std::string& path, FolderLock::Mode mode, std::chrono::milliseconds wait) const {
+    FolderLock folder(fullPath(path), mode, wait);
+    if (folder.state() == FolderLock::State::Busy) fail(std::string(IN_USE_MESSAGE) + root);
+    if (folder.state() == FolderLock::State::Unavailable)
+        fail("Cannot lock " + fullPath(path) + ": " + std::strerror(folder.error()));
+    return folder;
 }
 
 bool FileManager::exclusively(std::chrono::milliseconds wait, const std::function<bool()>& change) const {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "persistence/DataDirectoryLock.h"
+#include "persistence/FolderLock.h"
 
 namespace backlot {
 
@@ -112,6 +113,10 @@ public:
     // directory's lock when there is one to repair. True when the folder is missing or holds no
     // unfinished save afterwards; else false, reason in lastError().
     bool recoverFolder(const std::string& path, std::chrono::milliseconds wait = LOCK_WAIT) const;
+    // The folder held for reading (shared with other readers) until the lock goes: a save waits for it,
+    // so every file read meanwhile belongs to one save. Busy when a save kept the folder past the lock
+    // wait (the reason recorded); Unavailable when the folder cannot be opened, which its reads report.
+    FolderLock lockForReading(const std::string& path) const;
     // Why the last failed saveFiles, createDirectory, deleteDirectory or recoverFolder failed, in words.
     std::string lastError() const;
 
@@ -141,6 +146,8 @@ private:
     // Runs `change` alone in the process and among the processes: false (the reason recorded) when
     // another process keeps the data directory's lock past `wait`, or when it cannot be locked at all.
     bool exclusively(std::chrono::milliseconds wait, const std::function<bool()>& change) const;
+    // The lock on one folder of the data directory; when it is not held the reason is recorded.
+    FolderLock lockFolder(const std::string& path, FolderLock::Mode mode, std::chrono::milliseconds wait) const;
 
     std::string root;
     FileSystem* files;

@@ -44,8 +44,10 @@ int FolderLock::take(const std::string& path, Mode mode, std::chrono::millisecon
     }
 }
 
-FolderLock::FolderLock(const std::string& path, Mode mode, std::chrono::milliseconds wait)
-    : fd(take(path, mode, wait, result)), reason(fd < 0 ? errno : 0) {}
+FolderLock::FolderLock(const std::string& path, Mode mode, std::chrono::milliseconds wait) {
+    fd = take(path, mode, wait, result);
+    reason = fd < 0 ? errno : 0;
+}
 
 FolderLock::FolderLock(FolderLock&& other) noexcept
     : fd(std::exchange(other.fd, -1)), result(std::exchange(other.result, State::Unavailable)), reason(other.reason) {}

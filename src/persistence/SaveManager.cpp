@@ -205,6 +205,10 @@ bool SaveManager::loadSave(const std::string& filename) {
     clear();
     if (isValidSaveName(filename) && !gm.fileManager.recoverFolder(folderName(filename)))
         return fail(gm.fileManager.lastError());
+    // Every file of the save is read under one shared hold of its folder, so that a save by another
+    // process cannot change some of them between the reads.
+    FolderLock reading = isValidSaveName(filename) ? gm.fileManager.lockForReading(folderName(filename)) : FolderLock();
+    if (reading.state() == FolderLock::State::Busy) return fail(gm.fileManager.lastError());
     const std::optional<Save> summary = getInfo(filename);
     if (!summary) {
         // A block that is there but unreadable is damaged, not missing.
@@ -220,6 +224,10 @@ bool SaveManager::loadSave(const std::string& filename) {
     std::future<std::optional<GrossCausesFile::Parsed>> causes;
     std::promise<void> moviesIn;
     causes = readCauses(filename, causesText, moviesIn.get_future().share());
+    // Without the file, or with a damaged one, the feed is empty, which costs the news but not the game.
+    std::string newsText;
+    const bool haveNews = readBeside(filename, NEWS_FILE, newsText);
+    reading.release();
 
     // The lines of the registries are all read into records at once, on as many threads as help; each
     // step below then registers its records in order, so that what is registered, and the reason a
@@ -273,15 +281,10 @@ bool SaveManager::loadSave(const std::string& filename) {
     Studio* studio = gm.studioManager.getStudio(summary->studio.studioID);
     if (studio == nullptr) return fail(STUDIO_NOT_FOUND_ERROR);
     gm.gameInfo.setStudio(studio);
-    loadNews(filename);
+    gm.news.reset();
+    if (haveNews) gm.news.load(newsText);
     setLoading(false);
     return true;
-}
-
-void SaveManager::loadNews(const std::string& filename) {
-    gm.news.reset();
-    std::string text;
-    if (readBeside(filename, NEWS_FILE, text)) gm.news.load(text);
 }
 
 bool SaveManager::saveFile() { return saveFile(gm.gameInfo.saveName); }

@@ -190,9 +190,6 @@ private:
     // The second half, on the thread that owns the game: after a written save marks the game saved and
     // refreshes its listed summary; clears the busy flag either way. Gives back `written`.
     bool finishSave(bool written);
-    // Fills the news feed from the save's news file: empty when the file is missing or damaged, which
-    // costs the news but not the game.
-    void loadNews(const std::string& filename);
     // The causes' file beside the save read into `text` (left empty without a readable one) and parsed
     // on a thread of its own: it needs no registry, so that runs while the registries load. Once
     // `moviesIn` is fulfilled, the thread finds the movies the file names too; a broken promise (a

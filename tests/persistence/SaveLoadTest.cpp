@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <future>
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -18,6 +21,7 @@
 #include "core/Preferences.h"
 #include "core/Rand.h"
 #include "persistence/FileManager.h"
+#include "persistence/FolderLock.h"
 #include "persistence/GrossCausesFile.h"
 #include "simulation/LoadedCauses.h"
 #include "simulation/MainSimulation.h"
@@ -438,6 +442,40 @@ TEST_F(SaveLoadTest, ASaveStoppedAtAnyStepLoadsAsTheOldGameOrTheNewOne) {
             EXPECT_EQ(entry.path().extension(), ".vrel") << entry.path();
     }
     EXPECT_GT(firstNew, 1);
+}
+
+// A load reads every file of the save while the folder is held for reading, so another process's save,
+// which holds it for writing, can change none of them between the reads: a load started meanwhile
+// waits, and then reads the new save whole.
+TEST_F(SaveLoadTest, ALoadWaitsForASaveInProgressAndReadsTheWholeNewSave) {
+    gm->defaultManager.initializeDefaults();
+    const auto saveGame = [&](const std::string& studioLine, const std::string& id, int week) {
+        ASSERT_TRUE(sm().loadDefaults());
+        ASSERT_TRUE(gm->studioManager.loadStudios({studioLine}));
+        gm->gameInfo.setStudio(gm->studioManager.getStudio(id));
+        gm->gameInfo.setSaveName("Race");
+        gm->gameInfo.setWeek(week);
+        ASSERT_TRUE(sm().saveFile()) << sm().saveError();
+    };
+    // The next save, kept aside to be put in place while the folder is held.
+    saveGame("SECOND,[Lumen,2,0,3,1,4,1,0,2,2],300.000,1", "SECOND", 90);
+    fs::copy(data / "SAVE_Race", data / "next");
+    saveGame(PLAYER_LINE, "PLAYER", 50);
+
+    auto writing = std::make_unique<FolderLock>((data / "SAVE_Race").string(), FolderLock::Mode::Exclusive,
+                                                std::chrono::milliseconds(0));
+    ASSERT_TRUE(writing->held());
+    GameManager reader(prefs, data.string());
+    reader.initialize();
+    auto load = std::async(std::launch::async, [&reader] { return reader.saveManager.loadSave("Race"); });
+    EXPECT_EQ(load.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout) << "read while written";
+    for (const auto& entry : fs::directory_iterator(data / "next"))
+        fs::copy_file(entry.path(), data / "SAVE_Race" / entry.path().filename(), fs::copy_options::overwrite_existing);
+    writing.reset();
+    ASSERT_TRUE(load.get()) << reader.saveManager.errorStr;
+    EXPECT_EQ(reader.gameInfo.week, 90);
+    EXPECT_EQ(reader.gameInfo.studio->studioID, "SECOND");
+    EXPECT_EQ(reader.studioManager.getStudio("PLAYER"), nullptr) << "the two saves mixed";
 }
 
 // A save on a worker only writes the files; the game state and the save list change when the main loop
