@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "persistence/FileManager.h"
 #include "persistence/FileSystem.h"
@@ -79,10 +78,11 @@ std::string journalText(const std::vector<std::pair<std::string, std::string_vie
 std::optional<std::vector<std::string>> readJournal(const std::string& folder) {
     std::ifstream in(pathIn(folder, FolderCommit::JOURNAL), std::ios::binary);
     if (!in) return std::nullopt;
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    const std::string text = bytes.str();
-    if (!text.ends_with('\n')) return std::nullopt;
+    // One byte past the bound tells a journal too long to be ours, without reading the rest.
+    std::string text(FolderCommit::MAX_JOURNAL_BYTES + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > FolderCommit::MAX_JOURNAL_BYTES || !text.ends_with('\n')) return std::nullopt;
     std::vector<std::string_view> lines;
     FileManager::forEachLine(text, [&lines](std::string_view line) { lines.push_back(line); });
     if (lines.size() < 2 || lines.front() != FolderCommit::HEADER || lines.back() != FolderCommit::END)

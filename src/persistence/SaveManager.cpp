@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <new>
 
 #include "core/CustomThread.h"
@@ -109,7 +111,10 @@ bool SaveManager::readSaveLines(const std::string& filename, std::int32_t versio
         const std::string body = folder + std::string(SAVE_FILE);
         if (!files.exists(info) || !files.exists(body)) return false;
         out.gameInfo = readGameInfo(folderName(filename));
-        files.readText(body, useCompression, out.texts[0]);
+        if (!files.readText(body, useCompression, out.texts[0])) {
+            out.refused = body + ": " + std::strerror(errno);
+            return false;
+        }
         splitSections(out.texts[0], out);
         return true;
     }
@@ -125,7 +130,11 @@ bool SaveManager::readSaveLines(const std::string& filename, std::int32_t versio
         if (!files.exists(folder + std::string(name))) return false;
     out.gameInfo = readGameInfo(folderName(filename));
     for (std::size_t k = 0; k < legacy.size(); ++k) {
-        files.readText(folder + std::string(legacy[k].first), useCompression, out.texts[k]);
+        const std::string file = folder + std::string(legacy[k].first);
+        if (!files.readText(file, useCompression, out.texts[k])) {
+            out.refused = file + ": " + std::strerror(errno);
+            return false;
+        }
         legacy[k].second->add(FileManager::withoutByteOrderMark(out.texts[k]));
     }
     return true;
@@ -217,7 +226,7 @@ bool SaveManager::loadSave(const std::string& filename) {
         return fail(present ? GENERAL_INFO_ERROR : MISSING_FILE);
     }
     SaveLines lines;
-    if (!readSaveLines(filename, summary->version, lines)) return fail(MISSING_FILE);
+    if (!readSaveLines(filename, summary->version, lines)) return fail(lines.refused.empty() ? MISSING_FILE : lines.refused);
     // Declared so that on the way out the promise is broken first, then the parse waited for, then its
     // text let go of.
     std::string causesText;
@@ -311,7 +320,7 @@ bool SaveManager::writeFiles(const std::string& filename) {
 
 bool SaveManager::readBeside(const std::string& filename, std::string_view name, std::string& text) const {
     const std::string path = folderName(filename) + "/" + std::string(name);
-    return gm.fileManager.exists(path) && gm.fileManager.readText(path, useCompression, text);
+    return gm.fileManager.exists(path) && gm.fileManager.readText(path, useCompression, text, MAX_SIDE_FILE_BYTES);
 }
 
 std::future<std::optional<GrossCausesFile::Parsed>> SaveManager::readCauses(const std::string& filename,

@@ -46,6 +46,9 @@ public:
         255 - FOLDER_PREFIX.size() - std::max(AUTO_SAVE_SUFFIX.size(), QUICK_SAVE_SUFFIX.size());
     // The trade news of the last two years; a save without it loads with an empty feed.
     static constexpr std::string_view NEWS_FILE = "news.vrel";
+    // A side file (the news, the causes of the grosses) larger than this, on disk or decompressed, is
+    // no file of ours and is skipped as a missing one is; the longest games write a few MB.
+    static constexpr std::size_t MAX_SIDE_FILE_BYTES = std::size_t{64} << 20;
     // Files of the old layout (version 0), one per registry beside gameInfo.vrel.
     static constexpr std::string_view LEGACY_MOVIES_FILE = "movies.vrel";
     static constexpr std::string_view LEGACY_STUDIOS_FILE = "studios.vrel";
@@ -90,6 +93,8 @@ public:
         std::vector<std::string> gameInfo;
         std::array<std::string, 5> texts;
         SectionLines movies, studios, people, awards, franchises;
+        // Why a file of the save that is there could not be read ("SAVE_X/save.vrel: File too large").
+        std::string refused;
     };
 
     explicit SaveManager(GameManager& gameManager);
@@ -196,7 +201,8 @@ private:
     // load that failed) ends it without.
     std::future<std::optional<GrossCausesFile::Parsed>> readCauses(const std::string& filename, std::string& text,
                                                                    std::shared_future<void> moviesIn) const;
-    // The text of the file `name` beside the save's two; false when there is none or it is unreadable.
+    // The text of the file `name` beside the save's two; false when there is none, it is unreadable or
+    // larger than MAX_SIDE_FILE_BYTES.
     bool readBeside(const std::string& filename, std::string_view name, std::string& text) const;
     // Replaces the listed summary of the game's plain save with the current game state.
     void refreshSummary();
