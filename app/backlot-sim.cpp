@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -545,10 +546,16 @@ int main(int argc, char** argv) {
         return code == 0 ? 0 : EXIT_BAD_INPUT;
     }
     TimeManager::pinFromEnvironment();
-    if (*newCommand) return runNew(newOptions);
-    if (*runCommand) return runWeeks(runOptions);
-    if (*listCommand) return runList(listDir, listJson);
-    if (*moviesCommand) return runMovies(moviesOptions);
-    if (*balanceCommand) return runBalance(balanceOptions);
-    return runGenerate(genDir, genSeed);
+    try {
+        if (*newCommand) return runNew(newOptions);
+        if (*runCommand) return runWeeks(runOptions);
+        if (*listCommand) return runList(listDir, listJson);
+        if (*moviesCommand) return runMovies(moviesOptions);
+        if (*balanceCommand) return runBalance(balanceOptions);
+        return runGenerate(genDir, genSeed);
+    } catch (const std::bad_alloc&) {
+        // Every file is read within its bound, but a long run can still outgrow a small memory limit.
+        std::cerr << "backlot-sim: out of memory\n";
+        return 1;
+    }
 }

@@ -142,7 +142,8 @@ int main(int argc, char** argv) {
     };
 
     if (inUse) {
-        if (!backlot::DataFolderInUse::show(engine, dir)) return windowFailed();
+        if (!backlot::DataFolderInUse::show(engine, dir, [] { QCoreApplication::exit(backlot::DataFolderInUse::EXIT_STATUS); }))
+            return windowFailed();
         playAlong();
         app.exec();
         return backlot::DataFolderInUse::EXIT_STATUS;  // however the window closes

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -15,6 +16,16 @@ public:
     virtual void setString(const std::string& key, const std::string& value) = 0;
     bool hasKey(const std::string& key) const { return getString(key).has_value(); }
     void setInt(const std::string& key, int value) { setString(key, std::to_string(value)); }
+
+    // A preference file holds a theme and a few dozen help flags; one larger than this is no store of
+    // ours and is not read.
+    static constexpr std::size_t MAX_FILE_BYTES = 64 * 1024;
+    // The file's text in `text` when it is a regular file of at most MAX_FILE_BYTES, opened without
+    // blocking (a FIFO or device in its place is not waited on); false otherwise or when it is missing,
+    // and the store then starts from the defaults.
+    static bool readFile(const std::string& path, std::string& text);
+    // Whether `path` is missing or a file that readFile reads.
+    static bool usableFile(const std::string& path);
 };
 
 // Kept in memory only: tests and throw-away games.
@@ -28,7 +39,8 @@ protected:
 };
 
 // Kept in one "key=value" text file (the simulator's store, in the data directory). Every change is
-// written at once through a temporary file and a rename, so a crash never leaves half a file.
+// written at once through a temporary file and a rename, so a crash never leaves half a file. A file
+// that readFile refuses is not read: the store starts from the defaults and the next change replaces it.
 class FilePreferences : public MemoryPreferences {
 public:
     explicit FilePreferences(std::string path);

@@ -1,7 +1,7 @@
 #include "persistence/DataDirectoryLock.h"
 
 #include <cerrno>
-#include <thread>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -9,17 +9,7 @@
 
 namespace backlot {
 
-namespace {
-
-// How often a waiting acquire tries again.
-constexpr std::chrono::milliseconds RETRY{10};
-
-}  // namespace
-
-DataDirectoryLock::DataDirectoryLock(std::string dataPath) : path(std::move(dataPath)) {
-    path += '/';
-    path += LOCK_FILE;
-}
+DataDirectoryLock::DataDirectoryLock(std::string dataPath) : path(std::move(dataPath)) {}
 
 DataDirectoryLock::~DataDirectoryLock() {
     if (fd >= 0) ::close(fd);
@@ -31,28 +21,10 @@ DataDirectoryLock::State DataDirectoryLock::acquire(std::chrono::milliseconds wa
         ++holds;
         return State::Held;
     }
-    const int file = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (file < 0) return State::Unavailable;
-    const auto deadline = std::chrono::steady_clock::now() + wait;
-    for (;;) {
-        if (::flock(file, LOCK_EX | LOCK_NB) == 0) {
-            fd = file;
-            holds = 1;
-            return State::Held;
-        }
-        const int reason = errno;
-        if (reason != EWOULDBLOCK && reason != EINTR) {
-            ::close(file);
-            errno = reason;
-            return State::Unavailable;
-        }
-        if (std::chrono::steady_clock::now() >= deadline) {
-            ::close(file);
-            errno = EWOULDBLOCK;
-            return State::Busy;
-        }
-        std::this_thread::sleep_for(RETRY);
-    }
+    State state = State::Unavailable;
+    fd = FolderLock::take(path, FolderLock::Mode::Exclusive, wait, state);
+    if (state == State::Held) holds = 1;
+    return state;
 }
 
 void DataDirectoryLock::release() {
@@ -65,8 +37,8 @@ void DataDirectoryLock::release() {
 bool DataDirectoryLock::heldElsewhere() const {
     std::lock_guard guard(mutex);
     if (holds > 0) return false;
-    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (file < 0) return false;  // no lock file: nobody has locked the directory yet
+    const int file = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (file < 0) return false;  // no directory: nobody has locked it yet
     const bool busy = ::flock(file, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
     ::close(file);
     return busy;

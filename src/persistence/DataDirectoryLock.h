@@ -3,24 +3,22 @@
 #include <chrono>
 #include <mutex>
 #include <string>
-#include <string_view>
+
+#include "persistence/FolderLock.h"
 
 namespace backlot {
 
-// The advisory lock (flock) on LOCK_FILE in the data directory that lets one process at a time change
-// the saves there. Holds nest: the first takes the lock and the last release lets it go, so a process
-// that keeps it for its whole life (the window) still saves through the same object. The lock belongs
-// to the object's open file, so a second object on the same directory, in this process or another,
-// is refused like another process. Safe to use from several threads.
+// The advisory lock (flock) on the data directory itself that lets one process at a time change the
+// saves there. Locking the folder rather than a file in it means no file can be deleted, replaced or
+// made unopenable to let a second writer in. Holds nest: the first takes the lock and the last release
+// lets it go, so a process that keeps it for its whole life (the window) still saves through the same
+// object. The lock belongs to the object's open descriptor, so a second object on the same directory,
+// in this process or another, is refused like another process. Safe to use from several threads.
 class DataDirectoryLock {
 public:
-    static constexpr std::string_view LOCK_FILE = "backlot.lock";
-
-    enum class State {
-        Held,         // this object holds the lock
-        Busy,         // another process kept it for the whole wait
-        Unavailable,  // the lock file cannot be opened or locked (errno says why)
-    };
+    // Held, Busy (another process kept it for the whole wait) or Unavailable (the directory cannot be
+    // opened or locked; errno says why).
+    using State = FolderLock::State;
 
     explicit DataDirectoryLock(std::string dataPath);
     DataDirectoryLock(const DataDirectoryLock&) = delete;

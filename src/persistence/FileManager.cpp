@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <new>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -63,12 +64,13 @@ bool gzipCompress(std::string_view input, std::string& output) {
 }
 
 // Accepts one or more concatenated gzip members; false on damaged, truncated or oversized input (more
-// than FileManager::decompressedLimit of the input's size). With `head` set the output stops at `head`
-// bytes instead, and whatever follows is not inflated.
-bool gzipDecompress(std::string_view input, std::string& output, std::size_t head = 0) {
+// than FileManager::decompressedLimit of the input's size, or than `most`). With `head` set the output
+// stops at `head` bytes instead, and whatever follows is not inflated.
+bool gzipDecompress(std::string_view input, std::string& output, std::size_t head = 0,
+                    std::size_t most = FileManager::MAX_DECOMPRESSED_BYTES) {
     output.clear();
     if (input.empty()) return false;
-    const std::size_t limit = FileManager::decompressedLimit(input.size());
+    const std::size_t limit = std::min(FileManager::decompressedLimit(input.size()), most);
     z_stream zs{};
     if (inflateInit2(&zs, 15 + 32) != Z_OK) return false;
     bool ok = false;
@@ -114,24 +116,58 @@ bool readWholeFile(const std::string& path, std::string& data, std::size_t maxBy
     // Read straight into a buffer of the file's size, growing it only if the file grew meanwhile.
     struct stat info {};
     std::size_t size = ::fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
-    data.resize(std::min(size, maxBytes - 1) + 1);
+    try {
+        data.resize(std::min(size, maxBytes - 1) + 1);
+    } catch (const std::bad_alloc&) {
+        ::close(fd);
+        data.clear();
+        errno = ENOMEM;
+        return false;
+    }
     std::size_t filled = 0;
     bool ok = true;
+    int reason = 0;
     for (;;) {
         if (filled == maxBytes) break;
-        if (filled == data.size()) data.resize(std::min(data.size() + CHUNK, maxBytes));
+        if (filled == data.size()) {
+            try {
+                data.resize(std::min(data.size() + CHUNK, maxBytes));
+            } catch (const std::bad_alloc&) {
+                ok = false;
+                reason = ENOMEM;
+                break;
+            }
+        }
         const ssize_t n = ::read(fd, data.data() + filled, data.size() - filled);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
             ok = false;
+            reason = errno;
             break;
         }
         filled += static_cast<std::size_t>(n);
     }
     ::close(fd);
     data.resize(ok ? filled : 0);
+    if (!ok) errno = reason;
     return ok;
+}
+
+// The file whole when it is at most `maxBytes` long; false with EFBIG when it is longer (the extra
+// byte read tells), with no more than that read.
+bool readBoundedFile(const std::string& path, std::string& data, std::size_t maxBytes) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && info.st_size > 0 && static_cast<std::uint64_t>(info.st_size) > maxBytes) {
+        errno = EFBIG;
+        return false;
+    }
+    if (!readWholeFile(path, data, maxBytes + 1)) return false;
+    if (data.size() <= maxBytes) return true;
+    data.clear();
+    data.shrink_to_fit();
+    errno = EFBIG;
+    return false;
 }
 
 }  // namespace
@@ -271,13 +307,24 @@ std::vector<std::string> FileManager::loadFile(const std::string& filename, bool
     return lines;
 }
 
-bool FileManager::readText(const std::string& filename, bool compression, std::string& text) const {
+bool FileManager::readText(const std::string& filename, bool compression, std::string& text,
+                           std::size_t maxBytes) const {
     text.clear();
-    if (!exists(filename) || !readWholeFile(fullPath(filename), text)) return false;
+    if (!exists(filename)) {
+        errno = ENOENT;
+        return false;
+    }
+    if (!readBoundedFile(fullPath(filename), text, std::min(maxBytes, MAX_FILE_BYTES))) return false;
     if (compression) {
         std::string packed;
         packed.swap(text);
-        if (!gzipDecompress(packed, text)) return false;
+        try {
+            if (gzipDecompress(packed, text, 0, maxBytes)) return true;
+        } catch (const std::bad_alloc&) {
+            text.clear();
+        }
+        errno = EFBIG;  // damaged, or inflating past the bound
+        return false;
     }
     return true;
 }
@@ -287,9 +334,16 @@ bool FileManager::readHead(const std::string& filename, bool compression, std::s
     text.clear();
     if (maxBytes == 0 || !exists(filename)) return false;
     if (!compression) return readWholeFile(fullPath(filename), text, maxBytes);
+    // Deflate never makes data much larger (a few bytes per 16 KB block), so this much compressed
+    // text holds the first `maxBytes` of any file.
     std::string packed;
-    if (!readWholeFile(fullPath(filename), packed) || !gzipDecompress(packed, text, maxBytes)) return false;
-    return true;
+    if (!readWholeFile(fullPath(filename), packed, maxBytes + maxBytes / 256 + 1024)) return false;
+    try {
+        return gzipDecompress(packed, text, maxBytes);
+    } catch (const std::bad_alloc&) {
+        text.clear();
+        return false;
+    }
 }
 
 bool FileManager::saveFile(const std::string& filename, const std::vector<std::string>& lines,
@@ -324,6 +378,8 @@ bool FileManager::saveFiles(const std::vector<std::pair<std::string, std::string
         contents.emplace_back(name, texts.back());
     }
     return exclusively(lockWait, [&] {
+        const FolderLock writing = lockFolder(folder, FolderLock::Mode::Exclusive, lockWait);
+        if (!writing.held()) return false;
         std::string reason;
         return (FolderCommit::recover(*files, fullPath(folder), reason) &&
                 FolderCommit::write(*files, fullPath(folder), contents, reason)) ||
@@ -335,16 +391,37 @@ bool FileManager::recoverFolder(const std::string& path, std::chrono::millisecon
     if (!isValidPath(path)) return fail("Invalid folder name " + path);
     if (!FolderCommit::unfinished(fullPath(path))) return true;
     return exclusively(wait, [&] {
+        const FolderLock writing = lockFolder(path, FolderLock::Mode::Exclusive, wait);
+        if (!writing.held()) return false;
         std::string reason;
         return FolderCommit::recover(*files, fullPath(path), reason) || fail(reason);
     });
 }
 
+FolderLock FileManager::lockForReading(const std::string& path) const {
+    if (!isValidPath(path)) return {};
+    return lockFolder(path, FolderLock::Mode::Shared, lockWait);
+}
+
+FolderLock FileManager::lockFolder(const std::string& path, FolderLock::Mode mode, std::chrono::milliseconds wait) const {
+    FolderLock folder(fullPath(path), mode, wait);
+    if (folder.state() == FolderLock::State::Busy) fail(std::string(IN_USE_MESSAGE) + root);
+    if (folder.state() == FolderLock::State::Unavailable)
+        fail("Cannot lock " + fullPath(path) + ": " + std::strerror(folder.error()));
+    return folder;
+}
+
 bool FileManager::exclusively(std::chrono::milliseconds wait, const std::function<bool()>& change) const {
     std::lock_guard guard(folderMutex);
     const DataDirectoryLock::Scope hold(lock, wait);
-    if (hold.result() == DataDirectoryLock::State::Busy) return fail(std::string(IN_USE_MESSAGE) + root);
-    return change();
+    const int reason = errno;
+    switch (hold.result()) {
+        case DataDirectoryLock::State::Held: return change();
+        case DataDirectoryLock::State::Busy: return fail(std::string(IN_USE_MESSAGE) + root);
+        case DataDirectoryLock::State::Unavailable: break;
+    }
+    // Without the lock another process could be writing too: nothing is changed.
+    return fail("Cannot lock " + root + ": " + std::strerror(reason));
 }
 
 std::string FileManager::lastError() const {

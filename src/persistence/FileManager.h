@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "persistence/DataDirectoryLock.h"
+#include "persistence/FolderLock.h"
 
 namespace backlot {
 
@@ -28,6 +29,9 @@ public:
     static constexpr std::string_view TEMP_SUFFIX = ".tmp";
     // Decompressed save files larger than this are refused rather than exhausting memory.
     static constexpr std::size_t MAX_DECOMPRESSED_BYTES = std::size_t{1} << 30;
+    // Nor is a file read whole that is larger than this on disk (the longest games save a few tens of
+    // MB); readText refuses it with EFBIG.
+    static constexpr std::size_t MAX_FILE_BYTES = std::size_t{256} << 20;
     // Nor may a file inflate to more than this many times its compressed size (saves reach about 5)
     // beyond a floor that no small file reaches: a few bytes that would inflate to far more are not
     // a save but a decompression bomb.
@@ -78,9 +82,11 @@ public:
     // The file's lines as they are (LF or CR LF line ends, blank lines kept), gzip-decompressed first
     // when `compression` is on; an empty list when the file is missing or unreadable.
     std::vector<std::string> loadFile(const std::string& filename, bool compression) const;
-    // The same text whole in `text`, for a reader that splits it itself; false (and `text` empty) when
-    // the file is missing or unreadable.
-    bool readText(const std::string& filename, bool compression, std::string& text) const;
+    // The same text whole in `text`, for a reader that splits it itself; false (and `text` empty, errno
+    // saying why) when the file is missing or unreadable, larger than MAX_FILE_BYTES or `maxBytes` on
+    // disk or than `maxBytes` decompressed (EFBIG), or there is no memory for it (ENOMEM).
+    bool readText(const std::string& filename, bool compression, std::string& text,
+                  std::size_t maxBytes = MAX_DECOMPRESSED_BYTES) const;
     // At most the first `maxBytes` of the file's text (of the decompressed text when `compression` is
     // on), for a file of which only a short head can be valid: the rest is neither read nor inflated.
     // False (and `text` empty) when the file is missing or unreadable.
@@ -116,6 +122,10 @@ public:
     // directory's lock when there is one to repair. True when the folder is missing or holds no
     // unfinished save afterwards; else false, reason in lastError().
     bool recoverFolder(const std::string& path, std::chrono::milliseconds wait = LOCK_WAIT) const;
+    // The folder held for reading (shared with other readers) until the lock goes: a save waits for it,
+    // so every file read meanwhile belongs to one save. Busy when a save kept the folder past the lock
+    // wait (the reason recorded); Unavailable when the folder cannot be opened, which its reads report.
+    FolderLock lockForReading(const std::string& path) const;
     // Why the last failed saveFiles, createDirectory, deleteDirectory or recoverFolder failed, in words.
     std::string lastError() const;
 
@@ -142,9 +152,11 @@ private:
     std::string fullPath(std::string_view relative) const;
     // Records the reason of a failure; gives false.
     bool fail(std::string reason) const;
-    // Runs `change` alone in the process and, as far as the lock can be had, among the processes:
-    // false (the reason recorded) when another process keeps the data directory's lock past `wait`.
+    // Runs `change` alone in the process and among the processes: false (the reason recorded) when
+    // another process keeps the data directory's lock past `wait`, or when it cannot be locked at all.
     bool exclusively(std::chrono::milliseconds wait, const std::function<bool()>& change) const;
+    // The lock on one folder of the data directory; when it is not held the reason is recorded.
+    FolderLock lockFolder(const std::string& path, FolderLock::Mode mode, std::chrono::milliseconds wait) const;
 
     std::string root;
     FileSystem* files;

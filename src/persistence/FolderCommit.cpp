@@ -87,7 +87,8 @@ std::string journalText(const std::vector<std::pair<std::string, std::string_vie
     return text;
 }
 
-// The journal's bytes, when it is a regular file that can be read.
+// The journal's bytes, when it is a regular file that can be read, up to one byte past the most a
+// journal of ours can hold.
 bool readJournalText(const std::string& path, std::string& text) {
     const int fd = FileSystem::openRegular(path, O_RDONLY);
     if (fd < 0) return false;
@@ -102,6 +103,7 @@ bool readJournalText(const std::string& path, std::string& text) {
             break;
         }
         text.append(buffer, static_cast<std::size_t>(n));
+        if (text.size() > FolderCommit::MAX_JOURNAL_BYTES) break;
     }
     ::close(fd);
     return ok;
@@ -112,7 +114,9 @@ bool readJournalText(const std::string& path, std::string& text) {
 // and each there as its temporary or as itself: anything else cannot be the journal of a save.
 std::optional<std::vector<std::string>> readJournal(const std::string& folder) {
     std::string text;
-    if (!readJournalText(pathIn(folder, FolderCommit::JOURNAL), text) || !text.ends_with('\n')) return std::nullopt;
+    if (!readJournalText(pathIn(folder, FolderCommit::JOURNAL), text) || text.size() > FolderCommit::MAX_JOURNAL_BYTES ||
+        !text.ends_with('\n'))
+        return std::nullopt;
     std::vector<std::string_view> lines;
     FileManager::forEachLine(text, [&lines](std::string_view line) { lines.push_back(line); });
     if (lines.size() < 2 || lines.front() != FolderCommit::HEADER || lines.back() != FolderCommit::END)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -27,6 +28,8 @@ struct FolderCommit {
     static constexpr std::string_view JOURNAL = "commit.tmp";
     static constexpr std::string_view HEADER = "backlot save commit 1";
     static constexpr std::string_view END = "end";
+    // A journal lists a save's few file names; a longer one is damage, and is not read past this.
+    static constexpr std::size_t MAX_JOURNAL_BYTES = 16 * 1024;
 
     // The save above. False when a step before the commit failed: the temporaries are removed again,
     // the old files stay, and `error` says which step failed and why. After the commit it is true even

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <new>
 
 #include "core/CustomThread.h"
@@ -129,7 +131,10 @@ bool SaveManager::readSaveLines(const std::string& filename, std::int32_t versio
         const std::string body = folder + std::string(SAVE_FILE);
         if (!files.exists(info) || !files.exists(body)) return false;
         out.gameInfo = readGameInfo(folderName(filename));
-        files.readText(body, useCompression, out.texts[0]);
+        if (!files.readText(body, useCompression, out.texts[0])) {
+            out.refused = body + ": " + std::strerror(errno);
+            return false;
+        }
         splitSections(out.texts[0], out);
         return true;
     }
@@ -145,7 +150,11 @@ bool SaveManager::readSaveLines(const std::string& filename, std::int32_t versio
         if (!files.exists(folder + std::string(name))) return false;
     out.gameInfo = readGameInfo(folderName(filename));
     for (std::size_t k = 0; k < legacy.size(); ++k) {
-        files.readText(folder + std::string(legacy[k].first), useCompression, out.texts[k]);
+        const std::string file = folder + std::string(legacy[k].first);
+        if (!files.readText(file, useCompression, out.texts[k])) {
+            out.refused = file + ": " + std::strerror(errno);
+            return false;
+        }
         legacy[k].second->add(FileManager::withoutByteOrderMark(out.texts[k]));
     }
     return true;
@@ -228,6 +237,10 @@ bool SaveManager::loadSave(const std::string& filename) {
     // The game takes its name from the folder: one it could not save under again is refused now, not
     // at its first auto-save.
     if (isValidSaveName(filename) && !canSaveAs(parseFolderName(filename).saveName)) return fail(GENERAL_INFO_ERROR);
+    // Every file of the save is read under one shared hold of its folder, so that a save by another
+    // process cannot change some of them between the reads.
+    FolderLock reading = isValidSaveName(filename) ? gm.fileManager.lockForReading(folderName(filename)) : FolderLock();
+    if (reading.state() == FolderLock::State::Busy) return fail(gm.fileManager.lastError());
     const std::optional<Save> summary = getInfo(filename);
     if (!summary) {
         // A block that is there but unreadable is damaged, not missing.
@@ -236,13 +249,20 @@ bool SaveManager::loadSave(const std::string& filename) {
         return fail(present ? GENERAL_INFO_ERROR : MISSING_FILE);
     }
     SaveLines lines;
-    if (!readSaveLines(filename, summary->version, lines)) return fail(MISSING_FILE);
+    if (!readSaveLines(filename, summary->version, lines)) return fail(lines.refused.empty() ? MISSING_FILE : lines.refused);
     // Declared so that on the way out the promise is broken first, then the parse waited for, then its
     // text let go of.
     std::string causesText;
     std::future<std::optional<GrossCausesFile::Parsed>> causes;
     std::promise<void> moviesIn;
     causes = readCauses(filename, causesText, moviesIn.get_future().share());
+    // Without the file, or with a damaged one, the feed is empty, which costs the news but not the game.
+    std::string newsText;
+    const bool haveNews = readBeside(filename, NEWS_FILE, newsText);
+    std::string foundingText, ledgerText;
+    const bool haveFounding = readBeside(filename, Founding::FILE, foundingText);
+    const bool haveLedger = readBeside(filename, ContestLedger::FILE, ledgerText);
+    reading.release();
 
     // The lines of the registries are all read into records at once, on as many threads as help; each
     // step below then registers its records in order, so that what is registered, and the reason a
@@ -305,28 +325,20 @@ bool SaveManager::loadSave(const std::string& filename) {
     Studio* studio = gm.studioManager.getStudio(summary->studio.studioID);
     if (studio == nullptr) return fail(STUDIO_NOT_FOUND_ERROR);
     gm.gameInfo.setStudio(studio);
-    loadNews(filename);
-    loadFounding(filename);
+    gm.news.reset();
+    if (haveNews) gm.news.load(newsText);
+    loadFounding(haveFounding ? &foundingText : nullptr, haveLedger ? &ledgerText : nullptr);
     setLoading(false);
     return true;
 }
 
-void SaveManager::loadFounding(const std::string& filename) {
-    // A save from before the file, or with a damaged one, is a Classic game of an unknown seed.
+void SaveManager::loadFounding(const std::string* foundingText, const std::string* ledgerText) {
     gm.founding = Founding{};
     gm.contest = ContestLedger{};
-    std::string text;
-    if (!readBeside(filename, Founding::FILE, text)) return;
-    if (std::optional<Founding> founding = Founding::parse(text)) gm.founding = *founding;
-    // The Contest ledger: a Contest save without one (or with a damaged one) starts from an empty ledger.
-    if (gm.founding.rules != Founding::Rules::Contest || !readBeside(filename, ContestLedger::FILE, text)) return;
-    if (std::optional<ContestLedger> ledger = ContestLedger::parse(text)) gm.contest = std::move(*ledger);
-}
-
-void SaveManager::loadNews(const std::string& filename) {
-    gm.news.reset();
-    std::string text;
-    if (readBeside(filename, NEWS_FILE, text)) gm.news.load(text);
+    if (foundingText == nullptr) return;
+    if (std::optional<Founding> founding = Founding::parse(*foundingText)) gm.founding = *founding;
+    if (gm.founding.rules != Founding::Rules::Contest || ledgerText == nullptr) return;
+    if (std::optional<ContestLedger> ledger = ContestLedger::parse(*ledgerText)) gm.contest = std::move(*ledger);
 }
 
 bool SaveManager::saveFile() { return saveFile(gm.gameInfo.saveName); }
@@ -362,7 +374,7 @@ bool SaveManager::writeFiles(const std::string& filename) {
 
 bool SaveManager::readBeside(const std::string& filename, std::string_view name, std::string& text) const {
     const std::string path = folderName(filename) + "/" + std::string(name);
-    return gm.fileManager.exists(path) && gm.fileManager.readText(path, useCompression, text);
+    return gm.fileManager.exists(path) && gm.fileManager.readText(path, useCompression, text, MAX_SIDE_FILE_BYTES);
 }
 
 std::future<std::optional<GrossCausesFile::Parsed>> SaveManager::readCauses(const std::string& filename,

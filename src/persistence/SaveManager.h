@@ -47,6 +47,9 @@ public:
         255 - FOLDER_PREFIX.size() - std::max(AUTO_SAVE_SUFFIX.size(), QUICK_SAVE_SUFFIX.size());
     // The trade news of the last two years; a save without it loads with an empty feed.
     static constexpr std::string_view NEWS_FILE = SaveFolderFiles::NEWS;
+    // A side file (the news, the causes of the grosses) larger than this, on disk or decompressed, is
+    // no file of ours and is skipped as a missing one is; the longest games write a few MB.
+    static constexpr std::size_t MAX_SIDE_FILE_BYTES = std::size_t{64} << 20;
     // Files of the old layout (version 0), one per registry beside gameInfo.vrel.
     static constexpr std::string_view LEGACY_MOVIES_FILE = SaveFolderFiles::LEGACY_MOVIES;
     static constexpr std::string_view LEGACY_STUDIOS_FILE = SaveFolderFiles::LEGACY_STUDIOS;
@@ -91,6 +94,8 @@ public:
         std::vector<std::string> gameInfo;
         std::array<std::string, 5> texts;
         SectionLines movies, studios, people, awards, franchises;
+        // Why a file of the save that is there could not be read ("SAVE_X/save.vrel: File too large").
+        std::string refused;
     };
 
     explicit SaveManager(GameManager& gameManager);
@@ -193,17 +198,17 @@ private:
     // The second half, on the thread that owns the game: after a written save marks the game saved and
     // refreshes its listed summary; clears the busy flag either way. Gives back `written`.
     bool finishSave(bool written);
-    // Fills the news feed from the save's news file: empty when the file is missing or damaged, which
-    // costs the news but not the game.
-    void loadNews(const std::string& filename);
-    void loadFounding(const std::string& filename);
+    // Sets the founding choices and a Contest game's ledger from their files' texts: a save from before
+    // the files, or with a damaged one, is a Classic game of an unknown seed with an empty ledger.
+    void loadFounding(const std::string* foundingText, const std::string* ledgerText);
     // The causes' file beside the save read into `text` (left empty without a readable one) and parsed
     // on a thread of its own: it needs no registry, so that runs while the registries load. Once
     // `moviesIn` is fulfilled, the thread finds the movies the file names too; a broken promise (a
     // load that failed) ends it without.
     std::future<std::optional<GrossCausesFile::Parsed>> readCauses(const std::string& filename, std::string& text,
                                                                    std::shared_future<void> moviesIn) const;
-    // The text of the file `name` beside the save's two; false when there is none or it is unreadable.
+    // The text of the file `name` beside the save's two; false when there is none, it is unreadable or
+    // larger than MAX_SIDE_FILE_BYTES.
     bool readBeside(const std::string& filename, std::string_view name, std::string& text) const;
     // Replaces the listed summary of the game's plain save with the current game state.
     void refreshSummary();

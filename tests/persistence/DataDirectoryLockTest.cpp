@@ -2,8 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <thread>
+#include <utility>
+#include <vector>
+
+#include <unistd.h>
 
 #include "../ScratchDir.h"
 #include "persistence/DataDirectoryLock.h"
@@ -113,4 +118,56 @@ TEST_F(DataDirectoryLockTest, TwoWritersTakeTurnsAndEachSaveStaysWhole) {
     EXPECT_TRUE(body == "a9\n" || body == "b9\n") << body;
     EXPECT_EQ(read("SAVE_Foo/gameInfo.vrel"), body);
     EXPECT_EQ(a.directoryFiles("SAVE_Foo"), (std::vector<std::string>{"SAVE_Foo/gameInfo.vrel", "SAVE_Foo/save.vrel"}));
+}
+
+// Whatever a player does to the files in the data folder, a second writer stays out while the first
+// holds it: the lock is on the folder, not on a file that can be deleted, replaced or made unopenable.
+TEST_F(DataDirectoryLockTest, TheLockHoldsWhateverHappensToTheFilesInTheFolder) {
+    const std::vector<std::pair<std::string, std::function<void()>>> games = {
+        {"a directory named as the old lock file", [&] { fs::create_directories(data / "backlot.lock"); }},
+        {"the old lock file deleted",
+         [&] {
+             std::ofstream(data / "backlot.lock") << "";
+             fs::remove(data / "backlot.lock");
+         }},
+        {"the old lock file replaced",
+         [&] {
+             std::ofstream(data / "other") << "";
+             fs::rename(data / "other", data / "backlot.lock");
+         }},
+    };
+    for (const auto& [game, play] : games) {
+        SCOPED_TRACE(game);
+        fs::remove_all(data);
+        fs::create_directories(data / "SAVE_Foo");
+        auto window = std::make_unique<FileManager>(data.string());
+        ASSERT_TRUE(window->claimDataDirectory());
+        play();
+        FileManager other(data.string());
+        other.setLockWait(0ms);
+        EXPECT_TRUE(other.dataDirectoryInUse());
+        EXPECT_FALSE(other.claimDataDirectory());
+        EXPECT_FALSE(save(other, "other\n"));
+        EXPECT_EQ(other.lastError(), std::string(FileManager::IN_USE_MESSAGE) + data.string());
+        EXPECT_FALSE(fs::exists(data / "SAVE_Foo/save.vrel"));
+        ASSERT_TRUE(save(*window, "window\n"));
+        window.reset();
+        EXPECT_TRUE(save(other, "other\n")) << other.lastError();
+    }
+}
+
+// A process that cannot lock the folder at all writes nothing there, and says why.
+TEST_F(DataDirectoryLockTest, AFolderThatCannotBeLockedIsNotWritten) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root opens every folder";
+    fs::create_directories(data / "SAVE_Foo");
+    // Writable and searchable, but not readable: files can be made in it, the folder cannot be opened.
+    fs::permissions(data, fs::perms::owner_write | fs::perms::owner_exec);
+    FileManager files(data.string());
+    files.setLockWait(0ms);
+    const bool saved = save(files, "text\n");
+    const std::string reason = files.lastError();
+    fs::permissions(data, fs::perms::owner_all);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(reason, "Cannot lock " + data.string() + ": Permission denied");
+    EXPECT_FALSE(fs::exists(data / "SAVE_Foo/save.vrel"));
 }

@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <future>
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <map>
 #include <optional>
 #include <sstream>
 #include <thread>
+
+#include <sys/resource.h>
 
 #include "../ScratchDir.h"
 #include "../world/WorldCheck.h"
@@ -19,6 +24,7 @@
 #include "core/Preferences.h"
 #include "core/Rand.h"
 #include "persistence/FileManager.h"
+#include "persistence/FolderLock.h"
 #include "persistence/GrossCausesFile.h"
 #include "simulation/LoadedCauses.h"
 #include "simulation/MainSimulation.h"
@@ -470,6 +476,87 @@ TEST_F(SaveLoadTest, ASaveStoppedAtAnyStepLoadsAsTheOldGameOrTheNewOne) {
             EXPECT_EQ(entry.path().extension(), ".vrel") << entry.path();
     }
     EXPECT_GT(firstNew, 1);
+}
+
+// A load reads every file of the save while the folder is held for reading, so another process's save,
+// which holds it for writing, can change none of them between the reads: a load started meanwhile
+// waits, and then reads the new save whole.
+TEST_F(SaveLoadTest, ALoadWaitsForASaveInProgressAndReadsTheWholeNewSave) {
+    gm->defaultManager.initializeDefaults();
+    const auto saveGame = [&](const std::string& studioLine, const std::string& id, int week) {
+        ASSERT_TRUE(sm().loadDefaults());
+        ASSERT_TRUE(gm->studioManager.loadStudios({studioLine}));
+        gm->gameInfo.setStudio(gm->studioManager.getStudio(id));
+        gm->gameInfo.setSaveName("Race");
+        gm->gameInfo.setWeek(week);
+        ASSERT_TRUE(sm().saveFile()) << sm().saveError();
+    };
+    // The next save, kept aside to be put in place while the folder is held.
+    saveGame("SECOND,[Lumen,2,0,3,1,4,1,0,2,2],300.000,1", "SECOND", 90);
+    fs::copy(data / "SAVE_Race", data / "next");
+    saveGame(PLAYER_LINE, "PLAYER", 50);
+
+    auto writing = std::make_unique<FolderLock>((data / "SAVE_Race").string(), FolderLock::Mode::Exclusive,
+                                                std::chrono::milliseconds(0));
+    ASSERT_TRUE(writing->held());
+    GameManager reader(prefs, data.string());
+    reader.initialize();
+    auto load = std::async(std::launch::async, [&reader] { return reader.saveManager.loadSave("Race"); });
+    EXPECT_EQ(load.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout) << "read while written";
+    for (const auto& entry : fs::directory_iterator(data / "next"))
+        fs::copy_file(entry.path(), data / "SAVE_Race" / entry.path().filename(), fs::copy_options::overwrite_existing);
+    writing.reset();
+    ASSERT_TRUE(load.get()) << reader.saveManager.errorStr;
+    EXPECT_EQ(reader.gameInfo.week, 90);
+    EXPECT_EQ(reader.gameInfo.studio->studioID, "SECOND");
+    EXPECT_EQ(reader.studioManager.getStudio("PLAYER"), nullptr) << "the two saves mixed";
+}
+
+// Huge files (sparse, so they cost no disk) under a memory limit far below their size: side files are
+// skipped, a body is refused with its reason, a journal is damage, and nothing runs out of memory.
+TEST_F(SaveLoadTest, HugeFilesAreSkippedOrRefusedWithoutRunningOutOfMemory) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's shadow memory does not fit under the limit";
+#else
+    gm->defaultManager.initializeDefaults();
+    ASSERT_TRUE(sm().loadDefaults());
+    ASSERT_TRUE(gm->studioManager.loadStudios({PLAYER_LINE}));
+    gm->gameInfo.setStudio(gm->studioManager.getStudio("PLAYER"));
+    gm->gameInfo.setSaveName("Huge");
+    ASSERT_TRUE(sm().saveFile()) << sm().saveError();
+    fs::copy(data / "SAVE_Huge", data / "SAVE_Body");
+    fs::copy(data / "SAVE_Huge", data / "SAVE_Journal");
+    constexpr std::uintmax_t HUGE_BYTES = std::uintmax_t{8} << 30;
+    const auto huge = [](const fs::path& file) {
+        std::ofstream(file, std::ios::app).flush();
+        fs::resize_file(file, HUGE_BYTES);
+    };
+    huge(data / "SAVE_Huge" / std::string(SaveManager::NEWS_FILE));
+    huge(data / "SAVE_Huge" / std::string(GrossCausesFile::FILE));
+    huge(data / "SAVE_Body" / std::string(SaveManager::SAVE_FILE));
+    huge(data / "SAVE_Journal" / "commit.tmp");
+
+    // In a child process of its own, with its address space capped far below the files' size.
+    const auto loadUnderLimit = [&] {
+        rlimit limit{};
+        limit.rlim_cur = limit.rlim_max = rlim_t{2} << 30;
+        ::setrlimit(RLIMIT_AS, &limit);
+        GameManager next(prefs, data.string());
+        next.initialize();
+        const std::string noNews = next.news.text();
+        if (!next.saveManager.loadSave("Huge") || next.news.text() != noNews) {
+            std::fprintf(stderr, "side files: %s\n", next.saveManager.errorStr.c_str());
+            std::exit(1);
+        }
+        if (next.saveManager.loadSave("Body") || next.saveManager.errorStr != "SAVE_Body/save.vrel: File too large") {
+            std::fprintf(stderr, "body: %s\n", next.saveManager.errorStr.c_str());
+            std::exit(1);
+        }
+        next.saveManager.getSaves();  // the journal is damage: dropped, the save stays
+        std::exit(next.saveManager.getInfo("Journal") ? 0 : 1);
+    };
+    EXPECT_EXIT(loadUnderLimit(), ::testing::ExitedWithCode(0), "");
+#endif
 }
 
 // A save on a worker only writes the files; the game state and the save list change when the main loop

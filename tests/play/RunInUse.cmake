@@ -4,7 +4,7 @@
 find_program(FLOCK flock REQUIRED)
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT}/data)
-execute_process(COMMAND ${FLOCK} ${OUT}/data/backlot.lock ${GAME} --play ${SCRIPT} --data-dir ${OUT}/data
+execute_process(COMMAND ${FLOCK} ${OUT}/data ${GAME} --play ${SCRIPT} --data-dir ${OUT}/data
                 WORKING_DIRECTORY ${OUT} RESULT_VARIABLE result ERROR_VARIABLE errors)
 message(STATUS "${errors}")
 if(NOT result EQUAL 1)
@@ -18,6 +18,6 @@ if(NOT EXISTS ${OUT}/in-use.png OR EXISTS ${OUT}/after-ok.png)
   message(FATAL_ERROR "the notice did not show, or its OK did not end the game")
 endif()
 file(GLOB written RELATIVE ${OUT}/data ${OUT}/data/*)
-if(NOT written STREQUAL "backlot.lock")
+if(written)
   message(FATAL_ERROR "the second window wrote to the data folder: ${written}")
 endif()

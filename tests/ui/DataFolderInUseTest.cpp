@@ -17,7 +17,10 @@ namespace {
 TEST(DataFolderInUseTest, ShowsTheFolderOverNoScreenAndItsOkQuitsWithStatusOne) {
     test::UiFixture fixture;
     Engine& engine = fixture.engine;
-    ASSERT_TRUE(DataFolderInUse::show(engine, fixture.dir.path()));
+    // The OK ends this loop alone: the program's own quits the application, which would leave every
+    // later event loop of this process ending as soon as it starts.
+    QEventLoop loop;
+    ASSERT_TRUE(DataFolderInUse::show(engine, fixture.dir.path(), [&loop] { loop.exit(DataFolderInUse::EXIT_STATUS); }));
     fixture.frames(2);
     QQuickItem* root = engine.window()->contentItem();
     const QQuickItem* message = ScriptPlayer::find(root, QStringLiteral("Popup/Message"));
@@ -28,9 +31,12 @@ TEST(DataFolderInUseTest, ShowsTheFolderOverNoScreenAndItsOkQuitsWithStatusOne) 
     EXPECT_EQ(ScriptPlayer::find(root, QStringLiteral("Main Menu")), nullptr);
 
     // The back key presses OK, as on every one-button popup.
-    QEventLoop loop;
     QTimer::singleShot(0, &engine, [&engine] { engine.pressBack(); });
     EXPECT_EQ(loop.exec(), DataFolderInUse::EXIT_STATUS);
+    // The next event loop of the process runs until it is told to end.
+    QEventLoop next;
+    QTimer::singleShot(0, &next, [&next] { next.exit(7); });
+    EXPECT_EQ(next.exec(), 7);
     EXPECT_TRUE(QDir(fixture.dir.path()).isEmpty());
     EXPECT_TRUE(test::takeWarnings().isEmpty());
 }

@@ -1,7 +1,10 @@
 // The popup queue and its buttons, the shared widgets, themes and the frame loop, without rendering.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 
 #include "UiTestSupport.h"
 #include "ui/cards/Pagination.h"
@@ -154,6 +157,31 @@ TEST_F(PopupTest, PaginationIgnoresADisabledButton) {
     pager.addNextCallback([&] { next += 10; });  // replaces the handler
     pager.next();
     EXPECT_EQ(next, 11);
+}
+
+// A preferences.ini that is too large or a FIFO is neither read nor written: the window starts on the
+// defaults at once, and keeps its changes for the session.
+TEST(PreferencesTest, AnUnusableSettingsFileGivesTheDefaultsAndIsLeftAlone) {
+    for (const bool fifo : {false, true}) {
+        SCOPED_TRACE(fifo ? "a FIFO" : "too large");
+        QTemporaryDir dir;
+        const QString path = dir.filePath("preferences.ini");
+        if (fifo) {
+            ASSERT_EQ(::mkfifo(path.toLocal8Bit().constData(), 0600), 0);
+        } else {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("[General]\nTheme=Dark\n");
+            file.write(QByteArray(static_cast<qsizetype>(Preferences::MAX_FILE_BYTES), ';'));
+        }
+        const qint64 size = QFileInfo(path).size();
+        SettingsPreferences prefs(path);
+        EXPECT_FALSE(prefs.kept());
+        EXPECT_FALSE(prefs.hasKey("Theme"));
+        prefs.setString("Theme", "Light");
+        EXPECT_EQ(prefs.getString("Theme"), "Light");
+        EXPECT_EQ(QFileInfo(path).size(), size);
+    }
 }
 
 TEST(PreferencesTest, SettingsSurviveARestartAndTextSizeIsRemembered) {

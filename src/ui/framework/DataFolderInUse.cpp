@@ -1,7 +1,7 @@
 #include "ui/framework/DataFolderInUse.h"
 
-#include <QCoreApplication>
 #include <string>
+#include <utility>
 
 #include "persistence/FileManager.h"
 #include "ui/framework/Engine.h"
@@ -9,10 +9,10 @@
 
 namespace backlot {
 
-bool DataFolderInUse::show(Engine& engine, const QString& dir) {
+bool DataFolderInUse::show(Engine& engine, const QString& dir, std::function<void()> ok) {
     if (!engine.loadWindow(Engine::EMPTY_VIEW)) return false;
     MessagePopups::error(engine.popupManager, std::string(FileManager::IN_USE_MESSAGE) + dir.toStdString(),
-                         [] { QCoreApplication::exit(EXIT_STATUS); });
+                         std::move(ok));
     // The frames deliver the back key, which presses OK as well.
     engine.run();
     return true;

@@ -28,6 +28,12 @@ QQuickItem* findChildItem(QQuickItem* parent, const QString& name) {
     return nullptr;
 }
 
+// Runs every polish pending at or under `item`, children before their parent.
+void polishBelow(QQuickItem* item) {
+    for (QQuickItem* child : item->childItems()) polishBelow(child);
+    item->ensurePolished();
+}
+
 // "PATH = VALUE" split at the first " = ".
 bool splitAssignment(const QString& rest, QString& target, QString& value) {
     const qsizetype at = rest.indexOf(QStringLiteral(" = "));
@@ -62,11 +68,15 @@ QQuickItem* ScriptPlayer::find(QQuickItem* root, const QString& path) {
 }
 
 void ScriptPlayer::layOut(QQuickItem* item) {
-    // Inner positioners first (their sizes feed the outer ones), then outer first (their positions
-    // place the inner ones).
+    // The window lays its items out only when it next renders, which may not have happened since the
+    // last change. A positioner's size comes from everything under it, not only from the item's own
+    // branch (a sibling list that just filled moves the item down), so the whole scene is laid out:
+    // inner positioners first (their sizes feed the outer ones), twice, for the polishes that the
+    // first round's new sizes schedule; then the item's own chain outer first (their positions place
+    // the inner ones).
     QList<QQuickItem*> chain;
     for (QQuickItem* i = item; i != nullptr; i = i->parentItem()) chain.append(i);
-    for (QQuickItem* i : chain) i->ensurePolished();
+    for (int round = 0; round < 2; ++round) polishBelow(chain.back());
     for (auto i = chain.crbegin(); i != chain.crend(); ++i) (*i)->ensurePolished();
 }
 
