@@ -12,11 +12,6 @@ GameManager::GameManager(Preferences& preferences, std::string dataPath)
     studioLogoManager.initialize();
 }
 
-void GameManager::start() {
-    initialize();
-    showTheme();
-}
-
 void GameManager::initialize() {
     // Fixed order; managers written later join at their place in it.
     saveManager.initialize();
@@ -24,29 +19,7 @@ void GameManager::initialize() {
     personManager.initialize();
     studioManager.initialize();
     studioLogoManager.initialize();
-    if (windowInitialize) windowInitialize();
-    taskManager.initialize();
     marketingManager.initialize();
-}
-
-void GameManager::showTheme() {
-    if (!prefs.hasKey("Theme")) prefs.setString("Theme", "Light");
-    activateTheme(prefs.getString("Theme").value_or("Light"));
-}
-
-void GameManager::showDefaultTheme() {
-    prefs.setString("Theme", "Light");
-    activateTheme("Light");
-}
-
-void GameManager::toggleTheme() {
-    prefs.setString("Theme", prefs.getString("Theme") == "Dark" ? "Light" : "Dark");
-    showTheme();
-}
-
-void GameManager::activateTheme(const std::string& name) {
-    currentTheme = name;
-    if (themeListener) themeListener(name);
 }
 
 }  // namespace backlot

@@ -7,7 +7,6 @@
 #include "core/DefaultManager.h"
 #include "core/Founding.h"
 #include "core/GameInfo.h"
-#include "core/TaskManager.h"
 #include "core/ThreadManager.h"
 #include "movies/MarketingManager.h"
 #include "movies/MovieManager.h"
@@ -40,19 +39,9 @@ public:
     GameManager(const GameManager&) = delete;
     GameManager& operator=(const GameManager&) = delete;
 
-    // Start-up: initialise the managers in their fixed order, then apply the stored theme.
-    void start();
+    // Start-up of the game root: the managers in their fixed order (the window starts its own after).
+    void start() { initialize(); }
     void initialize();
-
-    void showTheme();
-    void showDefaultTheme();
-    void toggleTheme();
-    const std::string& theme() const { return currentTheme; }
-    // Called with "Light" or "Dark" whenever a theme is activated; the window layer restyles itself.
-    std::function<void(const std::string&)> themeListener;
-    // Set by the window layer: starts its UIManager, PopupManager and ScreenManager at their place in
-    // the fixed start-up order. Headless runs leave it empty.
-    std::function<void()> windowInitialize;
 
     Preferences& preferences() { return prefs; }
 
@@ -71,7 +60,6 @@ public:
     PersonManager personManager{*this};
     MovieManager movieManager{*this};
     AwardManager awardManager{*this};
-    TaskManager taskManager;
     MarketingManager marketingManager;
     StudioManager studioManager{*this};
     FranchiseManager franchiseManager{*this};
@@ -80,10 +68,7 @@ public:
     NewsRecorder news{*this};
 
 private:
-    void activateTheme(const std::string& name);
-
     Preferences& prefs;
-    std::string currentTheme;
 };
 
 }  // namespace backlot

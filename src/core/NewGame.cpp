@@ -20,28 +20,48 @@ bool lettersAndDigitsOnly(std::string_view text) {
 }
 }  // namespace
 
-std::string NewGame::checkNames(std::string_view studioName, std::string_view saveName) {
+NewGame::Refusal NewGame::check(std::string_view studioName, std::string_view saveName) {
     // Characters that would break the saved line form; the studio name is blamed first.
     for (char c : TextCheck::RESERVED) {
-        if (studioName.find(c) != std::string_view::npos) return std::string(STUDIO_CHARACTERS_ERROR);
-        if (saveName.find(c) != std::string_view::npos) return std::string(SAVE_CHARACTERS_ERROR);
+        if (studioName.find(c) != std::string_view::npos) return Refusal::StudioCharacters;
+        if (saveName.find(c) != std::string_view::npos) return Refusal::SaveCharacters;
     }
-    if (std::string message = TextCheck::check("Studio names", studioName); !message.empty()) return message;
-    if (saveName.empty()) return std::string(EMPTY_SAVE_ERROR);
-    if (studioName.empty()) return std::string(EMPTY_STUDIO_ERROR);
-    return checkSaveName(saveName);
+    if (TextCheck::find(studioName) != TextCheck::Fault::None) return Refusal::StudioText;
+    if (saveName.empty()) return Refusal::EmptySave;
+    if (studioName.empty()) return Refusal::EmptyStudio;
+    return checkSave(saveName);
 }
 
-std::string NewGame::checkSaveName(std::string_view saveName) {
-    if (saveName.find_first_of(TextCheck::RESERVED) != std::string_view::npos)
-        return std::string(SAVE_CHARACTERS_ERROR);
-    if (std::string message = TextCheck::check("Save names", saveName); !message.empty()) return message;
-    if (saveName.empty()) return std::string(EMPTY_SAVE_ERROR);
-    if (!lettersAndDigitsOnly(saveName)) return std::string(SAVE_LETTERS_ERROR);
+NewGame::Refusal NewGame::checkSave(std::string_view saveName) {
+    if (saveName.find_first_of(TextCheck::RESERVED) != std::string_view::npos) return Refusal::SaveCharacters;
+    if (TextCheck::find(saveName) != TextCheck::Fault::None) return Refusal::SaveText;
+    if (saveName.empty()) return Refusal::EmptySave;
+    if (!lettersAndDigitsOnly(saveName)) return Refusal::SaveLetters;
     // Checked last: only letters and digits are left, so characters and bytes are the same.
-    if (saveName.size() > SaveManager::MAX_SAVE_NAME_BYTES) return std::string(SAVE_LENGTH_ERROR);
+    if (saveName.size() > SaveManager::MAX_SAVE_NAME_BYTES) return Refusal::SaveLength;
+    return Refusal::None;
+}
+
+std::string NewGame::words(Refusal refusal, std::string_view studioName, std::string_view saveName) {
+    switch (refusal) {
+        case Refusal::None: break;
+        case Refusal::StudioCharacters: return std::string(STUDIO_CHARACTERS_ERROR);
+        case Refusal::SaveCharacters: return std::string(SAVE_CHARACTERS_ERROR);
+        case Refusal::StudioText: return TextCheck::check("Studio names", studioName);
+        case Refusal::EmptySave: return std::string(EMPTY_SAVE_ERROR);
+        case Refusal::EmptyStudio: return std::string(EMPTY_STUDIO_ERROR);
+        case Refusal::SaveText: return TextCheck::check("Save names", saveName);
+        case Refusal::SaveLetters: return std::string(SAVE_LETTERS_ERROR);
+        case Refusal::SaveLength: return std::string(SAVE_LENGTH_ERROR);
+    }
     return {};
 }
+
+std::string NewGame::checkNames(std::string_view studioName, std::string_view saveName) {
+    return words(check(studioName, saveName), studioName, saveName);
+}
+
+std::string NewGame::checkSaveName(std::string_view saveName) { return words(checkSave(saveName), {}, saveName); }
 
 bool NewGame::createFunction(GameManager& gm, const StudioLogo& logo, double cash, const std::string& saveName) {
     try {

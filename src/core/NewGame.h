@@ -11,8 +11,8 @@ namespace backlot {
 
 class GameManager;
 
-// Founding a new game, shared by the new-game screen and the headless simulator: the checks on the
-// typed names, and building the game from the default data (pools, the player's studio, the first
+// Founding a new game, the command shared by the new-game screen and the headless simulator: the checks
+// on the typed names, and building the game from the default data (pools, the player's studio, the first
 // scripts of the rivals) followed by its first save.
 struct NewGame {
     // Starting cash choices in millions, in the order they are offered; the third is preselected.
@@ -33,12 +33,29 @@ struct NewGame {
         "A file with this name already exsits. Do you want to overwrite it?";
     static constexpr std::string_view CREATE_ERROR = "There was an error creating this dynasty";
 
+    // Why typed names cannot found a game (or name a save).
+    enum class Refusal {
+        None,
+        StudioCharacters,  // a character of TextCheck::RESERVED in the studio name
+        SaveCharacters,    // ... or in the save name
+        StudioText,        // the studio name is not UTF-8 or holds control characters
+        EmptySave,
+        EmptyStudio,
+        SaveText,     // the save name is not UTF-8 or holds control characters
+        SaveLetters,  // anything but letters and digits in the save name
+        SaveLength,   // a save name longer than SaveManager::MAX_SAVE_NAME_BYTES
+    };
+
     // The checks on the typed names, in order (forbidden characters, a studio name that is not UTF-8 or
-    // holds control characters, empty save name, empty studio name, then checkSaveName): the message of
-    // the first that fails, or an empty text when both pass.
-    static std::string checkNames(std::string_view studioName, std::string_view saveName);
+    // holds control characters, empty save name, empty studio name, then checkSave): the first that fails.
+    static Refusal check(std::string_view studioName, std::string_view saveName);
     // The checks on a typed save name alone, in order (forbidden characters, encoding and control
-    // characters, empty, letters and digits only, length): the first message, or an empty text.
+    // characters, empty, letters and digits only, length): the one rule of a valid typed save name.
+    static Refusal checkSave(std::string_view saveName);
+    // The words for a refusal, shared by the screens and the simulator; empty for none.
+    static std::string words(Refusal refusal, std::string_view studioName, std::string_view saveName);
+    // The words of check and checkSave at once.
+    static std::string checkNames(std::string_view studioName, std::string_view saveName);
     static std::string checkSaveName(std::string_view saveName);
 
     // Builds the game (the default data must have been handed over by DefaultManager::initializeDefaults)

@@ -8,6 +8,7 @@
 #include "actions/BuySpecScript.h"
 #include "actions/CreateScript.h"
 #include "actions/OfferContract.h"
+#include "actions/SetReleaseDate.h"
 #include "core/GameManager.h"
 #include "core/Helper.h"
 #include "core/Rand.h"
@@ -316,7 +317,7 @@ void StudioSimulator::buyMarketing(GameManager& gm, Movie& movie) {
     movie.setTargetBudget(0);
 }
 
-void StudioSimulator::setReleaseWeek(GameManager&, Movie& movie) { movie.setWeeksLeft(Rand::randInt(3, 7)); }
+void StudioSimulator::setReleaseWeek(GameManager&, Movie& movie) { SetReleaseDate::apply(movie, Rand::randInt(3, 7)); }
 
 int StudioSimulator::moviesInStage(GameManager& gm, const Studio& studio, MovieStage::Stage stage) {
     int count = 0;

@@ -5,6 +5,8 @@
 #include "../movies/MovieFixture.h"
 #include "actions/BuyCampaign.h"
 #include "actions/BuySpecScript.h"
+#include "actions/PlaceBid.h"
+#include "simulation/FestivalAuction.h"
 
 namespace backlot {
 namespace {
@@ -106,6 +108,37 @@ TEST_F(PurchaseCommands, CampaignRefusalsForThePlayerAndARival) {
     EXPECT_DOUBLE_EQ(player->cash, 0);
     EXPECT_TRUE(film->checkBought(cheapest));
     EXPECT_EQ(BuyCampaign::check(gm, player, film, cheapest, B::Player), R::AlreadyBought);
+}
+
+// The player alone in an auction: each refusal in turn, from no auction to a clock that ran out.
+TEST_F(PurchaseCommands, FestivalBidRefusals) {
+    using R = PlaceBid::Refusal;
+    gm.gameInfo.setStudio(player);
+    Studio* fest = addStudio(StudioManager::FEST_ID, 0);
+    Movie* film = gm.movieManager.createMovie("Festival Film");
+    film->setStudioID(StudioManager::FEST_ID);
+    film->updateStage(Stage::Marketing);
+    fest->addMovie(film->movieID);
+    gm.studioManager.studios.erase("RIVAL1");  // nobody bids against the player
+
+    FestivalAuction auction;
+    EXPECT_EQ(PlaceBid::check(gm, auction), R::NoAuction);
+    ASSERT_TRUE(auction.start(gm, film->movieID));
+    player->setCash(auction.getCurrentBid() + FestivalAuction::BID_STEP);  // must stay above the next bid
+    EXPECT_EQ(PlaceBid::check(gm, auction), R::NotEnoughCash);
+    player->setCash(100);
+    // The clock runs out before the player bids.
+    ASSERT_TRUE(auction.advance(gm, FestivalAuction::AUCTION_SECONDS));
+    EXPECT_EQ(PlaceBid::check(gm, auction), R::ClockOut);
+    EXPECT_FALSE(auction.finish(gm).sold);
+
+    ASSERT_TRUE(auction.start(gm, film->movieID));
+    ASSERT_EQ(PlaceBid::check(gm, auction), R::None);
+    PlaceBid::apply(gm, auction);
+    EXPECT_TRUE(auction.playerLeads(gm));
+    EXPECT_EQ(PlaceBid::check(gm, auction), R::AlreadyLeading);
+    gm.gameInfo.setStudio(nullptr);
+    EXPECT_EQ(PlaceBid::check(gm, auction), R::NoAuction);
 }
 
 }  // namespace

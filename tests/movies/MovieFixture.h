@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../TestWorld.h"
 #include "core/GameManager.h"
 #include "core/Preferences.h"
 #include "core/Rand.h"
@@ -30,14 +31,7 @@ protected:
         player = addStudio("PLAYER", 100);
     }
 
-    Studio* addStudio(const std::string& id, double cash) {
-        Studio studio;
-        studio.setID(id);
-        studio.setCash(cash);
-        Studio* added = gm.studioManager.addStudio(studio);
-        EXPECT_NE(added, nullptr);
-        return added;
-    }
+    Studio* addStudio(const std::string& id, double cash) { return test::addStudio(gm, id, cash); }
 
     Person* addPerson(const std::string& id, Person::Type type, int gender = 0) {
         auto person = std::make_unique<Person>();
@@ -52,15 +46,7 @@ protected:
     // A script of `studio` opening a franchise of its own.
     Movie* addScript(Studio& studio, const std::string& name, std::vector<Cast::Role> roles = {Cast::Role::Lead},
                      MovieRuntime::Runtime runtime = MovieRuntime::Runtime::Short) {
-        Franchise* franchise = gm.franchiseManager.createFranchise(name + " Series");
-        EXPECT_NE(franchise, nullptr);
-        franchise->setStudioID(studio.studioID);
-        studio.addFranchise(franchise->franchiseID);
-        Movie* movie = gm.movieManager.createScript(name, studio, MovieType::Type::Drama, MovieGenre::Genre::Action,
-                                                    MovieRating::Rating::PG, runtime, MovieArc::Arc::Icarus,
-                                                    *franchise, std::move(roles));
-        EXPECT_NE(movie, nullptr);
-        return movie;
+        return test::addScript(gm, studio, name, name + " Series", {std::move(roles), runtime});
     }
 
     MemoryPreferences prefs;

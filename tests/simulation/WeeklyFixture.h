@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../TestWorld.h"
 #include "../people/SkilledPerson.h"
 #include "core/GameManager.h"
 #include "core/Preferences.h"
@@ -27,19 +28,11 @@ protected:
     WeeklyFixture() : gm(prefs) {
         Rand::seed(7);
         gm.gameInfo.setWeek(48 + 2);  // week 3 of year 1: no festival, no holiday, no year turn ahead
-        Studio s;
-        s.setID("PLAYER");
-        s.setCash(1000);
-        player = gm.studioManager.addStudio(s);
+        player = addStudio("PLAYER", 1000);
         gm.gameInfo.setStudio(player);
     }
 
-    Studio* addStudio(const std::string& id, double cash) {
-        Studio s;
-        s.setID(id);
-        s.setCash(cash);
-        return gm.studioManager.addStudio(s);
-    }
+    Studio* addStudio(const std::string& id, double cash) { return test::addStudio(gm, id, cash); }
 
     // A person whose every skill of their profession (and the four type affinities) is `skill`.
     Person* addPerson(Person::Type type, int skill, int starPower = 0,
@@ -57,14 +50,9 @@ protected:
     Movie* addScript(Studio& studio, std::vector<Cast::Role> roles = {Cast::Role::Lead},
                      MovieRuntime::Runtime runtime = MovieRuntime::Runtime::Short,
                      MovieRating::Rating rating = MovieRating::Rating::R) {
-        Franchise* franchise = gm.franchiseManager.createFranchise("Series " + std::to_string(++franchises));
-        franchise->setStudioID(studio.studioID);
-        studio.addFranchise(franchise->franchiseID);
-        Movie* movie = gm.movieManager.createScript("Movie " + std::to_string(franchises), studio,
-                                                    MovieType::Type::Drama, MovieGenre::Genre::Action, rating,
-                                                    runtime, MovieArc::Arc::Icarus, *franchise, std::move(roles));
-        EXPECT_NE(movie, nullptr);
-        return movie;
+        ++franchises;
+        return test::addScript(gm, studio, "Movie " + std::to_string(franchises), "Series " + std::to_string(franchises),
+                               {std::move(roles), runtime, rating});
     }
 
     // A finished script of the player's, cast complete: it starts filming this week.

@@ -252,9 +252,9 @@ TEST_F(MainGameScreenTest, ButtonsOpenTheirScreensWhenTheyExist) {
     EXPECT_EQ(engine.screenManager.getCurrentScreen(), "Main Game");
     hub->press(QStringLiteral("NoSuchButton"));
     EXPECT_EQ(engine.screenManager.getCurrentScreen(), "Main Game");
-    const std::string theme = engine.gameManager.theme();
+    const std::string theme = engine.themes.theme();
     hub->press(QStringLiteral("ChangeTheme"));
-    EXPECT_NE(engine.gameManager.theme(), theme);
+    EXPECT_NE(engine.themes.theme(), theme);
 }
 
 }  // namespace

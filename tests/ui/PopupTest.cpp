@@ -98,11 +98,11 @@ TEST_F(PopupTest, ExtraControlsKeepWhatTheCallerSets) {
 TEST_F(PopupTest, ThemeStartsLightAndTogglesBack) {
     engine.start();
     EXPECT_EQ(engine.theme.variant(), "Light");
-    engine.gameManager.toggleTheme();
+    engine.themes.toggleTheme();
     EXPECT_EQ(engine.theme.variant(), "Dark");
     EXPECT_EQ(prefs.getString("Theme"), "Dark");
     EXPECT_NE(engine.theme.background(), Theme().background());
-    engine.gameManager.toggleTheme();
+    engine.themes.toggleTheme();
     EXPECT_EQ(engine.theme.variant(), "Light");
     EXPECT_EQ(prefs.getString("Theme"), "Light");
 }
@@ -192,7 +192,7 @@ TEST(PreferencesTest, SettingsSurviveARestartAndTextSizeIsRemembered) {
         EXPECT_FALSE(prefs.hasKey("Theme"));
         Engine engine(prefs, dir.path());
         engine.start();
-        engine.gameManager.toggleTheme();
+        engine.themes.toggleTheme();
         engine.cycleTextScale();
         EXPECT_EQ(engine.textScale(), Engine::TEXT_SCALES[1]);
     }

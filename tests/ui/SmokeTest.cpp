@@ -420,9 +420,9 @@ TEST_F(SmokeTest, TheWhySectionOfAHitAndAFlop) {
         ASSERT_NE(panel, nullptr) << file;
         ScriptPlayer::reveal(panel);
         shot(QString::fromUtf8(file) + QStringLiteral("_light"));
-        engine.gameManager.toggleTheme();
+        engine.themes.toggleTheme();
         shot(QString::fromUtf8(file) + QStringLiteral("_dark"));
-        engine.gameManager.toggleTheme();
+        engine.themes.toggleTheme();
     }
     // The largest text size still wraps the verdict and keeps every bar on the card.
     const double largest = *std::max_element(Engine::TEXT_SCALES.begin(), Engine::TEXT_SCALES.end());
@@ -477,9 +477,9 @@ TEST_F(SmokeTest, ReleaseWeeksWeekReportAndPrestigeProgress) {
         EXPECT_TRUE(view->isVisible()) << path.toStdString();
         ScriptPlayer::reveal(view);
         shot(file + QStringLiteral("_light"));
-        gm.toggleTheme();
+        engine.themes.toggleTheme();
         shot(file + QStringLiteral("_dark"));
-        gm.toggleTheme();
+        engine.themes.toggleTheme();
         while (engine.textScale() != largest) engine.cycleTextScale();
         frames(5);
         ScriptPlayer::reveal(item(path));

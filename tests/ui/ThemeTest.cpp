@@ -57,7 +57,7 @@ TEST(ThemeTest, HighContrastOverridesTheVariantAndIsRemembered) {
     EXPECT_EQ(theme.background(), Theme::HIGH_CONTRAST.background);
     EXPECT_EQ(ui.prefs.getString("HighContrast"), "true");
     // The theme toggle still flips the stored variant, which shows again once high contrast is off.
-    ui.engine.gameManager.toggleTheme();
+    ui.engine.themes.toggleTheme();
     EXPECT_EQ(ui.prefs.getString("Theme"), "Dark");
     EXPECT_EQ(theme.variant(), "Dark");
     EXPECT_EQ(theme.background(), Theme::HIGH_CONTRAST.background);

@@ -20,14 +20,9 @@ Engine::Engine(Preferences& preferences, QString dataDir, QObject* parent)
     : QObject(parent),
       gameManager(preferences, dataDir.toStdString()),
       screenManager(*this),
+      themes(preferences, [this](const std::string& name) { theme.setVariant(QString::fromStdString(name)); }),
       prefs(preferences),
       data(std::move(dataDir)) {
-    gameManager.themeListener = [this](const std::string& name) { theme.setVariant(QString::fromStdString(name)); };
-    // The window's managers start at their place in the root's fixed order (UIManager needs no set-up).
-    gameManager.windowInitialize = [this] {
-        popupManager.initialize();
-        screenManager.initialize();
-    };
     if (const auto stored = prefs.getString("TextScale")) {
         const double value = QString::fromStdString(*stored).toDouble();
         if (std::find(TEXT_SCALES.begin(), TEXT_SCALES.end(), value) != TEXT_SCALES.end()) textSize = value;
@@ -64,6 +59,11 @@ Engine::~Engine() {
 
 void Engine::start() {
     gameManager.start();
+    // The window's own managers follow the game's (UIManager needs no set-up), then the stored theme.
+    popupManager.initialize();
+    screenManager.initialize();
+    taskManager.initialize();
+    themes.showTheme();
     screenManager.openScreen("Initial");
 }
 

@@ -19,7 +19,9 @@
 #include "ui/art/Confetti.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/framework/ScreenManager.h"
+#include "ui/framework/TaskManager.h"
 #include "ui/framework/Theme.h"
+#include "ui/framework/ThemeSwitch.h"
 #include "ui/framework/UIManager.h"
 
 namespace backlot {
@@ -81,7 +83,7 @@ public:
     Q_INVOKABLE void cycleTextScale();
     // Shows and remembers one of TEXT_SCALES; other values are ignored.
     void setTextScale(double value);
-    Q_INVOKABLE void toggleTheme() { gameManager.toggleTheme(); }
+    Q_INVOKABLE void toggleTheme() { themes.toggleTheme(); }
     // Turns the high-contrast palette on or off and remembers it under "HighContrast"; the stored
     // "Theme" is left as it is.
     void toggleHighContrast();
@@ -97,6 +99,9 @@ public:
     PopupManager popupManager;
     ScreenManager screenManager;
     Confetti confetti;
+    ThemeSwitch themes;
+    // The main screen's to-do buttons by name.
+    TaskManager taskManager;
 
     // Mean milliseconds spent in tick() and in rendering, for the frame report of scripted play.
     double meanTickMs() const { return frames ? tickNs / 1e6 / static_cast<double>(frames) : 0; }

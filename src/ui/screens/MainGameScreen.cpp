@@ -99,7 +99,7 @@ QVariantList MainGameScreen::headlineList() {
 }
 
 Task* MainGameScreen::addTask(const std::string& taskName, const std::string& label, std::function<void()> action) {
-    Task* task = engine.gameManager.taskManager.getTask(taskName);
+    Task* task = engine.taskManager.getTask(taskName);
     if (!task) return nullptr;
     if (!label.empty()) TaskManager::setLabel(*task, label);
     task->addCallback(std::move(action));
@@ -201,7 +201,7 @@ void MainGameScreen::press(const QString& button) {
     if (b == "SaveGame") open("Save Game");
     else if (b == "QuickSave") quickSave();
     else if (b == "MainMenu") engine.screenManager.back();
-    else if (b == "ChangeTheme") gm.toggleTheme();
+    else if (b == "ChangeTheme") engine.themes.toggleTheme();
     else if (b == "BuyScript") open("Buy Scripts");
     else if (b == "CreateScript") open("Create Script", gm.gameInfo.studio ? gm.gameInfo.studio->studioID : std::string());
     else if (b == "CurrentMovies") open("Current Movies");

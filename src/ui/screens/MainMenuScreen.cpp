@@ -36,7 +36,7 @@ void MainMenuScreen::loadGame() {
     if (saves) engine.screenManager.openScreen("Load Game");
 }
 
-void MainMenuScreen::changeTheme() { engine.gameManager.toggleTheme(); }
+void MainMenuScreen::changeTheme() { engine.themes.toggleTheme(); }
 
 void MainMenuScreen::changeTextSize() { engine.cycleTextScale(); }
 

@@ -5,7 +5,7 @@
 
 #include <tsl/ordered_map.h>
 
-#include "core/Task.h"
+#include "ui/framework/Task.h"
 
 namespace backlot {
 

@@ -1,4 +1,4 @@
-#include "core/TaskManager.h"
+#include "ui/framework/TaskManager.h"
 
 namespace backlot {
 
