@@ -12,6 +12,7 @@
 #include "persistence/FileSize.h"
 #include "persistence/LoadCheck.h"
 #include "persistence/GrossCausesFile.h"
+#include "persistence/PurchasesFile.h"
 #include "persistence/Parser.h"
 #include "persistence/RecordLoader.h"
 #include "persistence/RegistryIndex.h"
@@ -274,6 +275,10 @@ bool SaveManager::loadSave(const std::string& filename) {
     if (studio == nullptr) return fail(STUDIO_NOT_FOUND_ERROR);
     gm.gameInfo.setStudio(studio);
     loadNews(filename);
+    // Without the file, or with a damaged one, the player's films say their price may not be counted.
+    std::string purchases;
+    if (!readBeside(filename, PurchasesFile::FILE, purchases) || !PurchasesFile::read(gm, purchases))
+        PurchasesFile::markUnknown(gm);
     setLoading(false);
     return true;
 }
@@ -301,7 +306,8 @@ bool SaveManager::writeFiles(const std::string& filename) {
         return false;
     }
     const bool written = writeSave(filename, info, builtBody->view(),
-                                   {{GrossCausesFile::FILE, causes}, {NEWS_FILE, gm.news.text()}});
+                                   {{GrossCausesFile::FILE, causes}, {NEWS_FILE, gm.news.text()},
+                                    {PurchasesFile::FILE, PurchasesFile::text(gm)}});
     lastSaveError = written ? std::string() : gm.fileManager.lastError();
     return written;
 }
