@@ -45,8 +45,9 @@ double GrossAttribution::neutralDecay() {
 // factor's cause is its log-ratio to that neutral value times the logarithmic mean of the market gross and
 // the baseline (logarithmic mean Divisia index), so the causes add up to market gross − baseline exactly,
 // do not depend on the order of the factors, and are 0 for a factor at its neutral value. The share is split
-// in two: the film's reach against the average reach (marketing, the share cap included) and the week's
-// crowding against the typical week's (competition). The sum's cause is shared between its four terms by
+// in two: what the film's reach won against the share an average film would have won in its place
+// (marketing, the share cap included), and that share against the typical week's (competition, the other
+// films' reach: the film's own is left out, so that its marketing does not read as competition). The sum's cause is shared between its four terms by
 // their differences from the average film's. The floor is its own cause. The amounts are rounded to
 // thousandths and the few units of rounding left over given to the largest causes, so that the baseline
 // and the causes add up to the recorded gross.
@@ -67,7 +68,10 @@ GrossCauses GrossAttribution::explain(const GrossBreakdown& b) {
         // No average film to measure against (no film in theaters had any reach): it is all the film's own.
         exact[Cause::Marketing] += market;
     } else if (market > 0 && sum > 0) {
-        const double crowding = b.reachTotal / b.averageReach;
+        // The market an average film in this one's place would have faced, in average films' reach: the
+        // other films' reach (the film's own taken out at its usual fall-off) and that film's own.
+        const double own = usualDecay * b.reach;
+        const double crowding = std::max(0.0, b.reachTotal - own) / b.averageReach + usualDecay;
         struct Factor {
             Cause cause;
             double ratio;

@@ -21,7 +21,7 @@ struct Film {
     int weeksOut = 2;
     double reach = 9, franchise = 4, stars = 6, reviews = 3;
     double trend = 0.7;
-    double crowding = 10;  // the week's reach in average films' reach
+    double crowding = 10;  // the market an average film in its place would face, in average films' reach
     double decay = std::pow(GrossAttribution::neutralDecay(), 2);
     double season = 1, rating = 1, runtime = 1;
     double noise = GrossAttribution::neutralLuck();
@@ -36,7 +36,9 @@ struct Film {
         b.week = 60;
         b.weeksOut = weeksOut;
         b.reach = reach;
-        b.reachTotal = crowding * AVERAGE_REACH;
+        // The other films hold the rest of the week's reach; the film's own counts at its usual fall-off.
+        const double usual = std::pow(GrossAttribution::neutralDecay(), weeksOut);
+        b.reachTotal = (crowding - usual) * AVERAGE_REACH + usual * reach;
         b.marketShare = std::min(reach / b.reachTotal, 0.6);
         b.trend = trend;
         b.decay = decay;
