@@ -25,13 +25,18 @@ QString money(double amount) { return QString::fromStdString(fmt::format("${}", 
 
 QString WhyData::signedMoney(double amount) { return QString::fromStdString(Verdict::signedMoney(amount)); }
 
+QString WhyData::verdictText(const std::string& text) {
+    // A word joiner keeps a hurt's sign on the line of its amount.
+    return QString::fromStdString(text).replace(QStringLiteral("-$"), QStringLiteral("-\u2060$"));
+}
+
 QVariantMap WhyData::of(GameManager& gm, const Movie& movie) {
     QVariantMap why;
     const bool shown = !movie.boxOffice.empty();
     why[QStringLiteral("shown")] = shown;
     if (!shown) return why;
     const Verdict verdict = Verdict::of(gm, movie);
-    why[QStringLiteral("verdict")] = QString::fromStdString(verdict.text);
+    why[QStringLiteral("verdict")] = verdictText(verdict.text);
 
     std::int64_t baseline = 0;
     const auto sums = Verdict::totals(gm.movieManager, movie, &baseline);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QVariantMap>
+#include <string>
 
 namespace backlot {
 
@@ -15,6 +16,8 @@ struct WhyData {
     static QVariantMap of(GameManager& gameManager, const Movie& movie);
     // "+$12.30 M" / "-$4.000 M".
     static QString signedMoney(double amount);
+    // A verdict as the views show it, wrapped only between words.
+    static QString verdictText(const std::string& text);
 };
 
 }  // namespace backlot
