@@ -250,9 +250,9 @@ nlohmann::ordered_json movieEntry(GameManager& gm, const Movie& movie) {
                                     {"studio", movie.studioID},
                                     {"stage", MovieStage::LABELS[static_cast<std::size_t>(movie.stage)]}};
     if (movie.purchase) entry["price"] = pl.priceKnown ? nlohmann::ordered_json(Helper::round3(pl.price)) : nullptr;
-    entry.update({{"budget", pl.budget},
-                  {"marketing", pl.marketing},
-                  {"cost", pl.cost()},
+    entry.update({{"budget", Helper::round3(pl.budget)},
+                  {"marketing", Helper::round3(pl.marketing)},
+                  {"cost", Helper::round3(pl.cost())},
                   {"boxOffice", movie.totalBoxOffice()},
                   {"studioShare", Helper::round3(pl.studioShare)},
                   {"net", Helper::round3(pl.net)},
