@@ -266,7 +266,7 @@ TEST_F(MovieScreenTest, AReleasedMovieOfAnyStudioExplainsItsGrossesAndItsResult)
     EXPECT_TRUE(why.value("shown").toBool());
     EXPECT_EQ(why.value("verdict").toString().toStdString(),
               "Cost $10.00 M; action was out of favour (-\u2060$2.000 M); the marketing reached a wide audience "
-              "(+$6.000 M). Lost $2.000 M.");
+              "(+\u2060$6.000 M). Lost $2.000 M.");
     // The average film's gross first, then a bar per cause that moved the gross, the largest first, each
     // sized against the largest.
     const QVariantList bars = why.value("causes").toList();

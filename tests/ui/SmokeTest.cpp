@@ -446,6 +446,20 @@ TEST_F(SmokeTest, TheWhySectionOfAHitAFlopAndAPartlyExplainedFilm) {
             engine.gameManager.toggleTheme();
         }
     }
+    // My Movies' finished cards tell the same verdicts.
+    prefs.setString("Current", "true");
+    Studio owner;
+    owner.setID("PLAYER");
+    Studio& player = *gm.studioManager.addStudio(owner);
+    gm.gameInfo.setStudio(&player);
+    for (const Movie* movie : {&hit, &flop}) {
+        gm.movieManager.getMovie(movie->movieID)->setStudioID(player.studioID);
+        player.addMovie(movie->movieID);
+    }
+    engine.screenManager.openScreen("Current Movies");
+    frames(20);
+    ScriptPlayer::reveal(item(QStringLiteral("Finished")));
+    shot(QStringLiteral("why_finished_cards_large_light"));
     while (engine.textScale() != Engine::TEXT_SCALES.front()) engine.cycleTextScale();
 }
 

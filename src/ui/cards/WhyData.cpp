@@ -27,7 +27,9 @@ QString WhyData::signedMoney(double amount) { return QString::fromStdString(Verd
 
 QString WhyData::verdictText(const std::string& text) {
     // A word joiner keeps a hurt's sign on the line of its amount.
-    return QString::fromStdString(text).replace(QStringLiteral("-$"), QStringLiteral("-\u2060$"));
+    return QString::fromStdString(text)
+        .replace(QStringLiteral("-$"), QStringLiteral("-\u2060$"))
+        .replace(QStringLiteral("+$"), QStringLiteral("+\u2060$"));
 }
 
 QVariantMap WhyData::of(GameManager& gm, const Movie& movie) {
