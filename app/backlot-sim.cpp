@@ -253,9 +253,10 @@ struct MoviesOptions {
     bool json = false;
 };
 
-// One movie's result and the causes of each of its weekly grosses.
+// One movie's result, its verdict with what it names, and the baseline and causes of each weekly gross.
 nlohmann::ordered_json movieEntry(GameManager& gm, const Movie& movie) {
     const ProfitAndLoss pl = ProfitAndLoss::of(gm, movie);
+    const Verdict verdict = Verdict::of(gm, movie);
     nlohmann::ordered_json weeks = nlohmann::ordered_json::array();
     for (const GrossCauses& week : LoadedCauses::of(gm.movieManager, movie)) {
         nlohmann::ordered_json causes = nlohmann::ordered_json::object();
@@ -263,20 +264,32 @@ nlohmann::ordered_json movieEntry(GameManager& gm, const Movie& movie) {
         const std::size_t shown = RuleSet::contest(gm) ? std::size_t{GrossCauses::COUNT} : GrossCauses::CLASSIC_COUNT;
         for (std::size_t k = 0; k < shown; ++k)
             causes[std::string(GrossCauses::KEYS[k])] = GrossCauses::money(week.amounts[k]);
-        weeks.push_back({{"week", week.week}, {"gross", GrossCauses::money(week.total())}, {"causes", std::move(causes)}});
+        weeks.push_back({{"week", week.week},
+                         {"gross", GrossCauses::money(week.total())},
+                         {"baseline", GrossCauses::money(week.baseline)},
+                         {"causes", std::move(causes)}});
     }
-    return {{"id", movie.movieID},
-            {"name", movie.getName()},
-            {"studio", movie.studioID},
-            {"stage", MovieStage::LABELS[static_cast<std::size_t>(movie.stage)]},
-            {"budget", pl.budget},
-            {"marketing", pl.marketing},
-            {"cost", pl.cost()},
-            {"boxOffice", movie.totalBoxOffice()},
-            {"studioShare", Helper::round3(pl.studioShare)},
-            {"net", Helper::round3(pl.net)},
-            {"verdict", Verdict::of(gm, movie)},
-            {"weeks", std::move(weeks)}};
+    nlohmann::ordered_json named = nlohmann::ordered_json::array();
+    for (const Verdict::Named& n : verdict.named)
+        named.push_back({{"cause", std::string(n.cause)}, {"amount", Helper::round3(n.amount)}});
+    nlohmann::ordered_json entry = {{"id", movie.movieID},
+                                    {"name", movie.getName()},
+                                    {"studio", movie.studioID},
+                                    {"stage", MovieStage::LABELS[static_cast<std::size_t>(movie.stage)]}};
+    if (movie.purchase) entry["price"] = pl.priceKnown ? nlohmann::ordered_json(Helper::round3(pl.price)) : nullptr;
+    entry.update({{"budget", Helper::round3(pl.budget)},
+                  {"marketing", Helper::round3(pl.marketing)},
+                  {"cost", Helper::round3(pl.cost())},
+                  {"boxOffice", movie.totalBoxOffice()},
+                  {"studioShare", Helper::round3(pl.studioShare)},
+                  {"net", Helper::round3(pl.net)},
+                  {"final", movie.stage != MovieStage::Stage::Release},
+                  {"baseline", Helper::round3(verdict.baseline)},
+                  {"explainedShare", verdict.explainedShare},
+                  {"verdict", verdict.text},
+                  {"verdictCauses", std::move(named)},
+                  {"weeks", std::move(weeks)}});
+    return entry;
 }
 
 // Every released movie of the save (or of one studio): its profit and loss, verdict and weekly causes.
@@ -308,7 +321,7 @@ int runMovies(const MoviesOptions& o) {
         std::cout << fmt::format("{:<30.30} {:<8.8} {:<9} {:>10} {:>10} {:>10}  {}\n", movie->getName(), movie->studioID,
                                  MovieStage::LABELS[static_cast<std::size_t>(movie->stage)],
                                  Helper::formatMoney(pl.cost()), Helper::formatMoney(pl.studioShare),
-                                 Helper::formatMoney(pl.net), Verdict::of(gm, *movie));
+                                 Helper::formatMoney(pl.net), Verdict::of(gm, *movie).text);
     }
     return 0;
 }

@@ -34,6 +34,7 @@ void Movie::initiate() {
     cast.clear();
     marketing.clear();
     awards.clear();
+    purchase.reset();
     writer.reset();
     director.reset();
     weeksLeft = 0;

@@ -16,6 +16,7 @@
 #include "movies/MovieRuntime.h"
 #include "movies/MovieStage.h"
 #include "movies/MovieType.h"
+#include "movies/Purchase.h"
 #include "people/Cast.h"
 #include "people/Contract.h"
 #include "simulation/GrossBreakdown.h"
@@ -154,6 +155,8 @@ public:
     mutable std::uint32_t unexplained = 0;
     // Derived, not saved: the award records (wins and nominations), rebuilt from them after a load.
     std::vector<std::string> awards;
+    // How its studio came by it when it bought it; nothing for a movie its studio made.
+    std::optional<Purchase> purchase;
     // Indices of the marketing campaigns bought.
     FlatSet<std::int32_t> marketing;
     // 0 to 100; -1 until scored.

@@ -1,6 +1,7 @@
 #include "movies/MovieManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "core/GameManager.h"
@@ -172,6 +173,8 @@ void MovieManager::sort(std::vector<std::string>& movies) const {
 }
 
 void MovieManager::buyMovie(Movie& movie, Studio& buyer, double cost) {
+    movie.purchase = Purchase{true, std::llround(cost * 1000), std::llround(movie.getBudgetWOAds() * 1000),
+                              std::llround(movie.getMarketingBudget(gameManager) * 1000)};
     Studio* seller = gameManager.studioManager.getStudio(movie.studioID);
     Franchise* franchise = gameManager.franchiseManager.getFranchise(movie.franchiseID);
     if (seller) {

@@ -7,12 +7,14 @@ class Movie;
 
 // What a movie cost its studio and what it brought back, in millions.
 struct ProfitAndLoss {
-    double budget = 0;       // writer, director and cast, marketing left out
-    double marketing = 0;    // the campaigns bought
+    double price = 0;        // what the studio paid to buy it (0 for one it made)
+    bool priceKnown = true;  // false: it may have been bought before the save kept prices
+    double budget = 0;       // writer, director and cast the studio paid for, marketing left out
+    double marketing = 0;    // the campaigns the studio bought
     double studioShare = 0;  // the studio's part of every weekly gross, after the talent's points
-    double net = 0;          // studioShare - budget - marketing
+    double net = 0;          // studioShare - cost()
 
-    double cost() const { return budget + marketing; }
+    double cost() const { return price + budget + marketing; }
     static ProfitAndLoss of(GameManager& gameManager, const Movie& movie);
 };
 

@@ -81,7 +81,14 @@ void NewsRecorder::add(Kind kind, std::string text, const std::string& movieID, 
     feed.add(std::move(item));
 }
 
-void NewsRecorder::startWeek() { prestigeAtStart = gm.gameInfo.prestige; }
+void NewsRecorder::startWeek() {
+    prestigeAtStart = gm.gameInfo.prestige;
+    prestigeReasons.clear();
+}
+
+void NewsRecorder::prestige(std::int32_t points, std::string reason) {
+    prestigeReasons.push_back(std::move(reason) + " (" + (points < 0 ? "-" : "+") + NewsWording::points(std::abs(points)) + ")");
+}
 
 void NewsRecorder::endWeek() {
     const std::int32_t week = gm.gameInfo.week;
@@ -89,11 +96,17 @@ void NewsRecorder::endWeek() {
     if (gm.gameInfo.studio != nullptr && points != prestigeAtStart) {
         const std::string& id = gm.gameInfo.studio->studioID;
         const int change = points - prestigeAtStart;
+        // Each level is half a star, as the studio card shows it.
+        const int level = GameInfo::prestigeLevel(points);
+        const std::string stars = std::to_string(level / 2) + (level % 2 == 0 ? "" : ".5");
+        std::string reasons;
+        for (const std::string& reason : prestigeReasons) reasons += (reasons.empty() ? "" : "; ") + reason;
         add(Kind::Prestige,
             NewsWording::write(Phrase::Prestige, week, id, studioName(id), change > 0 ? "rises" : "falls",
-                               change > 0 ? change : -change, GameInfo::prestigeLevel(points)),
+                               change > 0 ? change : -change, points, stars, reasons),
             "", "", id);
     }
+    prestigeReasons.clear();
     prestigeAtStart = points;
     feed.prune(week);
 }

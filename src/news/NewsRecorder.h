@@ -43,6 +43,9 @@ public:
     void nominations(std::int32_t awardShow);
     void winners(std::int32_t awardShow);
     void bailout(const Studio& studio, double cash);
+    // A change of the player's prestige by `points` and what made it ("\"Steel Water\" grossed $512 M"):
+    // the week's prestige item names each, with its points.
+    void prestige(std::int32_t points, std::string reason);
     // At the turn of the year, before the retirements: ranks the year's notable people and reports
     // those about to retire.
     void newYear();
@@ -82,6 +85,7 @@ private:
     Notability notability;
     YearLeaders leaders;
     std::int32_t prestigeAtStart = 0;
+    std::vector<std::string> prestigeReasons;  // this week's, each with its points
 };
 
 }  // namespace backlot

@@ -56,8 +56,8 @@ constexpr std::array<std::string_view, 2> BAILOUT = {
     "Backers rescue {0}, topping its cash up to {1}",
 };
 constexpr std::array<std::string_view, 2> PRESTIGE = {
-    "The prestige of {0} {1} by {2} points (level {3})",
-    "{0}: prestige {1} by {2} points, now level {3}",
+    "The prestige of {0} {1} by {2} points to {3} ({4} stars): {5}",
+    "{0}: prestige {1} by {2} points, now {3} ({4} stars): {5}",
 };
 constexpr std::array<std::string_view, 3> RETIREMENT = {
     "{1} {0} retires at {2}",

@@ -23,7 +23,7 @@ struct NewsWording {
         Nomination,     // show, category, nominees
         Award,          // show, category, winner
         Bailout,        // studio, cash
-        Prestige,       // studio, "rises" or "falls", points, level
+        Prestige,       // studio, "rises" or "falls", points, points now, stars now, the reasons
         Retirement,     // person, profession, age
         Sequel,         // studio, title, franchise, part
         RecordOpening,  // title, studio, gross

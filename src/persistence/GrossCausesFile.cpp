@@ -74,6 +74,11 @@ void writeWeek(std::string& out, const MarketWeek& week) {
         out += ',';
         appendInt(out, total);
     }
+    if (week.reachSum >= 0 && week.trendSum >= 0)
+        for (std::int64_t sum : {week.reachSum, week.trendSum}) {
+            out += ',';
+            appendInt(out, sum);
+        }
     out += '\n';
 }
 
@@ -82,8 +87,13 @@ bool readWeek(std::string_view line, MarketWeek& week) {
     std::string_view leader;
     if (!fields.number(week.week) || !fields.number(week.moviesInTheaters) || !fields.next(leader)) return false;
     week.leaderID = leader;
-    return fields.number(week.reachTotal) && fields.number(week.franchiseTotal) && fields.number(week.starTotal) &&
-           fields.number(week.reviewTotal) && fields.end();
+    if (!fields.number(week.reachTotal) || !fields.number(week.franchiseTotal) || !fields.number(week.starTotal) ||
+        !fields.number(week.reviewTotal))
+        return false;
+    // A week written before the average film was kept ends here.
+    if (fields.end()) return true;
+    return fields.number(week.reachSum) && week.reachSum >= 0 && fields.number(week.trendSum) && week.trendSum >= 0 &&
+           fields.end();
 }
 
 void writeMovie(std::string& out, const std::string& id, const Movie& movie) {
@@ -254,6 +264,11 @@ void GrossCausesFile::apply(GameManager& gm, Parsed parsed) {
         movie->unexplained = static_cast<std::uint32_t>(movie->grossFactors.size());
     }
     gm.movieManager.marketWeeks = std::move(parsed.weeks);
+    const MarketWeek* before = nullptr;
+    for (MarketWeek& week : gm.movieManager.marketWeeks) {
+        week.follow(before);
+        before = &week;
+    }
 }
 
 bool GrossCausesFile::read(GameManager& gm, std::string_view text) {

@@ -22,7 +22,8 @@ class MovieManager;
 // same as they were. Text:
 //   :FACTORS,decay,luck,...           the factor keys, in the order of the values below
 //   :WEEKS                            then one line per week: week,movies in theaters,leader's ID,
-//                                     reach total,franchise total,star total,review total
+//                                     reach total,franchise total,star total,review total,
+//                                     the movies' own reach,their trends (both summed; not in older files)
 //   :MOVIES                           then one line per movie: ID;entry;entry;... one entry per gross
 // An entry is its values in GrossFactors' units, each as its change from the entry before (from 0 for
 // the first), a change of 0 left empty and the empty ones at the end left out. Its week is the one

@@ -20,7 +20,10 @@ struct SaveFolderFiles {
     // own headers name them too, and SaveManager checks at compile time that the names agree.
     static constexpr std::string_view FOUNDING = "founding.vrel";
     static constexpr std::string_view CONTEST_LEDGER = "contest.vrel";
-    static constexpr std::array<std::string_view, 4> SIDE_FILES = {NEWS, GROSS_CAUSES, FOUNDING, CONTEST_LEDGER};
+    // What the studio paid for its bought films.
+    static constexpr std::string_view PURCHASES = "purchases.vrel";
+    static constexpr std::array<std::string_view, 5> SIDE_FILES = {NEWS, GROSS_CAUSES, FOUNDING, CONTEST_LEDGER,
+                                                                   PURCHASES};
 
     // One file per registry beside gameInfo.vrel, the layout of version 0.
     static constexpr std::string_view LEGACY_MOVIES = "movies.vrel";

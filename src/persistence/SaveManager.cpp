@@ -15,6 +15,7 @@
 #include "persistence/FileSize.h"
 #include "persistence/LoadCheck.h"
 #include "persistence/GrossCausesFile.h"
+#include "persistence/PurchasesFile.h"
 #include "persistence/Parser.h"
 #include "persistence/RecordLoader.h"
 #include "persistence/RegistryIndex.h"
@@ -262,6 +263,8 @@ bool SaveManager::loadSave(const std::string& filename) {
     std::string foundingText, ledgerText;
     const bool haveFounding = readBeside(filename, Founding::FILE, foundingText);
     const bool haveLedger = readBeside(filename, ContestLedger::FILE, ledgerText);
+    std::string purchasesText;
+    const bool havePurchases = readBeside(filename, PurchasesFile::FILE, purchasesText);
     reading.release();
 
     // The lines of the registries are all read into records at once, on as many threads as help; each
@@ -328,6 +331,8 @@ bool SaveManager::loadSave(const std::string& filename) {
     gm.news.reset();
     if (haveNews) gm.news.load(newsText);
     loadFounding(haveFounding ? &foundingText : nullptr, haveLedger ? &ledgerText : nullptr);
+    // Without the file, or with a damaged one, the player's films say their price may not be counted.
+    if (!havePurchases || !PurchasesFile::read(gm, purchasesText)) PurchasesFile::markUnknown(gm);
     setLoading(false);
     return true;
 }
@@ -362,8 +367,9 @@ bool SaveManager::writeFiles(const std::string& filename) {
     }
     const std::string news = gm.news.text();
     const std::string founding = gm.founding.text();
+    const std::string purchases = PurchasesFile::text(gm);
     std::vector<std::pair<std::string_view, std::string_view>> beside = {
-        {GrossCausesFile::FILE, causes}, {NEWS_FILE, news}, {Founding::FILE, founding}};
+        {GrossCausesFile::FILE, causes}, {NEWS_FILE, news}, {Founding::FILE, founding}, {PurchasesFile::FILE, purchases}};
     // Only a Contest game has a ledger, so a Classic save's folder stays as it was.
     const std::string ledger = gm.founding.rules == Founding::Rules::Contest ? gm.contest.text() : std::string();
     if (gm.founding.rules == Founding::Rules::Contest) beside.emplace_back(ContestLedger::FILE, ledger);

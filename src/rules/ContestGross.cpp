@@ -40,7 +40,6 @@ GrossCauses ContestGross::explain(double recordedGross) const {
     }};
     std::array<double, GrossCauses::COUNT> exact{};
     const double baseline = AUDIENCE * std::pow(NEUTRAL_AWARENESS, DEMAND_POWER) * NEUTRAL_COMPETITION;
-    exact[Cause::Audience] = baseline;
     const double actual = gross();
     if (actual > 0) {
         const double mean = logMean(actual, baseline);
@@ -57,7 +56,7 @@ GrossCauses ContestGross::explain(double recordedGross) const {
         for (const Factor& f : factors)
             if (f.value <= 0) exact[f.cause] -= baseline / zeros;
     }
-    return GrossAttribution::settle(week, exact, recordedGross);
+    return GrossAttribution::settle(week, baseline, exact, recordedGross);
 }
 
 }  // namespace backlot

@@ -33,8 +33,13 @@ AwardInfo* AwardManager::giveAward(std::int32_t awardShow, AwardInfo::Category c
     // Nomination prestige for the player's movies: the main show and the independent award only.
     const Movie* movie = gameManager.movieManager.getMovie(movieID);
     if (movie != nullptr && MainSimulation::isPlayerStudio(gameManager, movie->studioID)) {
-        if (awardShow == 0) gameManager.gameInfo.setPrestige(std::int64_t{gameManager.gameInfo.prestige} + 10);
-        if (awardShow == 3) gameManager.gameInfo.setPrestige(std::int64_t{gameManager.gameInfo.prestige} + 3);
+        const int points = awardShow == 0 ? 10 : awardShow == 3 ? 3 : 0;
+        if (points != 0) {
+            gameManager.gameInfo.setPrestige(std::int64_t{gameManager.gameInfo.prestige} + points);
+            const Award* show = getAward(awardShow);
+            gameManager.news.prestige(points, "\"" + movie->getName() + "\" was nominated" +
+                                                  (show != nullptr ? " at " + show->name : std::string()));
+        }
     }
     return award;
 }

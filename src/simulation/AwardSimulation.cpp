@@ -216,11 +216,14 @@ void AwardSimulation::setWinners(GameManager& gm, std::int32_t awardShow) {
         }
         if (!isPlayerMovie(gm, gm.movieManager.getMovie(winner.movieID))) continue;
         ++gm.gameInfo.awardWins;
-        if (awardShow == INDEPENDENT_AWARD) gm.gameInfo.setPrestige(std::int64_t{gm.gameInfo.prestige} + 15);
-        if (awardShow == MAIN_SHOW) {
-            gm.gameInfo.setPrestige(std::int64_t{gm.gameInfo.prestige} + 40);
-            if (picture) gm.gameInfo.bestPicture = true;
+        const int points = awardShow == INDEPENDENT_AWARD ? 15 : awardShow == MAIN_SHOW ? 40 : 0;
+        if (points != 0) {
+            gm.gameInfo.setPrestige(std::int64_t{gm.gameInfo.prestige} + points);
+            const Movie* movie = gm.movieManager.getMovie(winner.movieID);
+            const Award* show = gm.awardManager.getAward(awardShow);
+            gm.news.prestige(points, "\"" + movie->getName() + "\" won" + (show != nullptr ? " at " + show->name : std::string()));
         }
+        if (awardShow == MAIN_SHOW && picture) gm.gameInfo.bestPicture = true;
     }
     gm.news.winners(awardShow);
 }

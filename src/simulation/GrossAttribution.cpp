@@ -6,15 +6,12 @@
 #include <cstdlib>
 #include <numeric>
 
+#include "simulation/TicketSalesSimulation.h"
+
 namespace backlot {
 namespace {
 
 using Cause = GrossCauses::Cause;
-
-struct Factor {
-    Cause cause;
-    double value, neutral;
-};
 
 // The logarithmic mean of two positive amounts.
 double logMean(double a, double b) {
@@ -22,55 +19,106 @@ double logMean(double a, double b) {
     return std::fabs(d) < 1e-12 ? a : (a - b) / d;
 }
 
+// exp of the mean of ln x for x drawn evenly from [low, high].
+double geometricMean(double low, double high) {
+    const auto integral = [](double x) { return x * std::log(x) - x; };
+    return std::exp((integral(high) - integral(low)) / (high - low));
+}
+
 }  // namespace
 
+double GrossAttribution::neutralLuck() {
+    static const double luck = geometricMean(TicketSalesSimulation::LUCK_LOW, TicketSalesSimulation::LUCK_HIGH);
+    return luck;
+}
+
+double GrossAttribution::neutralDecay() {
+    static const double decay = geometricMean(TicketSalesSimulation::DECAY_LOW, TicketSalesSimulation::DECAY_HIGH);
+    return decay;
+}
+
 // The market gross is 10 × share × trend × decay × season × rating × runtime × luck × (reach + franchise +
-// stars + reviews). The baseline is the same movie with every multiplier at its neutral value; it is split
-// between marketing, franchise, stars and reviews in proportion to their terms of the sum. The change from
-// the baseline to the actual market gross is shared between the multipliers by their log-change
-// (logarithmic mean Divisia index): cause i gets L(M, B) × ln(g_i / neutral_i), which adds up to M − B
-// exactly, does not depend on the order of the factors, and is zero for a factor at its neutral value.
-// The floor is its own cause. The amounts are then rounded to thousandths and the few units of rounding
-// left over given to the largest causes, so that they add up to the recorded gross.
+// stars + reviews), plus the budget floor. The baseline is the same product for the average film in
+// theaters that week: the week's average reach, genre popularity and franchise, star and review terms, the
+// share of the audience an average film has in a typical week so far (one over the typical crowding), the
+// usual fall-off for as many weeks out, the typical luck, and no season, rating or runtime effect. Each
+// factor's cause is its log-ratio to that neutral value times the logarithmic mean of the market gross and
+// the baseline (logarithmic mean Divisia index), so the causes add up to market gross − baseline exactly,
+// do not depend on the order of the factors, and are 0 for a factor at its neutral value. The share is split
+// in two: what the film's reach won against the share an average film would have won in its place
+// (marketing, the share cap included), and that share against the typical week's (competition, the other
+// films' reach: the film's own is left out, so that its marketing does not read as competition). The sum's cause is shared between its four terms by
+// their differences from the average film's. The floor is its own cause. The amounts are rounded to
+// thousandths and the few units of rounding left over given to the largest causes, so that the baseline
+// and the causes add up to the recorded gross.
 GrossCauses GrossAttribution::explain(const GrossBreakdown& b) {
     std::array<double, GrossCauses::COUNT> exact{};
     exact[Cause::Floor] = b.floor;
 
     const double sum = b.reach + b.franchiseTerm + b.starTerm + b.reviewTerm;
-    const std::array<Factor, 6> factors = {{
-        {Cause::Competition, b.marketShare, NEUTRAL_SHARE},
-        {Cause::Genre, b.trend, NEUTRAL_TREND},
-        {Cause::Decay, b.decay, 1.0},
-        {Cause::Season, b.seasonalMultiplier, 1.0},
-        {Cause::RatingRuntime, b.ratingFactor * b.runtimeFactor, 1.0},
-        {Cause::Luck, b.noise, NEUTRAL_LUCK},
-    }};
-    if (sum > 0) {
-        const double scale = 10 * NEUTRAL_SHARE * NEUTRAL_TREND * NEUTRAL_LUCK;
-        const double baseline = scale * sum;
-        exact[Cause::Marketing] = scale * b.reach;
-        exact[Cause::Franchise] = scale * b.franchiseTerm;
-        exact[Cause::Stars] = scale * b.starTerm;
-        exact[Cause::Reviews] = scale * b.reviewTerm;
-        const double market = b.marketGross;
-        if (market > 0) {
-            const double mean = logMean(market, baseline);
-            for (const Factor& f : factors)
-                if (f.value != f.neutral) exact[f.cause] += mean * std::log(f.value / f.neutral);
-        } else {
-            // A factor of zero wiped the week out: the zero factors share the loss of the whole baseline.
-            const auto zeros = std::count_if(factors.begin(), factors.end(), [](const Factor& f) { return f.value <= 0; });
-            for (const Factor& f : factors)
-                if (f.value <= 0) exact[f.cause] -= baseline / static_cast<double>(std::max<std::ptrdiff_t>(zeros, 1));
-        }
+    const double averageSum = b.averageReach + b.averageFranchiseTerm + b.averageStarTerm + b.averageReviewTerm;
+    const double usualDecay = std::pow(neutralDecay(), std::max(b.weeksOut, 0));
+    double baseline = 0;
+    if (b.averageReach > 0 && b.averageTrend > 0 && b.typicalCrowding > 0)
+        baseline = 10 * b.averageTrend * usualDecay * neutralLuck() * averageSum / b.typicalCrowding;
+    if (!std::isfinite(baseline)) baseline = 0;
+
+    const double market = b.marketGross;
+    if (baseline <= 0) {
+        // No average film to measure against (no film in theaters had any reach): it is all the film's own.
+        exact[Cause::Marketing] += market;
+    } else if (market > 0 && sum > 0) {
+        // The market an average film in this one's place would have faced, in average films' reach: the
+        // other films' reach (the film's own taken out at its usual fall-off) and that film's own.
+        const double own = usualDecay * b.reach;
+        const double crowding = std::max(0.0, b.reachTotal - own) / b.averageReach + usualDecay;
+        struct Factor {
+            Cause cause;
+            double ratio;
+        };
+        const std::array<Factor, 7> factors = {{
+            {Cause::Marketing, b.marketShare * crowding},
+            {Cause::Competition, b.typicalCrowding / crowding},
+            {Cause::Genre, b.trend / b.averageTrend},
+            {Cause::Decay, b.decay / usualDecay},
+            {Cause::Season, b.seasonalMultiplier},
+            {Cause::RatingRuntime, b.ratingFactor * b.runtimeFactor},
+            {Cause::Luck, b.noise / neutralLuck()},
+        }};
+        const double mean = logMean(market, baseline);
+        for (const Factor& f : factors)
+            if (f.ratio != 1) exact[f.cause] += mean * std::log(f.ratio);
+        // mean × ln(sum / averageSum), shared by the terms' differences, which add up to sum − averageSum.
+        const double perUnit = mean / logMean(sum, averageSum);
+        exact[Cause::Marketing] += perUnit * (b.reach - b.averageReach);
+        exact[Cause::Franchise] += perUnit * (b.franchiseTerm - b.averageFranchiseTerm);
+        exact[Cause::Stars] += perUnit * (b.starTerm - b.averageStarTerm);
+        exact[Cause::Reviews] += perUnit * (b.reviewTerm - b.averageReviewTerm);
+    } else {
+        // A factor of zero wiped the week out: the zero factors share the loss of the whole baseline.
+        const std::array<std::pair<Cause, bool>, 6> zeros = {{
+            {Cause::Marketing, b.marketShare <= 0 || sum <= 0},
+            {Cause::Genre, b.trend <= 0},
+            {Cause::Decay, b.decay <= 0},
+            {Cause::Season, b.seasonalMultiplier <= 0},
+            {Cause::RatingRuntime, b.ratingFactor * b.runtimeFactor <= 0},
+            {Cause::Luck, b.noise <= 0},
+        }};
+        const auto count = std::count_if(zeros.begin(), zeros.end(), [](const auto& z) { return z.second; });
+        exact[Cause::Marketing] += market;
+        for (const auto& [cause, zero] : zeros)
+            if (zero || (count == 0 && cause == Cause::Marketing))
+                exact[cause] -= baseline / static_cast<double>(std::max<std::ptrdiff_t>(count, 1));
     }
 
-    return settle(b.week, exact, b.gross);
+    return settle(b.week, baseline, exact, b.gross);
 }
 
-GrossCauses GrossAttribution::settle(int week, std::array<double, GrossCauses::COUNT> exact, double gross) {
+GrossCauses GrossAttribution::settle(int week, double baseline, std::array<double, GrossCauses::COUNT> exact,
+                                     double gross) {
     GrossCauses causes;
     causes.week = week;
+    causes.baseline = std::isfinite(baseline) ? std::llround(baseline * 1000) : 0;
     for (std::size_t k = 0; k < exact.size(); ++k) {
         if (!std::isfinite(exact[k])) exact[k] = 0;
         causes.amounts[k] = std::llround(exact[k] * 1000);

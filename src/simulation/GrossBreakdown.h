@@ -25,6 +25,13 @@ struct GrossBreakdown {
     double floor = 0;           // the budget floor every movie in theaters earns
     double gross = 0;           // marketGross + floor, as recorded (3 decimals)
     double studioShare = 0;     // what the owning studio was paid
+
+    // The average movie in theaters that week, which the causes are measured against (GrossAttribution).
+    int weeksOut = 0;               // weeks since the release week
+    double averageReach = 0;        // its reach
+    double averageTrend = 0;        // its genre's popularity / 100
+    double averageFranchiseTerm = 0, averageStarTerm = 0, averageReviewTerm = 0;
+    double typicalCrowding = 0;     // the market's reach in average movies' reach in a typical week so far
 };
 
 }  // namespace backlot

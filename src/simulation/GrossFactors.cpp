@@ -57,6 +57,17 @@ GrossBreakdown GrossFactors::breakdown(const MarketWeek& market, const Movie& mo
     b.noise = std::exp(values[Luck] / LOG_UNITS);
     b.floor = values[Floor] / MONEY_UNITS;
     b.gross = gross;
+    b.weeksOut = week - movie.releaseWeek;
+    b.averageReach = market.averageReach();
+    b.averageTrend = market.averageTrend();
+    // pool × average / total is pool / N whenever the total is not 0.
+    const auto share = [&](double pool, std::int64_t total) {
+        return total == 0 || market.moviesInTheaters <= 0 ? 0.0 : pool / market.moviesInTheaters;
+    };
+    b.averageFranchiseTerm = share(market.franchisePool(), market.franchiseTotal);
+    b.averageStarTerm = share(market.starPool(), market.starTotal);
+    b.averageReviewTerm = share(market.reviewPool(), market.reviewTotal);
+    b.typicalCrowding = market.typicalCrowding;
     const double undecayed = b.marketShare * b.trend * (b.reach + b.franchiseTerm + b.starTerm + b.reviewTerm) *
                              b.seasonalMultiplier * b.ratingFactor * b.runtimeFactor * b.noise * 10;
     if (week != movie.releaseWeek && undecayed > 0) b.decay = std::max(gross - b.floor, 0.0) / undecayed;

@@ -30,7 +30,8 @@ bool explain(const std::vector<MarketWeek>& market, const Movie& movie, std::siz
             return false;
         const auto week = std::lower_bound(market.begin(), market.end(), f.week,
                                            [](const MarketWeek& m, std::int32_t w) { return m.week < w; });
-        if (week == market.end() || week->week != f.week) return false;
+        // A week kept before the average film was has nothing to measure against.
+        if (week == market.end() || week->week != f.week || !week->averaged()) return false;
         const double gross = movie.boxOffice[static_cast<std::size_t>(index)].amount;
         const GrossBreakdown b = f.breakdown(*week, movie, gross);
         if (!(std::fabs(b.floor + b.marketGross - gross) <= ABSOLUTE_SLACK + RELATIVE_SLACK * std::fabs(gross)))

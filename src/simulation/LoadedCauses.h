@@ -16,7 +16,7 @@ class LoadedCauses {
 public:
     // The movie's causes, one per factor: the loaded ones are worked out first when they are not yet.
     // Those are left out when they cannot be worked out (a loaded factor for a week without a recorded
-    // gross or market week, or factors that do not make the recorded gross: a file of another save).
+    // gross or market week, a week kept without its average film, or factors that do not make the recorded gross: a file of another save).
     static const std::vector<GrossCauses>& of(const MovieManager& movies, const Movie& movie);
     // Before the simulation adds a week to the movie: its loaded factors are explained, or dropped when
     // they cannot be, so that its factors and causes stay one for one.

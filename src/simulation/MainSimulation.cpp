@@ -23,19 +23,26 @@ namespace {
 
 using Stage = MovieStage::Stage;
 
-void addPrestige(GameManager& gm, int points) { gm.gameInfo.setPrestige(std::int64_t{gm.gameInfo.prestige} + points); }
+// Prestige for the player, with what earned or cost it for the news.
+void addPrestige(GameManager& gm, int points, std::string reason) {
+    gm.gameInfo.setPrestige(std::int64_t{gm.gameInfo.prestige} + points);
+    gm.news.prestige(points, std::move(reason));
+}
 
 // The player's reward for a film that leaves theaters: its gross over the first six weeks against
 // fixed marks, and a penalty when it did not earn back its budget.
 void applyFinishedMoviePrestige(GameManager& gm, Movie& movie) {
     const double total = movie.totalBoxOffice();
+    const std::string grossed = "\"" + movie.getName() + "\" grossed $" + Helper::formatMoney(total);
     if (total >= 1000)
-        addPrestige(gm, 40);
+        addPrestige(gm, 40, grossed);
     else if (total >= 750)
-        addPrestige(gm, 25);
+        addPrestige(gm, 25, grossed);
     else if (total >= 500)
-        addPrestige(gm, 10);
-    if (total < movie.getBudgetWOAds() + movie.getMarketingBudget(gm)) addPrestige(gm, -10);
+        addPrestige(gm, 10, grossed);
+    const double budget = movie.getBudgetWOAds() + movie.getMarketingBudget(gm);
+    if (total < budget)
+        addPrestige(gm, -10, grossed + ", less than its budget of $" + Helper::formatMoney(budget));
 }
 
 void setLastWorked(GameManager& gm, const Contract& contract) {

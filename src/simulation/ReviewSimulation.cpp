@@ -115,12 +115,16 @@ void ReviewSimulation::updateReviewScore(GameManager& gm, Movie* movie) {
     movie->setReview(review);
     if (!MainSimulation::isPlayerStudio(gm, movie->studioID)) return;
     GameInfo& info = gm.gameInfo;
+    int points = 0;
     if (review >= 90)
-        info.setPrestige(std::int64_t{info.prestige} + 10);
+        points = 10;
     else if (review >= 80)
-        info.setPrestige(std::int64_t{info.prestige} + 5);
+        points = 5;
     else if (review <= 64)
-        info.setPrestige(std::int64_t{info.prestige} - 7);
+        points = -7;
+    if (points == 0) return;
+    info.setPrestige(std::int64_t{info.prestige} + points);
+    gm.news.prestige(points, "\"" + movie->getName() + "\" was reviewed " + std::to_string(review));
 }
 
 double ReviewSimulation::getAggregateActingScore(GameManager&, Movie* movie) {

@@ -29,7 +29,7 @@ namespace {
 double drawDecay(int currentWeek, const Movie& movie) {
     double decay = 1;
     if (movie.releaseWeek < 0) return decay;
-    for (int w = movie.releaseWeek; w < currentWeek; ++w) decay *= Rand::randF(0.45, 0.65);
+    for (int w = movie.releaseWeek; w < currentWeek; ++w) decay *= Rand::randF(TicketSalesSimulation::DECAY_LOW, TicketSalesSimulation::DECAY_HIGH);
     return decay;
 }
 
@@ -40,6 +40,7 @@ struct Entrant {
     double franchisePopularity;
     double starPower;
     double review;
+    double trend;
 };
 
 // pool × own / total, or nothing when the total is 0 (no movie in theaters brings anything to it).
@@ -52,7 +53,7 @@ void TicketSalesSimulation::simulateWeek(GameManager& gm) {
     const int weekOfYear = Helper::getWeek(currentWeek);
 
     std::vector<Entrant> entrants;
-    double franchiseTotal = 0, reviewTotal = 0, starTotal = 0, reachSum = 0;
+    double franchiseTotal = 0, reviewTotal = 0, starTotal = 0, reachSum = 0, ownReach = 0, trendSum = 0;
     for (const std::string& id : gm.movieManager.activeMovies) {
         Movie* movie = gm.movieManager.getMovie(id);
         if (movie == nullptr ||
@@ -64,8 +65,11 @@ void TicketSalesSimulation::simulateWeek(GameManager& gm) {
         const Entrant e{movie, gm.marketingManager.getReach(*movie, 3),
                         franchise == nullptr ? 0.0 : static_cast<double>(franchise->popularity),
                         static_cast<double>(getStarPower(gm, *movie)),
-                        static_cast<double>(std::max(movie->review, 0))};
+                        static_cast<double>(std::max(movie->review, 0)),
+                        gm.gameInfo.genrePopularity.getTrend(static_cast<int>(movie->genre)) / 100.0};
         franchiseTotal += e.franchisePopularity;
+        ownReach += e.reach;
+        trendSum += e.trend;
         reviewTotal += e.review;
         starTotal += e.starPower;
         reachSum += decay * e.reach;
@@ -80,7 +84,10 @@ void TicketSalesSimulation::simulateWeek(GameManager& gm) {
                       std::llround(reachTotal * MarketWeek::REACH_UNITS),
                       std::llround(franchiseTotal),
                       std::llround(starTotal),
-                      std::llround(reviewTotal)};
+                      std::llround(reviewTotal),
+                      std::llround(ownReach * MarketWeek::REACH_UNITS),
+                      std::llround(trendSum * MarketWeek::TREND_UNITS)};
+    market.follow(gm.movieManager.marketWeeks.empty() ? nullptr : &gm.movieManager.marketWeeks.back());
     double leaderGross = -1;
     for (const Entrant& e : entrants) {
         Movie& movie = *e.movie;
@@ -91,7 +98,7 @@ void TicketSalesSimulation::simulateWeek(GameManager& gm) {
         b.reach = e.reach;
         b.reachTotal = reachTotal;
         b.marketShare = std::min(e.reach / reachTotal, 0.6);
-        b.trend = gm.gameInfo.genrePopularity.getTrend(static_cast<int>(movie.genre)) / 100.0;
+        b.trend = e.trend;
         b.franchiseTerm = relativeTerm(market.franchisePool(), e.franchisePopularity, franchiseTotal);
         b.starTerm = relativeTerm(market.starPool(), e.starPower, starTotal);
         b.reviewTerm = relativeTerm(market.reviewPool(), e.review, reviewTotal);
@@ -102,7 +109,7 @@ void TicketSalesSimulation::simulateWeek(GameManager& gm) {
         b.runtimeFactor = getRuntimeFactor(movie);
         u *= b.ratingFactor;
         u *= b.runtimeFactor;
-        b.noise = Rand::randF(0.87, 1.05);
+        b.noise = Rand::randF(LUCK_LOW, LUCK_HIGH);
         b.marketGross = u * b.noise * 10;
         b.floor = std::min(3.0, std::max(0.1 * movie.getBudget(gm), 0.3));
         const double gross = b.marketGross + b.floor;

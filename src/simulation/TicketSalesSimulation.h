@@ -8,6 +8,10 @@ class Movie;
 // The box office: once a week every movie in theaters takes its share of one shared market and the
 // owning studio is paid its part of the gross.
 struct TicketSalesSimulation {
+    // The ranges of the weekly draws: the audience kept from one week to the next, and the week's luck.
+    static constexpr double DECAY_LOW = 0.45, DECAY_HIGH = 0.65;
+    static constexpr double LUCK_LOW = 0.87, LUCK_HIGH = 1.05;
+
     static void simulateWeek(GameManager& gm);
     // Sum of the three highest star powers among the director and the filled cast.
     static int getStarPower(GameManager& gm, const Movie& movie);

@@ -187,5 +187,30 @@ TEST_F(NewsRecorderTest, BailOutsAreNewsForRivalsOnly) {
     EXPECT_NE(items()[0].text.find("$3 B"), std::string::npos) << items()[0].text;
 }
 
+TEST_F(NewsRecorderTest, APrestigeChangeSaysWhatMovedItInPointsAndStars) {
+    gm.gameInfo.setPrestige(100);
+    gm.news.startWeek();
+    gm.gameInfo.setPrestige(140);
+    gm.news.prestige(40, "\"Steel Water\" won at the Gala");
+    gm.gameInfo.setPrestige(133);
+    gm.news.prestige(-7, "\"Dust\" was reviewed 61");
+    gm.news.endWeek();
+    ASSERT_EQ(items().size(), 1u);
+    EXPECT_EQ(items()[0].kind, Kind::Prestige);
+    const std::string& text = items()[0].text;
+    // 133 points is level 3: a star and a half.
+    EXPECT_NE(text.find("by 33 points"), std::string::npos) << text;
+    EXPECT_NE(text.find("133 (1.5 stars): \"Steel Water\" won at the Gala (+40 points); \"Dust\" was reviewed 61 (-7 points)"),
+              std::string::npos)
+        << text;
+    // The next week starts with no reasons left over.
+    gm.news.startWeek();
+    gm.gameInfo.setPrestige(128);
+    gm.news.prestige(-5, "a test");
+    gm.news.endWeek();
+    ASSERT_EQ(items().size(), 2u);
+    EXPECT_EQ(items()[1].text.find("Steel Water"), std::string::npos) << items()[1].text;
+}
+
 }  // namespace
 }  // namespace backlot

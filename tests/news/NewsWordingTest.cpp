@@ -26,7 +26,7 @@ TEST(NewsWording, MoneyReadsAsAHeadlineWritesIt) {
 // Every way of saying each thing formats with the arguments its phrase is given, and the keys reach more
 // than one of them.
 TEST(NewsWording, EveryPatternFormatsWithItsPhrasesArguments) {
-    const std::array<int, NewsWording::PHRASE_COUNT> arguments = {4, 3, 4, 3, 3, 4, 6, 3, 3, 2, 4, 3, 4, 3, 4};
+    const std::array<int, NewsWording::PHRASE_COUNT> arguments = {4, 3, 4, 3, 3, 4, 6, 3, 3, 2, 6, 3, 4, 3, 4};
     for (std::size_t p = 0; p < NewsWording::PHRASE_COUNT; ++p) {
         const auto phrase = static_cast<Phrase>(p);
         std::set<std::string> seen;

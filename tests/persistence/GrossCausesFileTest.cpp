@@ -20,9 +20,14 @@ namespace {
 class GrossCausesFileTest : public ::testing::Test {
 protected:
     GrossCausesFileTest() : gm(prefs) {
-        gm.movieManager.marketWeeks = {{10, 7, "A1", 40000, 120, 900, 400},
-                                       {11, 9, "B2", 52000, 150, 1100, 500},
-                                       {12, 4, "", 30000, 90, 700, 300}};
+        gm.movieManager.marketWeeks = {{10, 7, "A1", 40000, 120, 900, 400, 60000, 4900},
+                                       {11, 9, "B2", 52000, 150, 1100, 500, 81000, 6300},
+                                       {12, 4, "", 30000, 90, 700, 300, 35000, 2800}};
+        const MarketWeek* before = nullptr;
+        for (MarketWeek& week : gm.movieManager.marketWeeks) {
+            week.follow(before);
+            before = &week;
+        }
     }
 
     // A movie released in week 10 with factors for the given weeks and a gross each week up to the
@@ -112,6 +117,26 @@ TEST_F(GrossCausesFileTest, AMovieWhoseFactorsDoNotFitItsGrossesOrThatIsUnknownI
     }
 }
 
+TEST_F(GrossCausesFileTest, AnOlderFileWithoutTheAverageFilmLoadsItsGrossesAsUnexplained) {
+    Movie* a = addMovie("A1", {10, 11, 12});
+    std::string text = GrossCausesFile::text(gm);
+    // The weeks as an older file wrote them: without the two sums.
+    for (const std::string sums : {",60000,4900\n", ",81000,6300\n", ",35000,2800\n"})
+        text.replace(text.find(sums), sums.size(), "\n");
+    a->grossFactors.clear();
+    a->grossCauses.clear();
+
+    ASSERT_TRUE(GrossCausesFile::read(gm, text));
+    ASSERT_EQ(gm.movieManager.marketWeeks.size(), 3u);
+    EXPECT_FALSE(gm.movieManager.marketWeeks[0].averaged());
+    EXPECT_TRUE(LoadedCauses::of(gm.movieManager, *a).empty());
+    LoadedCauses::settle(gm.movieManager, *a);
+    EXPECT_TRUE(a->grossFactors.empty());
+    // Written again, the weeks stay as they were read.
+    const std::string written = GrossCausesFile::text(gm);
+    EXPECT_EQ(written, text.substr(0, text.find(":MOVIES\n") + 8));
+}
+
 TEST_F(GrossCausesFileTest, ADamagedFileChangesNothing) {
     Movie* a = addMovie("A1", {10, 11});
     const std::string good = GrossCausesFile::text(gm);
@@ -137,6 +162,8 @@ TEST_F(GrossCausesFileTest, ADamagedFileChangesNothing) {
         weeksPart.substr(0, weeksPart.find(moviesAt)) + "13,4,,1,2,3\n" + moviesAt,  // a week too short
         weeksPart.substr(0, weeksPart.find(moviesAt)) + "13,x,,1,2,3,4\n" + moviesAt,  // a damaged week
         weeksPart.substr(0, weeksPart.find(moviesAt)) + "12,4,,1,2,3,4\n" + moviesAt,  // a week twice
+        weeksPart.substr(0, weeksPart.find(moviesAt)) + "13,4,,1,2,3,4,5\n" + moviesAt,  // half the average film
+        weeksPart.substr(0, weeksPart.find(moviesAt)) + "13,4,,1,2,3,4,-5,6\n" + moviesAt,  // a negative sum
         good.substr(0, good.find(weeksAt)) + "stray\n",                              // a line outside the sections
         std::string("\xff\xfe\0garbage", 11),
     };

@@ -26,6 +26,7 @@
 #include "persistence/FileManager.h"
 #include "persistence/FolderLock.h"
 #include "persistence/GrossCausesFile.h"
+#include "persistence/PurchasesFile.h"
 #include "simulation/LoadedCauses.h"
 #include "simulation/MainSimulation.h"
 
@@ -666,6 +667,28 @@ TEST_F(SaveLoadTest, TheCausesOfTheGrossesLoadFromTheirOwnFileWhichASaveMayLack)
     EXPECT_EQ(missing.at("save"), played.at("save"));
     std::ofstream(causesFile) << text.substr(0, text.size() / 2) << "?\n";  // cut short and scribbled on
     EXPECT_EQ(withoutCauses(), missing);
+}
+
+TEST_F(SaveLoadTest, ThePricesOfBoughtFilmsLoadFromTheirOwnFileWhichASaveMayLack) {
+    playAYearAndAHalf();
+    const auto bought = std::count_if(gm->movieManager.allMovies.begin(), gm->movieManager.allMovies.end(),
+                                      [](const auto& entry) { return entry.second->purchase.has_value(); });
+    ASSERT_GT(bought, 0);  // the rivals bought scripts and festival films
+    ASSERT_TRUE(sm().saveFile());
+    const std::string text = PurchasesFile::text(*gm);
+    ASSERT_TRUE(sm().loadSave("World")) << sm().errorStr;
+    EXPECT_EQ(PurchasesFile::text(*gm), text);
+
+    // Without the file the game loads the same, and the player's films say their price was not kept.
+    fs::remove(data / "SAVE_World" / std::string(PurchasesFile::FILE));
+    ASSERT_TRUE(sm().loadSave("World")) << sm().errorStr;
+    for (const auto& [id, movie] : gm->movieManager.allMovies) {
+        const bool players = movie->studioID == gm->gameInfo.studio->studioID;
+        EXPECT_EQ(movie->purchase.has_value(), players) << id;
+        if (players) {
+            EXPECT_FALSE(movie->purchase->known) << id;
+        }
+    }
 }
 
 // A loaded game works out the causes of the weeks before the load only when they are asked for; the movies

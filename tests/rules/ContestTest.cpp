@@ -230,7 +230,7 @@ TEST(ContestBoxOfficeTest, MarketingReturnsFallAndQualityCounts) {
     }
 }
 
-TEST(ContestGrossTest, CausesAddUpAndAnAverageFilmIsAllAudience) {
+TEST(ContestGrossTest, CausesAddUpAndAnAverageFilmIsAllBaseline) {
     ContestGross average;
     average.week = 100;
     average.awareness = ContestGross::NEUTRAL_AWARENESS;
@@ -238,7 +238,7 @@ TEST(ContestGrossTest, CausesAddUpAndAnAverageFilmIsAllAudience) {
     const double gross = std::round(average.gross() * 1000) / 1000;
     const GrossCauses causes = average.explain(gross);
     EXPECT_EQ(causes.total(), std::llround(gross * 1000));
-    EXPECT_NEAR(GrossCauses::money(causes.amounts[GrossCauses::Audience]), gross, 0.002);
+    EXPECT_NEAR(GrossCauses::money(causes.baseline), gross, 0.002);
 
     ContestGross hit = average;
     hit.reviews = 1.6;

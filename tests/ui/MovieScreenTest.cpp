@@ -256,26 +256,34 @@ TEST_F(MovieScreenTest, AReleasedMovieOfAnyStudioExplainsItsGrossesAndItsResult)
     movie.setReleaseWeek(gm().gameInfo.week - 2);
     GrossCauses causes;
     causes.week = movie.releaseWeek;
+    causes.baseline = 3000;
     causes.amounts[GrossCauses::Floor] = 1000;
     causes.amounts[GrossCauses::Marketing] = 6000;
     causes.amounts[GrossCauses::Genre] = -2000;
     movie.grossCauses.push_back(causes);
-    movie.addBoxOffice(5);
+    movie.addBoxOffice(8);
     const QVariantMap why = show(movie).whyData();
     EXPECT_TRUE(why.value("shown").toBool());
     EXPECT_EQ(why.value("verdict").toString().toStdString(),
-              "Action was out of favour; the marketing reached a wide audience. Lost $5.000 M.");
-    // A bar per cause that moved the gross, the largest first, each sized against the largest.
+              "Cost $10.00 M; action was out of favour (-\u2060$2.000 M); the marketing reached a wide audience "
+              "(+\u2060$6.000 M). Lost $2.000 M.");
+    // The average film's gross first, then a bar per cause that moved the gross, the largest first, each
+    // sized against the largest.
     const QVariantList bars = why.value("causes").toList();
-    ASSERT_EQ(bars.size(), 3);
-    EXPECT_EQ(bars[0].toMap().value("label").toString(), "Marketing");
-    EXPECT_EQ(bars[0].toMap().value("amount").toString(), "+$6.000 M");
-    EXPECT_DOUBLE_EQ(bars[1].toMap().value("share").toDouble(), -1.0 / 3);
-    EXPECT_EQ(bars[2].toMap().value("label").toString(), "Budget floor");
+    ASSERT_EQ(bars.size(), 4);
+    EXPECT_EQ(bars[0].toMap().value("label").toString(), "Average film");
+    EXPECT_TRUE(bars[0].toMap().value("baseline").toBool());
+    EXPECT_DOUBLE_EQ(bars[0].toMap().value("share").toDouble(), 0.5);
+    EXPECT_EQ(bars[1].toMap().value("label").toString(), "Marketing");
+    EXPECT_EQ(bars[1].toMap().value("amount").toString(), "+$6.000 M");
+    EXPECT_FALSE(bars[1].toMap().value("baseline").toBool());
+    EXPECT_DOUBLE_EQ(bars[2].toMap().value("share").toDouble(), -1.0 / 3);
+    EXPECT_EQ(bars[3].toMap().value("label").toString(), "Budget floor");
     const QVariantList lines = why.value("lines").toList();
     ASSERT_EQ(lines.size(), 4);
-    EXPECT_EQ(lines[2].toMap().value("value").toString(), "$5.000 M");
-    EXPECT_EQ(lines[3].toMap().value("value").toString(), "-$5.000 M");
+    EXPECT_EQ(lines[2].toMap().value("value").toString(), "$8.000 M");
+    EXPECT_EQ(lines[3].toMap().value("caption").toString(), "Net Result");
+    EXPECT_EQ(lines[3].toMap().value("value").toString(), "-$2.000 M");
 }
 
 TEST_F(MovieScreenTest, TheLaterSectionsAreBuiltOneAFrameAfterEachOpening) {

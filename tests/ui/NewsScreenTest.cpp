@@ -191,5 +191,20 @@ TEST_F(NewsScreenTest, StudioStatsChartsThePlayerAndTheFiveBiggestRivals) {
     EXPECT_EQ(stats.standingTicks().front().toStdString(), "$0");
 }
 
+TEST_F(NewsScreenTest, StudioStatsListsThePlayersLatestPrestigeChangesWithTheirReasons) {
+    GameManager& gm = engine.gameManager;
+    for (int k = 0; k < 7; ++k) {
+        gm.news.startWeek();
+        gm.gameInfo.setPrestige(gm.gameInfo.prestige + 5);
+        gm.news.prestige(5, "\"Film " + std::to_string(k) + "\" was reviewed 81");
+        gm.news.endWeek();
+    }
+    StudioStatsScreen& stats = open<StudioStatsScreen>("Studio Stats");
+    const QStringList changes = stats.prestigeChangeList();
+    ASSERT_EQ(static_cast<std::size_t>(changes.size()), StudioStatsScreen::PRESTIGE_CHANGES);
+    EXPECT_TRUE(changes.front().contains(QStringLiteral("\"Film 6\" was reviewed 81 (+5 points)"))) << changes.front().toStdString();
+    EXPECT_TRUE(changes.front().contains(QStringLiteral(" stars)"))) << changes.front().toStdString();
+}
+
 }  // namespace
 }  // namespace backlot

@@ -373,14 +373,17 @@ TEST_F(SmokeTest, PaginationAndConfettiViews) {
 }
 
 // A finished movie with six weeks in theaters, each gross made from these factors by the box-office
-// formula and explained the way the weekly simulation does.
+// formula and explained against an average film the way the weekly simulation does. The first
+// `unexplained` weeks have grosses only, as for a film already in theaters when the game began; one with
+// `weeksLeft` is still playing.
 Movie& finishedMovie(GameManager& gm, const std::string& name, int releaseWeek, double budget, double share,
-                     double trend, int review, int moviesInTheaters) {
+                     double trend, int review, int moviesInTheaters, int unexplained = 0, int weeksLeft = 0) {
     auto owned = std::make_unique<Movie>();
     owned->create({});
     owned->setName(name);
     owned->director = Contract("nobody", budget, 5);
-    owned->updateStage(MovieStage::Stage::Done);
+    owned->updateStage(weeksLeft > 0 ? MovieStage::Stage::Release : MovieStage::Stage::Done);
+    owned->setWeeksLeft(weeksLeft);
     owned->setReleaseWeek(releaseWeek);
     owned->setReview(review);
     Movie& movie = *owned;
@@ -389,12 +392,14 @@ Movie& finishedMovie(GameManager& gm, const std::string& name, int releaseWeek, 
     for (int w = 0; w < 6; ++w) {
         GrossBreakdown b;
         b.week = releaseWeek + w;
+        b.weeksOut = w;
         b.marketShare = share;
         b.trend = trend;
         b.decay = std::pow(0.55, w);
         b.reach = 8;
+        b.reachTotal = b.reach / share;
         b.starTerm = 6;
-        b.reviewTerm = 55.0 * review / 400;
+        b.reviewTerm = 55.0 * review / (65 * 12);
         b.seasonalMultiplier = w < 2 ? 1.25 : 1;
         b.runtimeFactor = 1.05;
         b.noise = 0.9 + 0.03 * w;
@@ -402,34 +407,59 @@ Movie& finishedMovie(GameManager& gm, const std::string& name, int releaseWeek, 
                         b.runtimeFactor * b.noise;
         b.floor = std::min(3.0, 0.1 * budget);
         b.gross = Helper::round3(b.marketGross + b.floor);
+        // The average film of the week: a typical week of twelve, reviewed 65, with a middling cast.
+        b.averageReach = 8;
+        b.averageTrend = 0.7;
+        b.averageStarTerm = 62.5 / 12;
+        b.averageReviewTerm = 55.0 * 65 / (65 * 12);
+        b.typicalCrowding = 12;
         movie.addBoxOffice(b.gross);
-        movie.grossCauses.push_back(GrossAttribution::explain(b));
+        if (w >= unexplained) movie.grossCauses.push_back(GrossAttribution::explain(b));
     }
     return movie;
 }
 
-TEST_F(SmokeTest, TheWhySectionOfAHitAndAFlop) {
+TEST_F(SmokeTest, TheWhySectionOfAHitAFlopAndAPartlyExplainedFilm) {
     GameManager& gm = engine.gameManager;
     prefs.setString("Movie", "true");  // its help was shown on an earlier run
     const Movie& hit = finishedMovie(gm, "The Long Summer", 60, 30, 0.45, 0.95, 92, 4);
     const Movie& flop = finishedMovie(gm, "Iron Harbor", 70, 60, 0.03, 0.45, 38, 14);
-    for (const auto& [movie, file] : {std::pair{&hit, "why_hit"}, std::pair{&flop, "why_flop"}}) {
+    const Movie& partly = finishedMovie(gm, "The Quiet Monsoon", 80, 20, 0.2, 0.8, 74, 9, 3, 2);
+    const double largest = *std::max_element(Engine::TEXT_SCALES.begin(), Engine::TEXT_SCALES.end());
+    for (const auto& [movie, file] :
+         {std::pair{&hit, "why_hit"}, std::pair{&flop, "why_flop"}, std::pair{&partly, "why_partly"}}) {
         engine.screenManager.openScreen("Movie", movie->movieID);
         frames(20);
         QQuickItem* panel = item(QStringLiteral("Movie/WhyPanel"));
         ASSERT_NE(panel, nullptr) << file;
-        ScriptPlayer::reveal(panel);
-        shot(QString::fromUtf8(file) + QStringLiteral("_light"));
-        engine.themes.toggleTheme();
-        shot(QString::fromUtf8(file) + QStringLiteral("_dark"));
-        engine.themes.toggleTheme();
+        // Every theme at the smallest and at the largest text size: the verdict wraps and every bar stays
+        // on the card.
+        for (const bool large : {false, true}) {
+            while (engine.textScale() != (large ? largest : Engine::TEXT_SCALES.front())) engine.cycleTextScale();
+            frames(5);
+            ScriptPlayer::reveal(item(QStringLiteral("Movie/WhyPanel")));
+            const QString name = QString::fromUtf8(file) + (large ? QStringLiteral("_large") : QString());
+            shot(name + QStringLiteral("_light"));
+            engine.themes.toggleTheme();
+            frames(2);
+            shot(name + QStringLiteral("_dark"));
+            engine.themes.toggleTheme();
+        }
     }
-    // The largest text size still wraps the verdict and keeps every bar on the card.
-    const double largest = *std::max_element(Engine::TEXT_SCALES.begin(), Engine::TEXT_SCALES.end());
-    while (engine.textScale() != largest) engine.cycleTextScale();
-    frames(5);
-    ScriptPlayer::reveal(item(QStringLiteral("Movie/WhyPanel")));
-    shot(QStringLiteral("why_flop_largest_text"));
+    // My Movies' finished cards tell the same verdicts.
+    prefs.setString("Current", "true");
+    Studio owner;
+    owner.setID("PLAYER");
+    Studio& player = *gm.studioManager.addStudio(owner);
+    gm.gameInfo.setStudio(&player);
+    for (const Movie* movie : {&hit, &flop}) {
+        gm.movieManager.getMovie(movie->movieID)->setStudioID(player.studioID);
+        player.addMovie(movie->movieID);
+    }
+    engine.screenManager.openScreen("Current Movies");
+    frames(20);
+    ScriptPlayer::reveal(item(QStringLiteral("Finished")));
+    shot(QStringLiteral("why_finished_cards_large_light"));
     while (engine.textScale() != Engine::TEXT_SCALES.front()) engine.cycleTextScale();
 }
 

@@ -23,8 +23,13 @@ QString money(double amount) { return QString::fromStdString(fmt::format("${}", 
 
 }  // namespace
 
-QString WhyData::signedMoney(double amount) {
-    return QString::fromStdString(fmt::format("{}${}", amount < 0 ? "-" : "+", Helper::formatMoney(std::abs(amount))));
+QString WhyData::signedMoney(double amount) { return QString::fromStdString(Verdict::signedMoney(amount)); }
+
+QString WhyData::verdictText(const std::string& text) {
+    // A word joiner keeps a hurt's sign on the line of its amount.
+    return QString::fromStdString(text)
+        .replace(QStringLiteral("-$"), QStringLiteral("-\u2060$"))
+        .replace(QStringLiteral("+$"), QStringLiteral("+\u2060$"));
 }
 
 QVariantMap WhyData::of(GameManager& gm, const Movie& movie) {
@@ -32,28 +37,38 @@ QVariantMap WhyData::of(GameManager& gm, const Movie& movie) {
     const bool shown = !movie.boxOffice.empty();
     why[QStringLiteral("shown")] = shown;
     if (!shown) return why;
-    why[QStringLiteral("verdict")] = QString::fromStdString(Verdict::of(gm, movie));
+    const Verdict verdict = Verdict::of(gm, movie);
+    why[QStringLiteral("verdict")] = verdictText(verdict.text);
 
-    const auto sums = Verdict::totals(gm.movieManager, movie);
+    std::int64_t baseline = 0;
+    const auto sums = Verdict::totals(gm.movieManager, movie, &baseline);
     std::array<std::size_t, GrossCauses::COUNT> order{};
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(),
                      [&](std::size_t a, std::size_t b) { return std::llabs(sums[a]) > std::llabs(sums[b]); });
-    const double largest = static_cast<double>(std::llabs(sums[order[0]]));
+    const double largest = static_cast<double>(std::max(std::llabs(sums[order[0]]), std::llabs(baseline)));
+    const auto bar = [&](std::string_view label, std::int64_t amount, bool isBaseline) {
+        return QVariantMap{{QStringLiteral("label"), QString::fromUtf8(label.data(), static_cast<int>(label.size()))},
+                           {QStringLiteral("amount"), signedMoney(GrossCauses::money(amount))},
+                           {QStringLiteral("share"), static_cast<double>(amount) / largest},
+                           {QStringLiteral("baseline"), isBaseline}};
+    };
     QVariantList causes;
-    for (std::size_t k : order) {
-        if (sums[k] == 0) continue;
-        causes.push_back(QVariantMap{{QStringLiteral("label"), QString::fromUtf8(GrossCauses::LABELS[k].data(),
-                                                                                   static_cast<int>(GrossCauses::LABELS[k].size()))},
-                                     {QStringLiteral("amount"), signedMoney(GrossCauses::money(sums[k]))},
-                                     {QStringLiteral("share"), static_cast<double>(sums[k]) / largest}});
-    }
+    if (baseline != 0) causes.push_back(bar(GrossCauses::BASELINE_LABEL, baseline, true));
+    for (std::size_t k : order)
+        if (sums[k] != 0) causes.push_back(bar(GrossCauses::LABELS[k], sums[k], false));
     why[QStringLiteral("causes")] = causes;
 
     const ProfitAndLoss pl = ProfitAndLoss::of(gm, movie);
-    why[QStringLiteral("lines")] = QVariantList{
-        line("Budget Without Marketing", money(pl.budget)), line("Marketing", money(pl.marketing)),
-        line("Studio's Share", money(pl.studioShare)), line("Net Result", signedMoney(pl.net))};
+    QVariantList lines;
+    if (!pl.priceKnown) lines.push_back(line("Bought For", QStringLiteral("Not kept (bought before this save kept prices)")));
+    else if (movie.purchase) lines.push_back(line("Bought For", money(pl.price)));
+    lines.push_back(line("Budget Without Marketing", money(pl.budget)));
+    lines.push_back(line("Marketing", money(pl.marketing)));
+    lines.push_back(line("Studio's Share", money(pl.studioShare)));
+    const bool playing = movie.stage == MovieStage::Stage::Release;
+    lines.push_back(line(playing ? "Net So Far" : "Net Result", signedMoney(pl.net)));
+    why[QStringLiteral("lines")] = lines;
     why[QStringLiteral("net")] = signedMoney(pl.net);
     return why;
 }

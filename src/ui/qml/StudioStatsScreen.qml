@@ -104,6 +104,31 @@ ScreenBase {
         }
     }
     Card {
+        objectName: "PrestigePanel"
+        width: parent.width
+        SectionTitle { text: "Prestige" }
+        Text {
+            visible: !stats.c || stats.c.prestigeChanges.length === 0
+            width: parent.width
+            wrapMode: Text.Wrap
+            text: "No change to the studio's prestige in the last two years."
+            color: theme.subtext
+            font.pixelSize: Math.round(13 * stats.ts)
+        }
+        Repeater {
+            model: stats.c ? stats.c.prestigeChanges : []
+            delegate: Text {
+                required property string modelData
+                objectName: "PrestigeChange"
+                width: parent.width
+                wrapMode: Text.Wrap
+                text: modelData
+                color: theme.text
+                font.pixelSize: Math.round(13 * stats.ts)
+            }
+        }
+    }
+    Card {
         objectName: "StandingsPanel"
         width: parent.width
         SectionTitle { text: "Box Office Standings" }

@@ -1,7 +1,8 @@
 import QtQuick
 
-// Why a movie did well or badly: the verdict, a bar per cause of its grosses (helps to the right, hurts
-// to the left of the middle line) and its profit and loss.
+// Why a movie did well or badly: the verdict, a bar for what the average film grossed over the same
+// weeks, a bar per cause of its grosses against it (helps to the right, hurts to the left of the middle
+// line) and its profit and loss.
 Card {
     id: panel
     property var why: ({})
@@ -33,7 +34,7 @@ Card {
                     objectName: "Amount"
                     anchors.right: parent.right
                     text: modelData.amount
-                    color: modelData.share < 0 ? theme.danger : theme.gain
+                    color: modelData.baseline ? theme.text : modelData.share < 0 ? theme.danger : theme.gain
                     font.pixelSize: Math.round(13 * panel.ts)
                     font.bold: true
                 }
@@ -50,7 +51,7 @@ Card {
                     width: Math.max(Math.round(2 * panel.s), Math.abs(modelData.share) * half)
                     height: parent.height
                     radius: height / 2
-                    color: modelData.share < 0 ? theme.danger : theme.gain
+                    color: modelData.baseline ? theme.subtext : modelData.share < 0 ? theme.danger : theme.gain
                 }
             }
         }

@@ -101,7 +101,7 @@ void CurrentMoviesScreen::updateFinishedCard(CardData& card, const Movie& movie)
     MovieCards::updateUICard(gm, movie, card);
     card.set("Values/Net/Value", WhyData::signedMoney(ProfitAndLoss::of(gm, movie).net).toStdString());
     card.setVisible("Values/Net", true);
-    card.set("Verdict", Verdict::of(gm, movie));
+    card.set("Verdict", WhyData::verdictText(Verdict::of(gm, movie).text).toStdString());
 }
 
 void CurrentMoviesScreen::updateScriptCard(CardData& card, const Movie& movie) {

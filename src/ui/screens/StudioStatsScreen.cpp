@@ -15,6 +15,7 @@
 #include "studios/Studio.h"
 #include "studios/StudioCareer.h"
 #include "studios/StudioStandings.h"
+#include "news/NewsItem.h"
 #include "news/NewsWording.h"
 #include "ui/art/AreaChartData.h"
 #include "ui/framework/Engine.h"
@@ -42,6 +43,12 @@ void StudioStatsScreen::updateUI() {
         return;
     }
     StudioCards::updateInfoPanel(engine, panel, *studio);
+    prestigeChanges.clear();
+    const std::deque<NewsItem>& news = gm.news.feed.all();
+    for (auto it = news.rbegin(); it != news.rend() && static_cast<std::size_t>(prestigeChanges.size()) < PRESTIGE_CHANGES; ++it)
+        if (it->kind == NewsItem::Kind::Prestige && it->studioID == studio->studioID)
+            prestigeChanges.push_back(QString::fromStdString(
+                fmt::format("Y{} W{}: {}", Helper::getYear(it->week), Helper::getWeek(it->week), it->text)));
     const StudioCareer career = StudioCareer::of(gm, *studio);
 
     card.set("Career/StartingCash", Helper::formatMoney(gm.gameInfo.startingCash));

@@ -17,6 +17,7 @@ class Studio;
 // "Awards/BestPicture" and, for each row of the awards panel, "Awards/<row>/<Name|Wins|Nominations>".
 // The standings chart shows the box office by year of the player and the five biggest rivals, each a
 // line of {name, player, points ({x, y} in the unit square), thisYear, share}, and this year's shares.
+// The prestige panel lists the news of the player's latest prestige changes, each with what moved it.
 class StudioStatsScreen : public CustomBehaviour {
     Q_OBJECT
     Q_PROPERTY(QObject* panel READ panelObject CONSTANT)
@@ -28,11 +29,14 @@ class StudioStatsScreen : public CustomBehaviour {
     // the low-cash warning ("" when cash and credit last).
     Q_PROPERTY(bool contest READ contest NOTIFY moneyChanged)
     Q_PROPERTY(QString lowCashWarning READ lowCashWarning NOTIFY moneyChanged)
+    Q_PROPERTY(QStringList prestigeChanges READ prestigeChangeList NOTIFY standingsChanged)
 
 public:
     // The shows of the awards panel, top to bottom: main show, independent, blockbuster, spring and
     // autumn festivals.
     static constexpr std::array<int, 5> SHOW_ROWS{0, 3, 4, 2, 1};
+    // How many of the latest prestige changes the panel lists.
+    static constexpr std::size_t PRESTIGE_CHANGES = 5;
 
     using CustomBehaviour::CustomBehaviour;
 
@@ -56,6 +60,8 @@ public:
     QStringList standingYears() const { return years; }
     // The value axis, bottom first.
     QStringList standingTicks() const { return ticks; }
+    // Newest first: "Y3 W12: The prestige of ... rises by 10 points to 130 (1.5 stars): ...".
+    QStringList prestigeChangeList() const { return prestigeChanges; }
 
 signals:
     void standingsChanged();
@@ -65,7 +71,7 @@ private:
     CardView panel;
     CardView stats;
     QVariantList standings;
-    QStringList years, ticks;
+    QStringList years, ticks, prestigeChanges;
     bool contestRules = false;
     QString warning;
 
