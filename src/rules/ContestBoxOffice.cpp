@@ -45,6 +45,9 @@ constexpr std::array<std::array<int, MovieArc::COUNT>, MovieGenre::COUNT> ARC_FI
     {4, 1, 5, 5, -5, -2},    // Western
 }};
 
+// How strongly the table above moves the gross.
+constexpr double ARC_STRENGTH = 1.5;
+
 const Franchise* franchiseOf(GameManager& gm, const Movie& movie) {
     return gm.franchiseManager.getFranchise(movie.franchiseID);
 }
@@ -82,7 +85,7 @@ double ContestBoxOffice::arcFactor(MovieGenre::Genre genre, MovieArc::Arc arc) {
     const auto g = static_cast<std::size_t>(genre);
     const auto a = static_cast<std::size_t>(arc);
     if (g >= ARC_FIT.size() || a >= MovieArc::COUNT) return 1;
-    return 1 + ARC_FIT[g][a] / 100.0;
+    return 1 + ARC_STRENGTH * ARC_FIT[g][a] / 100.0;
 }
 
 double ContestBoxOffice::legs(int review) { return LEGS_BASE + LEGS_REVIEW * std::clamp(review, 0, 100) / 100.0; }
@@ -105,8 +108,10 @@ ContestGross ContestBoxOffice::factorsOf(GameManager& gm, const Movie& movie, in
     g.ratingRuntime = TicketSalesSimulation::getRatingFactor(movie) * TicketSalesSimulation::getRuntimeFactor(movie);
     g.season = TicketSalesSimulation::getMultiplier(movie, Helper::getWeek(week));
     g.decay = std::pow(legs(review), weeksOut);
+    // Key 0 is the film's buzz; a week's luck is keyed by its absolute week, never 0 in play.
+    SeedStream buzz(gm.founding.worldSeed, movie.movieID, 0);
     SeedStream luck(gm.founding.worldSeed, movie.movieID, static_cast<std::uint64_t>(week));
-    g.luck = luck.uniform(1 - LUCK_SPREAD, 1 + LUCK_SPREAD);
+    g.luck = buzz.uniform(1 - BUZZ_SPREAD, 1 + BUZZ_SPREAD) * luck.uniform(1 - LUCK_SPREAD, 1 + LUCK_SPREAD);
     return g;
 }
 
