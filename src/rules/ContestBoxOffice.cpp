@@ -90,7 +90,7 @@ double ContestBoxOffice::arcFactor(MovieGenre::Genre genre, MovieArc::Arc arc) {
 
 double ContestBoxOffice::legs(int review) { return LEGS_BASE + LEGS_REVIEW * std::clamp(review, 0, 100) / 100.0; }
 
-ContestGross ContestBoxOffice::factorsOf(GameManager& gm, const Movie& movie, int week) {
+ContestGross ContestBoxOffice::factorsOf(GameManager& gm, const Movie& movie, int week, int starPower) {
     ContestGross g;
     g.week = week;
     const int weeksOut = movie.releaseWeek < 0 ? 0 : std::max(0, week - movie.releaseWeek);
@@ -100,7 +100,7 @@ ContestGross ContestBoxOffice::factorsOf(GameManager& gm, const Movie& movie, in
     g.awareness = awareness(reach);
     g.wordOfMouth = wordOfMouth(g.awareness, review, weeksOut);
     g.reviews = reviewFactor(review);
-    g.stars = starFactor(TicketSalesSimulation::getStarPower(gm, movie));
+    g.stars = starFactor(starPower);
     const Franchise* franchise = franchiseOf(gm, movie);
     g.franchise = franchiseFactor(franchise == nullptr ? 0 : franchise->popularity);
     g.genre = gm.gameInfo.genrePopularity.getTrend(static_cast<int>(movie.genre)) / AVERAGE_GENRE;
@@ -119,12 +119,14 @@ void ContestBoxOffice::simulateWeek(GameManager& gm) {
     const int week = gm.gameInfo.week;
     std::vector<Movie*> movies;
     std::vector<ContestGross> grosses;
+    std::vector<int> stars;
     double demand = 0, cost = 0;
     for (const std::string& id : gm.movieManager.activeMovies) {
         Movie* movie = gm.movieManager.getMovie(id);
         if (movie == nullptr || !inTheaters(*movie)) continue;
         movies.push_back(movie);
-        grosses.push_back(factorsOf(gm, *movie, week));
+        stars.push_back(TicketSalesSimulation::getStarPower(gm, *movie));
+        grosses.push_back(factorsOf(gm, *movie, week, stars.back()));
         demand += grosses.back().demand();
         cost += movie->getBudget(gm);
     }
@@ -165,7 +167,7 @@ void ContestBoxOffice::simulateWeek(GameManager& gm) {
         movie.grossBreakdown.push_back(b);
         LoadedCauses::settle(gm.movieManager, movie);
         const Franchise* franchise = franchiseOf(gm, movie);
-        movie.grossFactors.push_back(GrossFactors::keep(b, TicketSalesSimulation::getStarPower(gm, movie),
+        movie.grossFactors.push_back(GrossFactors::keep(b, stars[i],
                                                         franchise == nullptr ? 0.0 : franchise->popularity,
                                                         std::max(movie.review, 0)));
         movie.grossCauses.push_back(g.explain(b.gross));

@@ -41,8 +41,9 @@ struct ContestBoxOffice {
 
     static void simulateWeek(GameManager& gm);
 
-    // The factors of one film, all but competition and ticket price (the week's as a whole).
-    static ContestGross factorsOf(GameManager& gm, const Movie& movie, int week);
+    // The factors of one film with that star power, all but competition and ticket price (the week's
+    // as a whole).
+    static ContestGross factorsOf(GameManager& gm, const Movie& movie, int week, int starPower);
     static double awareness(double campaignReach);
     static double wordOfMouth(double awareness, int review, int weeksOut);
     static double reviewFactor(int review);
