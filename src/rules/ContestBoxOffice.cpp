@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -111,7 +112,11 @@ ContestGross ContestBoxOffice::factorsOf(GameManager& gm, const Movie& movie, in
     // Key 0 is the film's buzz; a week's luck is keyed by its absolute week, never 0 in play.
     SeedStream buzz(gm.founding.worldSeed, movie.movieID, 0);
     SeedStream luck(gm.founding.worldSeed, movie.movieID, static_cast<std::uint64_t>(week));
-    g.luck = buzz.uniform(1 - BUZZ_SPREAD, 1 + BUZZ_SPREAD) * luck.uniform(1 - LUCK_SPREAD, 1 + LUCK_SPREAD);
+    // A normal deviate (Box-Muller) for the buzz; its mean stays 1.
+    const double u = 1 - buzz.unit(), v = buzz.unit();
+    const double normal = std::sqrt(-2 * std::log(u)) * std::cos(2 * std::numbers::pi * v);
+    const double filmBuzz = std::exp(BUZZ_SPREAD * normal - BUZZ_SPREAD * BUZZ_SPREAD / 2);
+    g.luck = filmBuzz * luck.uniform(1 - LUCK_SPREAD, 1 + LUCK_SPREAD);
     return g;
 }
 

@@ -35,9 +35,10 @@ struct ContestBoxOffice {
     // What the average film in theaters costs at the reference ticket price, and the lowest price.
     static constexpr double REFERENCE_COST = 40;
     static constexpr double MIN_TICKET_PRICE = 0.5;
-    // The week's luck either way, and the film's own (its buzz, drawn once): most of the risk.
+    // The week's luck either way, and the film's own buzz, drawn once: log-normal around 1 with this
+    // spread, so that most films fall a little short and a few become hits.
     static constexpr double LUCK_SPREAD = 0.15;
-    static constexpr double BUZZ_SPREAD = 0.3;
+    static constexpr double BUZZ_SPREAD = 0.8;
 
     static void simulateWeek(GameManager& gm);
 
