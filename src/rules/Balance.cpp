@@ -18,6 +18,7 @@
 #include "rules/ContestBankruptcy.h"
 #include "rules/ContestBoxOffice.h"
 #include "rules/ContestFinance.h"
+#include "rules/ContestGross.h"
 #include "rules/RuleSet.h"
 #include "simulation/MainSimulation.h"
 #include "simulation/TicketSalesSimulation.h"
@@ -58,6 +59,32 @@ void campaignReturns(GameManager& gm, bool contest, const Movie& movie, Balance:
     const double first = reachOf(bought.front()), last = reachOf(bought.back());
     film.firstPerDollar = (audienceOf(contest, base + first) - audienceOf(contest, base)) / m.getCost(bought.front());
     film.lastPerDollar = (audienceOf(contest, total) - audienceOf(contest, total - last)) / m.getCost(bought.back());
+}
+
+// What the film's grosses would have been without its campaigns, week by week, under each rule set's
+// own formula with everything else of the week kept.
+double grossWithoutMarketing(bool contest, const Movie& movie) {
+    const double base = noCampaignReach();
+    double total = 0;
+    for (const GrossBreakdown& b : movie.grossBreakdown) {
+        if (contest) {
+            const int weeksOut = std::max(0, b.week - movie.releaseWeek);
+            const int review = std::max(movie.review, 0);
+            const double aware = ContestBoxOffice::awareness(b.reach - base);
+            const double bare = ContestBoxOffice::awareness(0);
+            const double ratio = (bare * ContestBoxOffice::wordOfMouth(bare, review, weeksOut)) /
+                                 (aware * ContestBoxOffice::wordOfMouth(aware, review, weeksOut));
+            total += b.gross * std::pow(ratio, ContestGross::DEMAND_POWER);
+            continue;
+        }
+        const double sum = b.reach + b.franchiseTerm + b.starTerm + b.reviewTerm;
+        const double share = std::min(base / b.reachTotal, 0.6);
+        const double market = b.marketShare > 0 && sum > 0
+                                  ? b.marketGross * (share / b.marketShare) * ((sum - b.reach + base) / sum)
+                                  : 0;
+        total += market + b.floor;
+    }
+    return total;
 }
 
 bool pool(const std::string& id) { return id == StudioManager::SPEC_ID || id == StudioManager::FEST_ID; }
@@ -185,6 +212,9 @@ Balance::World Balance::play(Founding::Rules rules, std::uint64_t seed, int year
         film.genre = static_cast<int>(movie->genre);
         film.arc = static_cast<int>(movie->arc);
         campaignReturns(gm, contest, *movie, film);
+        // The studio's part of a gross is the same share whatever the gross.
+        const double part = film.gross > 0 ? pl.studioShare / film.gross : 0;
+        film.netWithoutMarketing = part * grossWithoutMarketing(contest, *movie) - pl.budget;
         world.films.push_back(film);
     }
     world.playerTrading = !playerBankrupt && lastPlayerRelease >= gm.gameInfo.week - 3 * WEEKS_PER_YEAR;
@@ -268,11 +298,11 @@ std::vector<Balance::Figure> Balance::figures(const std::vector<World>& worlds) 
     {
         int n = 0, back = 0;
         for (const Film& f : films)
-            if (f.review >= 90 && f.campaigns == 0) {
+            if (f.review >= 90) {
                 ++n;
-                back += f.net >= 0 ? 1 : 0;
+                back += f.netWithoutMarketing >= 0 ? 1 : 0;
             }
-        add(fmt::format("reviewed 90+ without marketing, earn back budget (of {})", n),
+        add(fmt::format("reviewed 90+, had it no marketing, earns back its budget (of {})", n),
             n == 0 ? 0.0 : static_cast<double>(back) / n, "at least 40 %", n > 0 && back >= 0.4 * n, n > 0);
     }
     {
