@@ -374,7 +374,7 @@ nlohmann::json worldJson(const Balance::World& w) {
     nlohmann::json films = nlohmann::json::array();
     for (const Balance::Film& f : w.films)
         films.push_back({f.year, f.budget, f.marketing, f.gross, f.net, f.review, f.stars, f.genre, f.arc, f.campaigns,
-                         f.firstPerDollar, f.lastPerDollar});
+                         f.firstPerDollar, f.lastPerDollar, f.netWithoutMarketing});
     return {{"seed", w.seed},
             {"years", w.years},
             {"films", std::move(films)},
@@ -395,7 +395,7 @@ Balance::World worldOf(const nlohmann::json& j) {
     for (const nlohmann::json& f : j.at("films"))
         w.films.push_back({f[0].get<int>(), f[1].get<double>(), f[2].get<double>(), f[3].get<double>(),
                            f[4].get<double>(), f[5].get<int>(), f[6].get<int>(), f[7].get<int>(), f[8].get<int>(),
-                           f[9].get<int>(), f[10].get<double>(), f[11].get<double>()});
+                           f[9].get<int>(), f[10].get<double>(), f[11].get<double>(), f[12].get<double>()});
     w.playerTrading = j.at("playerTrading").get<bool>();
     w.bankruptcies = j.at("bankruptcies").get<int>();
     w.richestToMedian = j.at("richestToMedian").get<double>();

@@ -11,6 +11,7 @@
 #include "core/GameManager.h"
 #include "core/Preferences.h"
 #include "core/Rand.h"
+#include "rules/ContestBankruptcy.h"
 #include "simulation/MainSimulation.h"
 
 namespace backlot {
@@ -25,14 +26,22 @@ inline void playBenchYears(GameManager& gm, int years) {
                        {"zVmTTO", 600},  {"bzIXNB", 600},  {"IEKfku", 550},  {"w0GSIz", 500},  {"TlmAcy", 350},
                        {"TvqecO", 300},  {"J3vw2u", 275},  {"vwXSiZ", 250},  {"GlvnLd", 200},  {"sC5CWd", 275},
                        {"SPEC", 200},    {"FEST", 200},    {"PLAYER", 100}});
-    for (int week = 0; week < years * 48; ++week) MainSimulation::simulateWeek(gm);
+    for (int week = 0; week < years * 48; ++week) {
+        MainSimulation::simulateWeek(gm);
+        ContestBankruptcy::retirePlayer(gm);
+    }
 }
 
 struct BenchWorld {
-    explicit BenchWorld(int years, std::string dataPath = FileManager::defaultDataPath())
+    explicit BenchWorld(int years, std::string dataPath = FileManager::defaultDataPath(),
+                        Founding::Rules rules = Founding::Rules::Classic)
         : gm(prefs, std::move(dataPath)) {
         Rand::seed(BENCH_SEED);
         gm.initialize();
+        gm.founding = Founding{.rules = rules, .worldSeed = BENCH_SEED};
+        // Under Contest the rival rules run the player's studio, as in the balance report, and the world
+        // plays on if it goes bankrupt.
+        gm.gameInfo.autoplay = rules == Founding::Rules::Contest;
         playBenchYears(gm, years);
     }
 

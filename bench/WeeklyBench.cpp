@@ -11,6 +11,7 @@
 #include "core/Helper.h"
 #include "simulation/GrossAttribution.h"
 #include "simulation/GrossFactors.h"
+#include "rules/ContestBankruptcy.h"
 #include "simulation/MainSimulation.h"
 
 using namespace backlot;
@@ -39,6 +40,21 @@ void simulateYearTurnAtYear(benchmark::State& state) {
         state.ResumeTiming();
         MainSimulation::simulateWeek(gm);
     }
+    world.reset();
+}
+
+// The same week under the Contest rules, to hold against the Classic one above.
+void simulateContestWeekAtYear(benchmark::State& state) {
+    static std::unique_ptr<BenchWorld> world;
+    world = std::make_unique<BenchWorld>(static_cast<int>(state.range(0)) - 1, FileManager::defaultDataPath(),
+                                         Founding::Rules::Contest);
+    for (auto _ : state) {
+        MainSimulation::simulateWeek(world->gm);
+        ContestBankruptcy::retirePlayer(world->gm);
+    }
+    state.counters["movies"] = static_cast<double>(world->gm.movieManager.allMovies.size());
+    state.counters["people"] = static_cast<double>(world->gm.personManager.people.size());
+    state.counters["closed"] = static_cast<double>(world->gm.contest.closures.size());
     world.reset();
 }
 
@@ -82,4 +98,5 @@ void explainWeekAtYear(benchmark::State& state) {
 
 BENCHMARK(simulateWeekAtYear)->Arg(1)->Arg(50)->Arg(100)->Arg(200)->Iterations(96)->Unit(benchmark::kMillisecond);
 BENCHMARK(simulateYearTurnAtYear)->Arg(1)->Arg(100)->Arg(200)->Iterations(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(simulateContestWeekAtYear)->Arg(1)->Arg(50)->Iterations(96)->Unit(benchmark::kMillisecond);
 BENCHMARK(explainWeekAtYear)->Arg(1)->Arg(50)->Iterations(96)->Unit(benchmark::kMicrosecond);

@@ -15,8 +15,10 @@
 #include "core/Preferences.h"
 #include "core/Rand.h"
 #include "movies/ProfitAndLoss.h"
+#include "rules/ContestBankruptcy.h"
 #include "rules/ContestBoxOffice.h"
 #include "rules/ContestFinance.h"
+#include "rules/ContestGross.h"
 #include "rules/RuleSet.h"
 #include "simulation/MainSimulation.h"
 #include "simulation/TicketSalesSimulation.h"
@@ -59,50 +61,89 @@ void campaignReturns(GameManager& gm, bool contest, const Movie& movie, Balance:
     film.lastPerDollar = (audienceOf(contest, total) - audienceOf(contest, total - last)) / m.getCost(bought.back());
 }
 
+// What the film's grosses would have been without its campaigns, week by week, under each rule set's
+// own formula with everything else of the week kept.
+double grossWithoutMarketing(bool contest, const Movie& movie) {
+    const double base = noCampaignReach();
+    double total = 0;
+    for (const GrossBreakdown& b : movie.grossBreakdown) {
+        if (contest) {
+            const int weeksOut = std::max(0, b.week - movie.releaseWeek);
+            const int review = std::max(movie.review, 0);
+            const double aware = ContestBoxOffice::awareness(b.reach - base);
+            const double bare = ContestBoxOffice::awareness(0);
+            const double ratio = (bare * ContestBoxOffice::wordOfMouth(bare, review, weeksOut)) /
+                                 (aware * ContestBoxOffice::wordOfMouth(aware, review, weeksOut));
+            total += b.gross * std::pow(ratio, ContestGross::DEMAND_POWER);
+            continue;
+        }
+        const double sum = b.reach + b.franchiseTerm + b.starTerm + b.reviewTerm;
+        const double share = std::min(base / b.reachTotal, 0.6);
+        const double market = b.marketShare > 0 && sum > 0
+                                  ? b.marketGross * (share / b.marketShare) * ((sum - b.reach + base) / sum)
+                                  : 0;
+        total += market + b.floor;
+    }
+    return total;
+}
+
 bool pool(const std::string& id) { return id == StudioManager::SPEC_ID || id == StudioManager::FEST_ID; }
 
-// Pooled within-group slope of log gross on x: how much a step of x moves the gross, with budget and
-// marketing held (each film compared only with films of its own budget and marketing band).
-double bandedEffect(const std::vector<Balance::Film>& films, auto x, double step, bool& known) {
+// How much +1 review point and +1 star power move the gross, each with the other held and with budget
+// and marketing held too: a regression of log gross on review and star power pooled within the bands
+// of budget and marketing (fifths of each), so each film is compared only with films of its own band.
+struct Effects {
+    double review = 0, stars = 0;
+    bool known = false;
+};
+Effects bandedEffects(const std::vector<Balance::Film>& films) {
     std::vector<const Balance::Film*> usable;
     for (const Balance::Film& f : films)
         if (f.gross > 0) usable.push_back(&f);
-    known = usable.size() >= 50;
-    if (!known) return 0;
-    auto bandsOf = [&usable](auto key) {
+    Effects effects;
+    if (usable.size() < 50) return effects;
+    auto cutsOf = [&usable](double Balance::Film::*field) {
         std::vector<double> values;
-        for (const Balance::Film* f : usable) values.push_back(key(*f));
+        for (const Balance::Film* f : usable) values.push_back(f->*field);
         std::sort(values.begin(), values.end());
         std::vector<double> cuts;
-        for (int q = 1; q < 5; ++q) cuts.push_back(values[values.size() * static_cast<std::size_t>(q) / 5]);
+        for (std::size_t q = 1; q < 5; ++q) cuts.push_back(values[values.size() * q / 5]);
         return cuts;
     };
-    const auto budgetCuts = bandsOf([](const Balance::Film& f) { return f.budget; });
-    const auto marketingCuts = bandsOf([](const Balance::Film& f) { return f.marketing; });
+    const auto budgetCuts = cutsOf(&Balance::Film::budget);
+    const auto marketingCuts = cutsOf(&Balance::Film::marketing);
     auto band = [](const std::vector<double>& cuts, double v) {
         return static_cast<int>(std::upper_bound(cuts.begin(), cuts.end(), v) - cuts.begin());
     };
     std::map<int, std::vector<const Balance::Film*>> groups;
     for (const Balance::Film* f : usable) groups[band(budgetCuts, f->budget) * 8 + band(marketingCuts, f->marketing)].push_back(f);
-    double sxy = 0, sxx = 0;
+    double s11 = 0, s12 = 0, s22 = 0, s1y = 0, s2y = 0;
     for (const auto& [key, group] : groups) {
-        double mx = 0, my = 0;
+        double m1 = 0, m2 = 0, my = 0;
         for (const Balance::Film* f : group) {
-            mx += x(*f);
+            m1 += f->review;
+            m2 += f->stars;
             my += std::log(f->gross);
         }
-        mx /= static_cast<double>(group.size());
-        my /= static_cast<double>(group.size());
+        const auto n = static_cast<double>(group.size());
+        m1 /= n;
+        m2 /= n;
+        my /= n;
         for (const Balance::Film* f : group) {
-            sxy += (x(*f) - mx) * (std::log(f->gross) - my);
-            sxx += (x(*f) - mx) * (x(*f) - mx);
+            const double x1 = f->review - m1, x2 = f->stars - m2, y = std::log(f->gross) - my;
+            s11 += x1 * x1;
+            s12 += x1 * x2;
+            s22 += x2 * x2;
+            s1y += x1 * y;
+            s2y += x2 * y;
         }
     }
-    if (sxx <= 0) {
-        known = false;
-        return 0;
-    }
-    return std::exp(sxy / sxx * step) - 1;
+    const double det = s11 * s22 - s12 * s12;
+    if (!(det > 0)) return effects;
+    effects.review = (s22 * s1y - s12 * s2y) / det;
+    effects.stars = (s11 * s2y - s12 * s1y) / det;
+    effects.known = true;
+    return effects;
 }
 
 }  // namespace
@@ -132,15 +173,12 @@ Balance::World Balance::play(Founding::Rules rules, std::uint64_t seed, int year
     const int startWeek = gm.gameInfo.week;
     int lastPlayerRelease = -1;
     bool playerBankrupt = false;
-    const std::string playerID = gm.gameInfo.studio->studioID;
 
     for (int w = 0; w < years * WEEKS_PER_YEAR; ++w) {
         MainSimulation::simulateWeek(gm);
-        // The world plays on without the player: its studio closes as a rival's would, with no successor.
         if (gm.contest.playerBankruptWeek) {
             playerBankrupt = true;
-            gm.contest.closures.push_back({*gm.contest.playerBankruptWeek, playerID, {}});
-            gm.contest.playerBankruptWeek.reset();
+            ContestBankruptcy::retirePlayer(gm);
         }
         const int released = gm.gameInfo.week - 1;
         for (const std::string& id : gm.movieManager.activeMovies)
@@ -174,6 +212,9 @@ Balance::World Balance::play(Founding::Rules rules, std::uint64_t seed, int year
         film.genre = static_cast<int>(movie->genre);
         film.arc = static_cast<int>(movie->arc);
         campaignReturns(gm, contest, *movie, film);
+        // The studio's part of a gross is the same share whatever the gross.
+        const double part = film.gross > 0 ? pl.studioShare / film.gross : 0;
+        film.netWithoutMarketing = part * grossWithoutMarketing(contest, *movie) - pl.budget;
         world.films.push_back(film);
     }
     world.playerTrading = !playerBankrupt && lastPlayerRelease >= gm.gameInfo.week - 3 * WEEKS_PER_YEAR;
@@ -248,19 +289,20 @@ std::vector<Balance::Figure> Balance::figures(const std::vector<World>& worlds) 
     add("films losing money, lowest year 2+", lowest, "30 % to 50 %", lowest >= 0.3 && lowest <= 0.5, anyYear);
     add("films losing money, highest year 2+", highest, "30 % to 50 %", highest >= 0.3 && highest <= 0.5, anyYear);
 
-    bool known = false;
-    const double reviews = bandedEffect(films, [](const Film& f) { return static_cast<double>(f.review); }, 20, known);
-    add("+20 review points, box office", reviews, "at least +15 %", reviews >= 0.15, known);
-    const double stars = bandedEffect(films, [](const Film& f) { return static_cast<double>(f.stars); }, 60, known);
-    add("+60 star power, box office", stars, "at least +10 %", stars >= 0.10, known);
+    const Effects effects = bandedEffects(films);
+    const double reviews = std::exp(20 * effects.review) - 1, stars = std::exp(60 * effects.stars) - 1;
+    add("+20 review points, box office (same budget and marketing band)", reviews, "at least +15 %", reviews >= 0.15,
+        effects.known);
+    add("+60 star power, box office (same budget and marketing band)", stars, "at least +10 %", stars >= 0.10,
+        effects.known);
     {
         int n = 0, back = 0;
         for (const Film& f : films)
-            if (f.review >= 90 && f.campaigns == 0) {
+            if (f.review >= 90) {
                 ++n;
-                back += f.net >= 0 ? 1 : 0;
+                back += f.netWithoutMarketing >= 0 ? 1 : 0;
             }
-        add(fmt::format("reviewed 90+ without marketing, earn back budget (of {})", n),
+        add(fmt::format("reviewed 90+, had it no marketing, earns back its budget (of {})", n),
             n == 0 ? 0.0 : static_cast<double>(back) / n, "at least 40 %", n > 0 && back >= 0.4 * n, n > 0);
     }
     {

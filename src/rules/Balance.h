@@ -21,6 +21,9 @@ struct Balance {
         // Audience each dollar of the first (most expensive) and of the last campaign bought adds, under
         // the rule set's own box office; 0 for fewer than two campaigns.
         double firstPerDollar = 0, lastPerDollar = 0;
+        // The net result the film would have had without its campaigns, every week's market as it was
+        // (the film's own pull on the competition aside).
+        double netWithoutMarketing = 0;
     };
     struct World {
         std::uint64_t seed = 0;

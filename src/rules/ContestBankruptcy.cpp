@@ -86,6 +86,12 @@ void ContestBankruptcy::close(GameManager& gm, Studio& studio) {
         gm.contest.closures[closure].successorID = successor->studioID;
 }
 
+void ContestBankruptcy::retirePlayer(GameManager& gm) {
+    if (!gm.contest.playerBankruptWeek || gm.gameInfo.studio == nullptr) return;
+    gm.contest.closures.push_back({*gm.contest.playerBankruptWeek, gm.gameInfo.studio->studioID, {}});
+    gm.contest.playerBankruptWeek.reset();
+}
+
 Studio* ContestBankruptcy::foundSuccessor(GameManager& gm) {
     SeedStream s(gm.founding.worldSeed, "founding", static_cast<std::uint64_t>(gm.gameInfo.week) * 64 +
                                                         gm.contest.closures.size());

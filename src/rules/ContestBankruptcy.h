@@ -17,6 +17,9 @@ struct ContestBankruptcy {
     static constexpr double FRANCHISE_PRICE_PER_POINT = 0.3;
 
     static void close(GameManager& gm, Studio& studio);
+    // For worlds that play on after the player's bankruptcy (the balance report, benchmarks): the
+    // player's studio closes as a rival's would, without a successor, and the calendar runs again.
+    static void retirePlayer(GameManager& gm);
     // Adds a new studio with a generated id, name and logo to the registry and returns it.
     static Studio* foundSuccessor(GameManager& gm);
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,9 @@ constexpr std::array<std::array<int, MovieArc::COUNT>, MovieGenre::COUNT> ARC_FI
     {4, 1, 5, 5, -5, -2},    // Western
 }};
 
+// How strongly the table above moves the gross.
+constexpr double ARC_STRENGTH = 1.5;
+
 const Franchise* franchiseOf(GameManager& gm, const Movie& movie) {
     return gm.franchiseManager.getFranchise(movie.franchiseID);
 }
@@ -82,12 +86,12 @@ double ContestBoxOffice::arcFactor(MovieGenre::Genre genre, MovieArc::Arc arc) {
     const auto g = static_cast<std::size_t>(genre);
     const auto a = static_cast<std::size_t>(arc);
     if (g >= ARC_FIT.size() || a >= MovieArc::COUNT) return 1;
-    return 1 + ARC_FIT[g][a] / 100.0;
+    return 1 + ARC_STRENGTH * ARC_FIT[g][a] / 100.0;
 }
 
 double ContestBoxOffice::legs(int review) { return LEGS_BASE + LEGS_REVIEW * std::clamp(review, 0, 100) / 100.0; }
 
-ContestGross ContestBoxOffice::factorsOf(GameManager& gm, const Movie& movie, int week) {
+ContestGross ContestBoxOffice::factorsOf(GameManager& gm, const Movie& movie, int week, int starPower) {
     ContestGross g;
     g.week = week;
     const int weeksOut = movie.releaseWeek < 0 ? 0 : std::max(0, week - movie.releaseWeek);
@@ -97,7 +101,7 @@ ContestGross ContestBoxOffice::factorsOf(GameManager& gm, const Movie& movie, in
     g.awareness = awareness(reach);
     g.wordOfMouth = wordOfMouth(g.awareness, review, weeksOut);
     g.reviews = reviewFactor(review);
-    g.stars = starFactor(TicketSalesSimulation::getStarPower(gm, movie));
+    g.stars = starFactor(starPower);
     const Franchise* franchise = franchiseOf(gm, movie);
     g.franchise = franchiseFactor(franchise == nullptr ? 0 : franchise->popularity);
     g.genre = gm.gameInfo.genrePopularity.getTrend(static_cast<int>(movie.genre)) / AVERAGE_GENRE;
@@ -105,8 +109,14 @@ ContestGross ContestBoxOffice::factorsOf(GameManager& gm, const Movie& movie, in
     g.ratingRuntime = TicketSalesSimulation::getRatingFactor(movie) * TicketSalesSimulation::getRuntimeFactor(movie);
     g.season = TicketSalesSimulation::getMultiplier(movie, Helper::getWeek(week));
     g.decay = std::pow(legs(review), weeksOut);
+    // Key 0 is the film's buzz; a week's luck is keyed by its absolute week, never 0 in play.
+    SeedStream buzz(gm.founding.worldSeed, movie.movieID, 0);
     SeedStream luck(gm.founding.worldSeed, movie.movieID, static_cast<std::uint64_t>(week));
-    g.luck = luck.uniform(1 - LUCK_SPREAD, 1 + LUCK_SPREAD);
+    // A normal deviate (Box-Muller) for the buzz; its mean stays 1.
+    const double u = 1 - buzz.unit(), v = buzz.unit();
+    const double normal = std::sqrt(-2 * std::log(u)) * std::cos(2 * std::numbers::pi * v);
+    const double filmBuzz = std::exp(BUZZ_SPREAD * normal - BUZZ_SPREAD * BUZZ_SPREAD / 2);
+    g.luck = filmBuzz * luck.uniform(1 - LUCK_SPREAD, 1 + LUCK_SPREAD);
     return g;
 }
 
@@ -114,12 +124,14 @@ void ContestBoxOffice::simulateWeek(GameManager& gm) {
     const int week = gm.gameInfo.week;
     std::vector<Movie*> movies;
     std::vector<ContestGross> grosses;
+    std::vector<int> stars;
     double demand = 0, cost = 0;
     for (const std::string& id : gm.movieManager.activeMovies) {
         Movie* movie = gm.movieManager.getMovie(id);
         if (movie == nullptr || !inTheaters(*movie)) continue;
         movies.push_back(movie);
-        grosses.push_back(factorsOf(gm, *movie, week));
+        stars.push_back(TicketSalesSimulation::getStarPower(gm, *movie));
+        grosses.push_back(factorsOf(gm, *movie, week, stars.back()));
         demand += grosses.back().demand();
         cost += movie->getBudget(gm);
     }
@@ -160,7 +172,7 @@ void ContestBoxOffice::simulateWeek(GameManager& gm) {
         movie.grossBreakdown.push_back(b);
         LoadedCauses::settle(gm.movieManager, movie);
         const Franchise* franchise = franchiseOf(gm, movie);
-        movie.grossFactors.push_back(GrossFactors::keep(b, TicketSalesSimulation::getStarPower(gm, movie),
+        movie.grossFactors.push_back(GrossFactors::keep(b, stars[i],
                                                         franchise == nullptr ? 0.0 : franchise->popularity,
                                                         std::max(movie.review, 0)));
         movie.grossCauses.push_back(g.explain(b.gross));

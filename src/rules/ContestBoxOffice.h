@@ -35,12 +35,16 @@ struct ContestBoxOffice {
     // What the average film in theaters costs at the reference ticket price, and the lowest price.
     static constexpr double REFERENCE_COST = 40;
     static constexpr double MIN_TICKET_PRICE = 0.5;
+    // The week's luck either way, and the film's own buzz, drawn once: log-normal around 1 with this
+    // spread, so that most films fall a little short and a few become hits.
     static constexpr double LUCK_SPREAD = 0.15;
+    static constexpr double BUZZ_SPREAD = 0.8;
 
     static void simulateWeek(GameManager& gm);
 
-    // The factors of one film, all but competition and ticket price (the week's as a whole).
-    static ContestGross factorsOf(GameManager& gm, const Movie& movie, int week);
+    // The factors of one film with that star power, all but competition and ticket price (the week's
+    // as a whole).
+    static ContestGross factorsOf(GameManager& gm, const Movie& movie, int week, int starPower);
     static double awareness(double campaignReach);
     static double wordOfMouth(double awareness, int review, int weeksOut);
     static double reviewFactor(int review);

@@ -57,9 +57,12 @@ bool ContestFinance::lowCash(GameManager& gm, const Studio& studio) {
     return pays(gm, studio) && weeksOfCash(gm, studio) <= WARNING_WEEKS;
 }
 
-bool ContestFinance::mayStartScript(GameManager& gm, const Studio& studio) {
+bool ContestFinance::mayStartScript(GameManager& gm, Studio& studio) {
     if (!pays(gm, studio)) return studio.studioID == StudioManager::SPEC_ID || studio.studioID == StudioManager::FEST_ID;
-    return studio.getSpendableCash(gm) - gm.contest.debt(studio.studioID) >= MIN_OWN_CASH;
+    const double allowed = MAX_DEBT_SHARE * creditLine(gm, studio);
+    const double wanted = std::min(WORKING_CASH - studio.cash, allowed - gm.contest.debt(studio.studioID));
+    if (wanted > 0) borrow(gm, studio, wanted);
+    return studio.getSpendableCash(gm) >= MIN_OWN_CASH && gm.contest.debt(studio.studioID) <= allowed;
 }
 
 void ContestFinance::borrow(GameManager& gm, Studio& studio, double amount) {

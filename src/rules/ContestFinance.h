@@ -14,16 +14,20 @@ struct ContestFinance {
     // pay for their size).
     static constexpr double OVERHEAD_BASE = 0.05;
     static constexpr double OVERHEAD_PER_FILM = 0.03;
-    static constexpr double OVERHEAD_CASH_SHARE = 0.002;
+    static constexpr double OVERHEAD_CASH_SHARE = 0.003;
     // Credit line: a base, a part per prestige level and a part of the last year's share of grosses.
-    static constexpr double CREDIT_BASE = 30;
+    static constexpr double CREDIT_BASE = 60;
     static constexpr double CREDIT_PER_LEVEL = 15;
     static constexpr double CREDIT_RECORD_SHARE = 0.4;
     static constexpr double YEARLY_INTEREST = 0.08;
     // The part of each share of a gross that goes to the lender while the studio owes.
     static constexpr double REPAY_SHARE = 0.3;
-    // A studio run by the rival rules starts a script only with this much of its own beyond its debt.
+    // A studio run by the rival rules starts a script only with this much spendable cash, and while it
+    // owes no more than this share of its credit line; short of working cash, it first borrows up to
+    // WORKING_CASH within that share.
     static constexpr double MIN_OWN_CASH = 10;
+    static constexpr double MAX_DEBT_SHARE = 0.5;
+    static constexpr double WORKING_CASH = 25;
     // The low-cash warning: cash and credit cover no more than this many weeks of overheads and interest.
     static constexpr int WARNING_WEEKS = 8;
 
@@ -37,7 +41,7 @@ struct ContestFinance {
     // Whole weeks its cash and headroom cover of overheads and interest at this week's rate.
     static int weeksOfCash(GameManager& gm, const Studio& studio);
     static bool lowCash(GameManager& gm, const Studio& studio);
-    static bool mayStartScript(GameManager& gm, const Studio& studio);
+    static bool mayStartScript(GameManager& gm, Studio& studio);
 
     // Moves money between the lender and the studio; the caller checks the amounts.
     static void borrow(GameManager& gm, Studio& studio, double amount);

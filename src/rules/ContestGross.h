@@ -12,7 +12,7 @@ namespace backlot {
 struct ContestGross {
     // Millions a week that a film the whole audience knows of and wants to see would take, at the
     // reference ticket price, in an empty market.
-    static constexpr double AUDIENCE = 58;
+    static constexpr double AUDIENCE = 65;
     // An average film: a third of the audience knows of it, and it keeps half of what it draws
     // against the week's competition.
     static constexpr double NEUTRAL_AWARENESS = 1.0 / 3;

@@ -21,7 +21,7 @@ struct ContestWorld {
     static constexpr int FATIGUE_PER_FILM = 5;
     static constexpr int FATIGUE_FILMS = 6;
     // At the turn of the year the rivals with the best record gain a prestige level, the worst lose one.
-    static constexpr int PRESTIGE_MOVERS = 3;
+    static constexpr int PRESTIGE_MOVERS = 4;
     static constexpr int PRESTIGE_MIN = 1, PRESTIGE_MAX = 10;
 
     static void genreWeek(GameManager& gm);

@@ -50,7 +50,7 @@ bool RuleSet::trades(const GameManager& gm, const std::string& studioID) {
     return !contest(gm) || !gm.contest.closed(studioID);
 }
 
-bool RuleSet::mayStartScript(GameManager& gm, const Studio& studio) {
+bool RuleSet::mayStartScript(GameManager& gm, Studio& studio) {
     return !contest(gm) || ContestFinance::mayStartScript(gm, studio);
 }
 

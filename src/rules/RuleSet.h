@@ -36,7 +36,8 @@ struct RuleSet {
     static bool trades(const GameManager& gm, const std::string& studioID);
     // Whether a studio run by the rival rules may start a script this week (besides those rules' own
     // conditions): always in Classic; in Contest only with money of its own to spend.
-    static bool mayStartScript(GameManager& gm, const Studio& studio);
+    // Contest's rival rules may first draw working cash on the studio's credit line.
+    static bool mayStartScript(GameManager& gm, Studio& studio);
     // Whether the game has ended: the player's studio went bankrupt (Contest only). The week no longer
     // advances.
     static bool gameOver(const GameManager& gm);

@@ -144,7 +144,7 @@ std::vector<Cast::Role> drawRoles(double budget) {
 
 void StudioSimulator::createScripts(GameManager& gm) {
     for (const auto& [id, studio] : gm.studioManager.studios) {
-        if (playerDecides(gm, *studio) || !RuleSet::mayStartScript(gm, *studio)) continue;
+        if (playerDecides(gm, *studio)) continue;
         if (isFest(*studio)) {
             if (studio->movies.size() < 6) createScriptStudio(gm, *studio);
             continue;
@@ -156,7 +156,8 @@ void StudioSimulator::createScripts(GameManager& gm) {
         if (moviesInStage(gm, *studio, MovieStage::Stage::Script) > 0) continue;
         const int casting = moviesInStage(gm, *studio, MovieStage::Stage::Casting);
         if (casting > 2) continue;
-        if (casting + moviesInStage(gm, *studio, MovieStage::Stage::Filming) <= 2 && Rand::randInt(0, 2) == 1)
+        if (casting + moviesInStage(gm, *studio, MovieStage::Stage::Filming) <= 2 &&
+            RuleSet::mayStartScript(gm, *studio) && Rand::randInt(0, 2) == 1)
             createScriptStudio(gm, *studio);
     }
 }

@@ -58,10 +58,13 @@ void StudioCards::updateInfoPanel(Engine& engine, CardView& panel, const Studio&
     panel.data.set("Movies", std::to_string(studio.getReleases(gm)));
     // The rule set the game is played under, and under Contest a warning while the money runs short.
     panel.data.set("Rules", std::string(Founding::rulesName(gm.founding.rules)));
-    if (RuleSet::gameOver(gm))
+    if (RuleSet::gameOver(gm)) {
         panel.data.set("LowCash", "Bankrupt");
-    else if (RuleSet::contest(gm) && ContestFinance::lowCash(gm, studio))
-        panel.data.set("LowCash", fmt::format("Cash runs out in {} weeks", ContestFinance::weeksOfCash(gm, studio)));
+    } else if (RuleSet::contest(gm) && ContestFinance::lowCash(gm, studio)) {
+        const int weeks = ContestFinance::weeksOfCash(gm, studio);
+        panel.data.set("LowCash", weeks == 0 ? std::string("Cash runs out this week")
+                                             : fmt::format("Cash runs out in {} week{}", weeks, weeks == 1 ? "" : "s"));
+    }
     panel.refresh();
 }
 

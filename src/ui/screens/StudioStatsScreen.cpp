@@ -93,8 +93,8 @@ void StudioStatsScreen::updateMoney(const Studio& studio) {
         if (RuleSet::gameOver(gm))
             warning = QStringLiteral("Your studio is bankrupt.");
         else if (ContestFinance::lowCash(gm, studio))
-            warning = QString::fromStdString(
-                fmt::format("Cash and credit cover only {} more weeks of overheads and interest.", weeks));
+            warning = QString::fromStdString(fmt::format("Cash and credit cover only {} more week{} of overheads and interest.",
+                                                         weeks, weeks == 1 ? "" : "s"));
     }
     emit moneyChanged();
 }
