@@ -33,7 +33,9 @@ std::optional<Founding::Rules> Founding::parseRules(std::string_view text) {
 }
 
 std::string Founding::text() const {
-    return fmt::format("{}={}\n{}={}\n", RULES_KEY, rulesName(rules), SEED_KEY, worldSeed);
+    std::string out = fmt::format("{}={}\n{}={}\n", RULES_KEY, rulesName(rules), SEED_KEY, worldSeed);
+    if (!scenario.empty()) out += fmt::format("{}={}\n", SCENARIO_KEY, scenario);
+    return out;
 }
 
 std::optional<Founding> Founding::parse(std::string_view text) {
@@ -56,6 +58,8 @@ std::optional<Founding> Founding::parse(std::string_view text) {
             const char* last = value.data() + value.size();
             const auto [ptr, ec] = std::from_chars(value.data(), last, founding.worldSeed);
             if (ec != std::errc() || ptr != last || value.empty()) return std::nullopt;
+        } else if (key == SCENARIO_KEY) {
+            founding.scenario = std::string(value);
         }
     }
     return founding;

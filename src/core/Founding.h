@@ -16,9 +16,12 @@ struct Founding {
     enum class Rules : std::int32_t { Classic, Contest };
     static constexpr std::string_view RULES_KEY = "rules";
     static constexpr std::string_view SEED_KEY = "seed";
+    static constexpr std::string_view SCENARIO_KEY = "scenario";
 
     Rules rules = Rules::Classic;
     std::uint64_t worldSeed = 0;
+    // The scenario's key, empty for free play; written only when set.
+    std::string scenario{};
 
     static std::string_view rulesName(Rules rules);
     // "classic" or "contest" in any case; none otherwise.

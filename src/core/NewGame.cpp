@@ -83,6 +83,7 @@ bool NewGame::buildGame(GameManager& gm, const StudioLogo& logo, double cash, co
     gm.gameInfo.setWeek(START_WEEK);
 
     StudioSimulator::createScripts(gm);
+    gm.career.found();
     return true;
 }
 

@@ -275,6 +275,7 @@ bool SaveManager::loadSave(const std::string& filename) {
     gm.gameInfo.setStudio(studio);
     loadNews(filename);
     loadFounding(filename);
+    loadCareer(filename);
     setLoading(false);
     return true;
 }
@@ -285,6 +286,13 @@ void SaveManager::loadFounding(const std::string& filename) {
     std::string text;
     if (!readBeside(filename, Founding::FILE, text)) return;
     if (std::optional<Founding> founding = Founding::parse(text)) gm.founding = *founding;
+}
+
+void SaveManager::loadCareer(const std::string& filename) {
+    // Without the file, or with a damaged one, the board sets its first goals when the next year begins.
+    gm.career.reset();
+    std::string text;
+    if (readBeside(filename, Career::FILE, text)) gm.career.load(text);
 }
 
 void SaveManager::loadNews(const std::string& filename) {
@@ -309,10 +317,12 @@ bool SaveManager::writeFiles(const std::string& filename) {
         lastSaveError = "Out of memory";
         return false;
     }
+    const std::string career = gm.career.text();
     const bool written = writeSave(filename, info, builtBody->view(),
                                    {{GrossCausesFile::FILE, causes},
                                     {NEWS_FILE, gm.news.text()},
-                                    {Founding::FILE, gm.founding.text()}});
+                                    {Founding::FILE, gm.founding.text()},
+                                    {Career::FILE, career}});
     lastSaveError = written ? std::string() : gm.fileManager.lastError();
     return written;
 }
@@ -623,6 +633,7 @@ void SaveManager::clear() {
     gm.awardManager.clearAwards();
     gm.franchiseManager.clearFranchises();
     gm.news.reset();
+    gm.career.reset();
 }
 
 }  // namespace backlot

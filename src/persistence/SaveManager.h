@@ -194,6 +194,7 @@ private:
     // costs the news but not the game.
     void loadNews(const std::string& filename);
     void loadFounding(const std::string& filename);
+    void loadCareer(const std::string& filename);
     // The causes' file beside the save read into `text` (left empty without a readable one) and parsed
     // on a thread of its own: it needs no registry, so that runs while the registries load. Once
     // `moviesIn` is fulfilled, the thread finds the movies the file names too; a broken promise (a

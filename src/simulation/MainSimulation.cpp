@@ -126,6 +126,7 @@ void MainSimulation::simulateWeek(GameManager& gm) {
         people.createActorPool(20, false);
         studioBailout(gm);
     }
+    gm.career.endWeek();
     gm.news.endWeek();
 }
 
