@@ -22,6 +22,10 @@ class NewGameScreen : public CustomBehaviour {
     Q_PROPERTY(QStringList cashOptions READ cashOptions NOTIFY inputChanged)
     Q_PROPERTY(int cashIndex READ cashIndex WRITE setCashIndex NOTIFY inputChanged)
     Q_PROPERTY(QString seed READ seed WRITE setSeed NOTIFY inputChanged)
+    // Free play, or one of the scenarios (index 1 on), and what the chosen one is about.
+    Q_PROPERTY(QStringList startOptions READ startOptions CONSTANT)
+    Q_PROPERTY(int startIndex READ startIndex WRITE setStartIndex NOTIFY inputChanged)
+    Q_PROPERTY(QString startText READ startText NOTIFY inputChanged)
     Q_PROPERTY(QObject* preview READ previewObject CONSTANT)
     Q_PROPERTY(QString contrastWarning READ contrastWarning NOTIFY logoChanged)
 
@@ -75,6 +79,10 @@ public:
     void setCashIndex(int index);
     // The world's seed as typed; each opening offers the launch seed or a fresh one.
     QString seed() const { return QString::fromStdString(seedText); }
+    QStringList startOptions() const;
+    int startIndex() const { return selectedStart; }
+    void setStartIndex(int index);
+    QString startText() const;
     void setSeed(const QString& text);
 
     static constexpr const char* SEED_ERROR = "The seed must be a whole number from 0 to 18446744073709551615";
@@ -101,6 +109,7 @@ private:
     std::array<int, SLIDER_COUNT> values{};
     int selectedCash = 2;
     std::string seedText;
+    int selectedStart = 0;  // 0: free play
     StudioLogo studioLogo;
     LogoDrawing preview;
     bool creating = false;
