@@ -22,6 +22,7 @@ namespace {
 QString q(const std::string& text) { return QString::fromStdString(text); }
 
 constexpr std::size_t FILMS_EACH_WAY = 3;
+constexpr double MAX_PRESTIGE_LEVEL = 10;
 
 }  // namespace
 
@@ -72,10 +73,12 @@ QVariantList CareerSummaryScreen::parts() const {
 
 QVariantList CareerSummaryScreen::charts() const {
     const auto& history = engine.gameManager.career.history;
+    // `top` is the value of a full bar; 0 scales to the highest year.
     const auto chart = [&](const char* title, const std::function<double(const Career::YearRecord&)>& value,
-                           const std::function<QString(double)>& label) {
-        double top = 0;
-        for (const Career::YearRecord& r : history) top = std::max(top, value(r));
+                           const std::function<QString(double)>& label, double top) {
+        if (top <= 0) {
+            for (const Career::YearRecord& r : history) top = std::max(top, value(r));
+        }
         QVariantList bars;
         for (const Career::YearRecord& r : history) {
             const double v = value(r);
@@ -86,10 +89,10 @@ QVariantList CareerSummaryScreen::charts() const {
         return QVariantMap{{QStringLiteral("title"), QString::fromUtf8(title)}, {QStringLiteral("bars"), bars}};
     };
     const auto money = [](double v) { return q(Helper::formatMoney(v)); };
-    return {chart("Cash at the end of each year", [](const Career::YearRecord& r) { return r.cash; }, money),
-            chart("Prestige level", [](const Career::YearRecord& r) { return static_cast<double>(r.prestige); },
-                  [](double v) { return QString::number(static_cast<int>(v)); }),
-            chart("Box office by year", [](const Career::YearRecord& r) { return r.boxOffice; }, money)};
+    return {chart("Cash at the end of each year", [](const Career::YearRecord& r) { return r.cash; }, money, 0),
+            chart("Prestige level (1 to 10)", [](const Career::YearRecord& r) { return static_cast<double>(r.prestige); },
+                  [](double v) { return QString::number(static_cast<int>(v)); }, MAX_PRESTIGE_LEVEL),
+            chart("Box office by year", [](const Career::YearRecord& r) { return r.boxOffice; }, money, 0)};
 }
 
 QVariantList CareerSummaryScreen::films() const {
