@@ -90,6 +90,7 @@ struct NewOptions {
     double cash = NewGame::STARTING_CASH_OPTIONS[NewGame::DEFAULT_CASH_INDEX];
     std::optional<std::uint64_t> seed;
     std::string scenario;  // empty: free play
+    std::string world = "classic";
     bool overwrite = false;
 };
 
@@ -111,6 +112,7 @@ int runNew(const NewOptions& o) {
     }
     gm.founding = Founding{.rules = Founding::Rules::Classic, .worldSeed = seedRandom(o.seed)};
     if (const std::optional<Scenario::Id> id = Scenario::find(o.scenario)) gm.founding.scenario = Scenario::info(*id).key;
+    gm.founding.world = Founding::parseWorld(o.world).value_or(Founding::World::Classic);
     StudioLogo logo;
     logo.setName(o.studio);
     if (!NewGame::createGame(gm, logo, o.cash, o.save)) {
@@ -480,6 +482,13 @@ int main(int argc, char** argv) {
     moviesCommand->add_option("--save", moviesOptions.save, "Save folder name without SAVE_ (suffix included)")->required();
     moviesCommand->add_option("--studio", moviesOptions.studio, "Only this studio's movies (its ID)");
     moviesCommand->add_flag("--json", moviesOptions.json, "Print one JSON object");
+
+    newCommand->add_option("--world", newOptions.world, "classic (the authored world) or generated (rivals, people and year-0 films from the seed)")
+        ->check(CLI::Validator(
+            [](const std::string& text) -> std::string {
+                return Founding::parseWorld(text) ? std::string() : "The world must be classic or generated";
+            },
+            "WORLD"));
 
     std::string retireDir, retireSave;
     bool retireJson = false;

@@ -23,16 +23,18 @@ namespace backlot {
 
 namespace {
 
-constexpr double GENRE_TARGET = 250;  // millions grossed in the chosen genre
+constexpr double GENRE_TARGET = 150;  // millions grossed in the chosen genre
+// The show of the small films, where an unknown studio can be noticed.
+constexpr std::int32_t INDIE_SHOW = 3;
 constexpr double COMEBACK_CASH = 300;
 constexpr int TRILOGY = 3;
 constexpr int TOP_LEVEL = 10;
 
 const std::array<Scenario::Info, Scenario::COUNT> INFOS = {{
-    {"garage", "Garage Studio", "An unknown studio with $5 M must win an award at the first show within 10 years.", 5, 0, 10},
+    {"garage", "Garage Studio", "An unknown studio with $5 M must win an award at the show of the small films within 10 years.", 5, 0, 10},
     {"fallengiant", "Fallen Giant", "A famous name with an empty vault: 3.5 stars, $25 M. Rebuild the cash to $300 M within 8 years.", 25, 650, 8},
     {"franchise", "Franchise Builder", "Start with $75 M and release a third film in one franchise of your own within 8 years.", 75, 0, 8},
-    {"specialist", "Genre Specialist", "Start with $75 M and gross $250 M with films of one genre within 6 years.", 75, 0, 6},
+    {"specialist", "Genre Specialist", "Start with $75 M and gross $150 M with films of one genre within 6 years.", 75, 0, 6},
     {"rivalrace", "Rival Race", "Start with $75 M and out-gross the most prestigious rival over 10 years.", 75, 0, 10},
     {"fivestars", "Five-Star Lot", "Start with $250 M and reach 5 stars of prestige within 15 years.", 250, 0, 15},
 }};
@@ -45,7 +47,7 @@ bool sameLetters(std::string_view a, std::string_view b) {
 
 std::string showName(GameManager& gm, std::int32_t show) {
     const Award* award = gm.awardManager.getAward(show);
-    return award != nullptr ? award->name : std::string("the first show");
+    return award != nullptr ? award->name : std::string("the awards");
 }
 
 // The genre a specialist's goal names; a damaged number falls back to the first genre.
@@ -102,7 +104,7 @@ std::string genreName(const Scenario::State& state) {
 bool goalMet(GameManager& gm, const Scenario::State& state) {
     const Studio* studio = gm.gameInfo.studio;
     switch (state.id) {
-        case Scenario::Id::Shoestring: return CareerFigures::awards(gm, -1, true, 0) > 0;
+        case Scenario::Id::Shoestring: return CareerFigures::awards(gm, -1, true, INDIE_SHOW) > 0;
         case Scenario::Id::FallenGiant: return studio != nullptr && studio->cash >= COMEBACK_CASH;
         case Scenario::Id::FranchiseBuilder: return franchiseRun(gm) >= TRILOGY;
         case Scenario::Id::GenreSpecialist: return genreGross(gm, state) >= GENRE_TARGET;
@@ -159,7 +161,7 @@ Scenario::State Scenario::begin(GameManager& gm, Id id) {
 std::string Scenario::goalText(GameManager& gm, const State& state) {
     const int byYear = Helper::getYear(state.deadlineWeek());
     switch (state.id) {
-        case Id::Shoestring: return fmt::format("Win an award at the {} before year {}", showName(gm, 0), byYear);
+        case Id::Shoestring: return fmt::format("Win an award at the {} before year {}", showName(gm, INDIE_SHOW), byYear);
         case Id::FallenGiant: return fmt::format("Hold {} in cash before year {}", Helper::formatMoney(COMEBACK_CASH), byYear);
         case Id::FranchiseBuilder: return fmt::format("Release {} films in one franchise before year {}", TRILOGY, byYear);
         case Id::GenreSpecialist:
@@ -174,8 +176,8 @@ std::string Scenario::progressText(GameManager& gm, const State& state) {
     const Studio* studio = gm.gameInfo.studio;
     switch (state.id) {
         case Id::Shoestring:
-            return fmt::format("{} nominations, {} wins at the {}", CareerFigures::awards(gm, -1, false, 0),
-                               CareerFigures::awards(gm, -1, true, 0), showName(gm, 0));
+            return fmt::format("{} nominations, {} wins at the {}", CareerFigures::awards(gm, -1, false, INDIE_SHOW),
+                               CareerFigures::awards(gm, -1, true, INDIE_SHOW), showName(gm, INDIE_SHOW));
         case Id::FallenGiant:
             return fmt::format("{} of {}", Helper::formatMoney(studio != nullptr ? studio->cash : 0), Helper::formatMoney(COMEBACK_CASH));
         case Id::FranchiseBuilder: return fmt::format("{} of {} films in one franchise", franchiseRun(gm), TRILOGY);

@@ -88,6 +88,14 @@ ScreenBase {
             currentIndex: start.c ? start.c.startIndex : 0
             onActivated: (i) => start.c.startIndex = i
         }
+        DropDown {
+            objectName: "World"
+            Accessible.name: "World"
+            width: parent.width
+            model: start.c ? start.c.worldOptions : []
+            currentIndex: start.c ? start.c.worldIndex : 0
+            onActivated: (i) => start.c.worldIndex = i
+        }
         Text {
             objectName: "ScenarioText"
             width: parent.width
@@ -149,7 +157,7 @@ ScreenBase {
             visible: seedCard.open
             width: parent.width
             wrapMode: Text.WordWrap
-            text: "Share it, or type a friend's, to found the same world. In the Classic world every seed starts the same rivals, people and films: the seed changes the luck of the weeks, the board's goals and a scenario's genre."
+            text: "Share it, or type a friend's, to found the same world. Classic world: every seed starts the same rivals and year-0 films, and the seed changes only the luck (the weeks, the new talent, the board's goals). Generated world: the seed also makes the rival studios, the people and the year-0 films."
             color: theme.subtext
             font.pixelSize: Math.round(13 * start.ts)
         }

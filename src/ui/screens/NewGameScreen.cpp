@@ -45,6 +45,7 @@ void NewGameScreen::setupInput() {
     selectedCash = static_cast<int>(NewGame::DEFAULT_CASH_INDEX);
     seedText = std::to_string(engine.launchSeed.value_or(WorldSeed::fresh()));
     selectedStart = 0;
+    selectedWorld = 0;
     emit inputChanged();
     emit slidersChanged();
     emit logoChanged();
@@ -228,6 +229,7 @@ void NewGameScreen::createGame(bool overwrite) {
     // Seeded as `backlot-sim new --seed` does, so that the same seed and choices found the same world.
     Rand::seed(*seed);
     gm.founding = Founding{.rules = Founding::Rules::Classic, .worldSeed = *seed};
+    gm.founding.world = selectedWorld == 1 ? Founding::World::Generated : Founding::World::Classic;
     if (selectedStart > 0) gm.founding.scenario = Scenario::all()[static_cast<std::size_t>(selectedStart - 1)].key;
     popups.ShowPopup("Loading", "Creating Game", "Please wait while your game is setup");
     // The default data is handed over on the main loop, before the job reads it.
@@ -247,6 +249,12 @@ QStringList NewGameScreen::startOptions() const {
 void NewGameScreen::setStartIndex(int index) {
     if (index < 0 || index > static_cast<int>(Scenario::COUNT) || index == selectedStart) return;
     selectedStart = index;
+    emit inputChanged();
+}
+
+void NewGameScreen::setWorldIndex(int index) {
+    if (index < 0 || index > 1 || index == selectedWorld) return;
+    selectedWorld = index;
     emit inputChanged();
 }
 

@@ -26,6 +26,9 @@ class NewGameScreen : public CustomBehaviour {
     Q_PROPERTY(QStringList startOptions READ startOptions CONSTANT)
     Q_PROPERTY(int startIndex READ startIndex WRITE setStartIndex NOTIFY inputChanged)
     Q_PROPERTY(QString startText READ startText NOTIFY inputChanged)
+    // The authored (Classic) world or one generated from the seed.
+    Q_PROPERTY(QStringList worldOptions READ worldOptions CONSTANT)
+    Q_PROPERTY(int worldIndex READ worldIndex WRITE setWorldIndex NOTIFY inputChanged)
     Q_PROPERTY(QObject* preview READ previewObject CONSTANT)
     Q_PROPERTY(QString contrastWarning READ contrastWarning NOTIFY logoChanged)
 
@@ -83,6 +86,9 @@ public:
     int startIndex() const { return selectedStart; }
     void setStartIndex(int index);
     QString startText() const;
+    QStringList worldOptions() const { return {QStringLiteral("Classic"), QStringLiteral("Generated")}; }
+    int worldIndex() const { return selectedWorld; }
+    void setWorldIndex(int index);
     void setSeed(const QString& text);
 
     static constexpr const char* SEED_ERROR = "The seed must be a whole number from 0 to 18446744073709551615";
@@ -110,6 +116,7 @@ private:
     int selectedCash = 2;
     std::string seedText;
     int selectedStart = 0;  // 0: free play
+    int selectedWorld = 0;  // 0: Classic
     StudioLogo studioLogo;
     LogoDrawing preview;
     bool creating = false;
