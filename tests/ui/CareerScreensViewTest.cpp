@@ -18,6 +18,7 @@
 #include "ui/screens/CareerScreen.h"
 #include "ui/screens/CareerSummaryScreen.h"
 #include "ui/screens/MainGameScreen.h"
+#include "ui/screens/NewGameScreen.h"
 
 namespace backlot {
 namespace {
@@ -125,6 +126,21 @@ TEST_F(CareerScreensViewTest, FromAScenarioThroughAMilestoneAndAReviewToTheSumma
     summary.openHallOfFame();
     frames(2);
     shots(QStringLiteral("career_hall_of_fame"));
+}
+
+TEST_F(CareerScreensViewTest, NewStudioDescribesTheChosenScenario) {
+    engine.screenManager.openScreen("Start Game");
+    frames(2);
+    auto& start = current<NewGameScreen>();
+    EXPECT_EQ(start.startIndex(), 0);
+    EXPECT_TRUE(start.startText().startsWith(QStringLiteral("Your studio, your cash")));
+    start.setStartIndex(static_cast<int>(Scenario::Id::RivalRace) + 1);
+    start.setWorldIndex(1);
+    EXPECT_TRUE(start.startText().startsWith(QString::fromUtf8(Scenario::info(Scenario::Id::RivalRace).start.data())));
+    shots(QStringLiteral("career_new_studio_scenario"));
+    // Out-of-range choices are ignored.
+    start.setStartIndex(99);
+    EXPECT_EQ(start.startIndex(), static_cast<int>(Scenario::Id::RivalRace) + 1);
 }
 
 }  // namespace

@@ -88,6 +88,7 @@ ScreenBase {
             currentIndex: start.c ? start.c.startIndex : 0
             onActivated: (i) => start.c.startIndex = i
         }
+        Text { text: "World"; color: theme.subtext; font.pixelSize: Math.round(14 * start.ts) }
         DropDown {
             objectName: "World"
             Accessible.name: "World"
