@@ -6,6 +6,7 @@
 
 #include "career/CareerFigures.h"
 #include "career/CareerScore.h"
+#include "career/HallOfFame.h"
 #include "career/Milestone.h"
 #include "career/TextFields.h"
 #include "core/GameManager.h"
@@ -87,6 +88,9 @@ void Career::yearEnds(std::int32_t endedYear) {
     if (confidence == 0 && gm.founding.rules == Founding::Rules::Contest) {
         gm.news.career("The board has lost all confidence and dismisses the studio's head.");
         finish(End::Dismissed);
+        // A dismissal ends the career as retiring does: it enters the Hall of Fame (a failed write
+        // loses only that entry).
+        HallOfFame::add(gm.fileManager, HallOfFame::entryOf(gm, *this));
         return;
     }
     goalsYear = endedYear + 1;

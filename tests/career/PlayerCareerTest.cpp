@@ -183,6 +183,7 @@ TEST_F(PlayerCareerTest, ABoardWithoutConfidenceDismissesOnlyUnderContest) {
         if (gm->career.ended()) {
             EXPECT_EQ(gm->career.ending->reason, Career::End::Dismissed);
         }
+        EXPECT_EQ(HallOfFame::list(gm->fileManager).size(), rules == Founding::Rules::Contest ? 1u : 0u);
     }
 }
 
