@@ -1,4 +1,5 @@
 // backlot-sim: the game without a window, for scripted runs, balance checks and soak tests.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -24,6 +25,9 @@
 
 #include "Version.h"
 #include "actions/SaveGame.h"
+#include "actions/Retire.h"
+#include "career/CareerScore.h"
+#include "career/Milestone.h"
 #include "core/GameManager.h"
 #include "core/Helper.h"
 #include "core/NewGame.h"
@@ -106,6 +110,8 @@ struct NewOptions {
     double cash = NewGame::STARTING_CASH_OPTIONS[NewGame::DEFAULT_CASH_INDEX];
     std::optional<std::uint64_t> seed;
     Founding::Rules rules = Founding::Rules::Classic;
+    std::string scenario;  // empty: free play
+    std::string world = "classic";
     bool overwrite = false;
 };
 
@@ -126,6 +132,8 @@ int runNew(const NewOptions& o) {
         return EXIT_BAD_INPUT;
     }
     gm.founding = Founding{.rules = o.rules, .worldSeed = seedRandom(o.seed)};
+    if (const std::optional<Scenario::Id> id = Scenario::find(o.scenario)) gm.founding.scenario = Scenario::info(*id).key;
+    gm.founding.world = Founding::parseWorld(o.world).value_or(Founding::World::Classic);
     StudioLogo logo;
     logo.setName(o.studio);
     if (!NewGame::createGame(gm, logo, o.cash, o.save)) {
@@ -134,7 +142,10 @@ int runNew(const NewOptions& o) {
         return EXIT_LOAD_FAILED;
     }
     std::cout << fmt::format("Created {} ({}, {}, {} rules) in week {}\n", o.save, gm.gameInfo.studio->getName(gm),
-                             Helper::formatMoney(o.cash), Founding::rulesName(o.rules), gm.gameInfo.week);
+                             Helper::formatMoney(gm.gameInfo.studio->cash), Founding::rulesName(o.rules), gm.gameInfo.week);
+    if (gm.career.scenario)
+        std::cout << fmt::format("Scenario {}: {}\n", Scenario::info(gm.career.scenario->id).title,
+                                 Scenario::goalText(gm, *gm.career.scenario));
     return 0;
 }
 
@@ -162,6 +173,60 @@ nlohmann::ordered_json studioTable(GameManager& gm) {
     return table;
 }
 
+nlohmann::ordered_json goalsOf(GameManager& gm) {
+    nlohmann::ordered_json goals = nlohmann::ordered_json::array();
+    for (const Goal& goal : gm.career.goals) {
+        goals.push_back({{"goal", goal.description()},
+                         {"kind", Goal::KEYS[static_cast<std::size_t>(goal.kind)]},
+                         {"target", goal.target},
+                         {"progress", goal.progress(gm, gm.career.goalsYear)},
+                         {"met", goal.met(gm, gm.career.goalsYear)}});
+    }
+    return goals;
+}
+
+nlohmann::ordered_json scenarioOf(GameManager& gm) {
+    if (!gm.career.scenario) return nullptr;
+    const Scenario::State& state = *gm.career.scenario;
+    return {{"key", Scenario::info(state.id).key},
+            {"title", Scenario::info(state.id).title},
+            {"goal", Scenario::goalText(gm, state)},
+            {"progress", Scenario::progressText(gm, state)},
+            {"status", Scenario::STATUS_KEYS[static_cast<std::size_t>(state.status)]},
+            {"endWeek", state.endWeek}};
+}
+
+// The career's end: how, when and the final score in its parts.
+nlohmann::ordered_json careerOf(GameManager& gm) {
+    if (!gm.career.ending) return nullptr;
+    const Career::Ending& end = *gm.career.ending;
+    const CareerScore score = CareerScore::of(gm, gm.career);
+    return {{"ended", Career::END_KEYS[static_cast<std::size_t>(end.reason)]},
+            {"week", end.week},
+            {"score", end.score},
+            {"formula", CareerScore::FORMULA},
+            {"boxOffice", score.boxOffice},
+            {"prestige", score.prestige},
+            {"wins", score.wins},
+            {"nominations", score.nominations},
+            {"milestones", score.milestones},
+            {"goalsMet", score.goalsMet},
+            {"confidence", score.confidence},
+            {"cashGained", score.cashGained},
+            {"scenarioWon", score.scenarioWon}};
+}
+
+nlohmann::ordered_json milestonesSince(GameManager& gm, std::size_t first) {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    const std::vector<Milestone> all = Milestone::all(gm);
+    for (std::size_t i = first; i < gm.career.milestones.size(); ++i) {
+        const Career::Earned& earned = gm.career.milestones[i];
+        const auto it = std::find_if(all.begin(), all.end(), [&](const Milestone& m) { return m.key == earned.key; });
+        list.push_back({{"key", earned.key}, {"title", it != all.end() ? it->title : earned.key}, {"week", earned.week}});
+    }
+    return list;
+}
+
 nlohmann::ordered_json newsObject(const NewsItem& item) {
     return {{"week", item.week},       {"kind", NewsItem::kindLabel(item.kind)}, {"text", item.text},
             {"mine", item.mine},       {"movie", item.movieID},                  {"person", item.personID},
@@ -178,12 +243,13 @@ int runWeeks(const RunOptions& o) {
         if (o.json) news.push_back(newsObject(item));
     };
     seedRandom(o.seed);
-    const std::optional<SimulationRun::Recap> recap = SimulationRun::loadAndSimulate(gm, o.save, o.weeks);
-    if (!recap) {
+    if (!gm.saveManager.loadSave(o.save)) {
         std::cerr << LOAD_ERROR << gm.saveManager.errorStr << "\n";
         return EXIT_LOAD_FAILED;
     }
-    const SimulationRun::Recap& r = *recap;
+    // The milestones earned before the run are left out of its report.
+    const std::size_t earnedBefore = gm.career.milestones.size();
+    const SimulationRun::Recap r = SimulationRun::simulate(gm, o.weeks);
     if (o.json) {
         nlohmann::ordered_json json = {
             {"save", gm.gameInfo.saveName},
@@ -201,7 +267,12 @@ int runWeeks(const RunOptions& o) {
             {"autoSaved", r.autoSaved},
             {"studios", studioTable(gm)},
             {"news", std::move(news)},
+            {"goals", goalsOf(gm)},
+            {"confidence", gm.career.confidence},
+            {"milestones", milestonesSince(gm, earnedBefore)},
+            {"scenario", scenarioOf(gm)},
         };
+        if (gm.career.ending) json["career"] = careerOf(gm);
         printJson(json);
     } else {
         std::cout << fmt::format("Year {}, week {} ({} weeks simulated)\n", Helper::getYear(r.week),
@@ -215,6 +286,15 @@ int runWeeks(const RunOptions& o) {
     }
     if (!r.autoSaved) std::cerr << "The auto-save failed: " << gm.saveManager.saveError() << "\n";
     return r.autoSaved ? 0 : EXIT_LOAD_FAILED;
+}
+
+// The scenario a save plays, from its founding file; empty for free play or an older save.
+std::string scenarioKey(GameManager& gm, const std::string& folder) {
+    const std::string path = SaveManager::folderName(folder) + "/" + std::string(Founding::FILE);
+    std::string text;
+    if (!gm.fileManager.exists(path) || !gm.fileManager.readText(path, gm.saveManager.useCompression, text)) return {};
+    const std::optional<Founding> founding = Founding::parse(text);
+    return founding ? founding->scenario : std::string();
 }
 
 int runList(const std::string& dataDir, bool json) {
@@ -237,7 +317,8 @@ int runList(const std::string& dataDir, bool json) {
                             {"studio", save.studio.getName(gm)},
                             {"cash", save.studio.cash},
                             {"rules", std::string(Founding::rulesName(save.rules))},
-                            {"size", save.saveSize}});
+                            {"size", save.saveSize},
+                            {"scenario", scenarioKey(gm, folder)}});
         } else {
             std::cout << fmt::format("{:<28} year {:>3} week {:>2}  {:<28} {:>12}  {}  {}\n", folder,
                                      Helper::getYear(save.week), Helper::getWeek(save.week), save.studio.getName(gm),
@@ -324,6 +405,33 @@ int runMovies(const MoviesOptions& o) {
                                  Helper::formatMoney(pl.net), Verdict::of(gm, *movie).text);
     }
     return 0;
+}
+
+// Retires from the save's studio: the career ends with its final score, enters the Hall of Fame and
+// the game is saved.
+int runRetire(const std::string& dataDir, const std::string& save, bool json) {
+    Session session(dataDir);
+    GameManager& gm = session.gm;
+    if (!gm.saveManager.loadSave(save)) {
+        std::cerr << LOAD_ERROR << gm.saveManager.errorStr << "\n";
+        return EXIT_LOAD_FAILED;
+    }
+    const Retire::Refusal refusal = Retire::check(gm);
+    if (refusal != Retire::Refusal::None) {
+        std::cerr << Retire::message(refusal) << "\n";
+        return EXIT_BAD_INPUT;
+    }
+    const bool recorded = Retire::apply(gm);
+    const bool saved = gm.saveManager.saveFile(save);
+    if (json) {
+        printJson({{"career", careerOf(gm)}, {"hallOfFame", recorded}, {"saved", saved}});
+    } else {
+        std::cout << fmt::format("Retired in year {} with a final score of {}\n{}\n", Helper::getYear(gm.career.ending->week),
+                                 gm.career.ending->score, CareerScore::FORMULA);
+    }
+    if (!recorded) std::cerr << "The Hall of Fame could not be written\n";
+    if (!saved) std::cerr << "The save failed: " << gm.saveManager.saveError() << "\n";
+    return recorded && saved ? 0 : EXIT_LOAD_FAILED;
 }
 
 // The five files as DefaultManager reads them, each headed by a comment line (skipped by the reader).
@@ -512,6 +620,14 @@ int main(int argc, char** argv) {
     newCommand->add_flag("--overwrite", newOptions.overwrite, "Replace an existing save of that name");
     newCommand->add_option("--rules", newOptions.rules, "Rule set: classic (the default) or contest")
         ->transform(RULES_NAME);
+    std::string scenarioKeys;
+    for (const Scenario::Info& info : Scenario::all()) scenarioKeys += (scenarioKeys.empty() ? "" : ", ") + std::string(info.key);
+    newCommand->add_option("--scenario", newOptions.scenario, "Play a scenario instead of free play: " + scenarioKeys)
+        ->check(CLI::Validator(
+            [](const std::string& text) -> std::string {
+                return Scenario::find(text) ? std::string() : "Unknown scenario " + text;
+            },
+            "SCENARIO"));
 
     RunOptions runOptions;
     CLI::App* runCommand = app.add_subcommand("run", "Load a save, simulate weeks, auto-save and print the recap");
@@ -535,6 +651,20 @@ int main(int argc, char** argv) {
     moviesCommand->add_option("--save", moviesOptions.save, "Save folder name without SAVE_ (suffix included)")->required();
     moviesCommand->add_option("--studio", moviesOptions.studio, "Only this studio's movies (its ID)");
     moviesCommand->add_flag("--json", moviesOptions.json, "Print one JSON object");
+
+    newCommand->add_option("--world", newOptions.world, "classic (the authored world) or generated (rivals, people and year-0 films from the seed)")
+        ->check(CLI::Validator(
+            [](const std::string& text) -> std::string {
+                return Founding::parseWorld(text) ? std::string() : "The world must be classic or generated";
+            },
+            "WORLD"));
+
+    std::string retireDir, retireSave;
+    bool retireJson = false;
+    CLI::App* retireCommand = app.add_subcommand("retire", "Load a save, retire from the studio and record the career");
+    retireCommand->add_option("--data-dir", retireDir, "Folder of the saves")->required()->check(CLI::ExistingDirectory);
+    retireCommand->add_option("--save", retireSave, "Save folder name without SAVE_ (suffix included)")->required();
+    retireCommand->add_flag("--json", retireJson, "Print the career's end as JSON");
 
     std::string genDir;
     std::uint64_t genSeed = 1;
@@ -565,6 +695,7 @@ int main(int argc, char** argv) {
         if (*listCommand) return runList(listDir, listJson);
         if (*moviesCommand) return runMovies(moviesOptions);
         if (*balanceCommand) return runBalance(balanceOptions);
+        if (*retireCommand) return runRetire(retireDir, retireSave, retireJson);
         return runGenerate(genDir, genSeed);
     } catch (const std::bad_alloc&) {
         // Every file is read within its bound, but a long run can still outgrow a small memory limit.

@@ -11,6 +11,7 @@ namespace backlot {
 namespace {
 
 constexpr std::array<std::string_view, 2> RULES_NAMES = {"Classic", "Contest"};
+constexpr std::array<std::string_view, 2> WORLD_NAMES = {"Classic", "Generated"};
 
 bool sameLetters(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -32,8 +33,20 @@ std::optional<Founding::Rules> Founding::parseRules(std::string_view text) {
     return std::nullopt;
 }
 
+std::string_view Founding::worldName(World world) { return WORLD_NAMES[static_cast<std::size_t>(world)]; }
+
+std::optional<Founding::World> Founding::parseWorld(std::string_view text) {
+    for (std::size_t i = 0; i < WORLD_NAMES.size(); ++i) {
+        if (sameLetters(text, WORLD_NAMES[i])) return static_cast<World>(i);
+    }
+    return std::nullopt;
+}
+
 std::string Founding::text() const {
-    return fmt::format("{}={}\n{}={}\n", RULES_KEY, rulesName(rules), SEED_KEY, worldSeed);
+    std::string out = fmt::format("{}={}\n{}={}\n", RULES_KEY, rulesName(rules), SEED_KEY, worldSeed);
+    if (!scenario.empty()) out += fmt::format("{}={}\n", SCENARIO_KEY, scenario);
+    if (world != World::Classic) out += fmt::format("{}={}\n", WORLD_KEY, worldName(world));
+    return out;
 }
 
 std::optional<Founding> Founding::parse(std::string_view text) {
@@ -56,6 +69,12 @@ std::optional<Founding> Founding::parse(std::string_view text) {
             const char* last = value.data() + value.size();
             const auto [ptr, ec] = std::from_chars(value.data(), last, founding.worldSeed);
             if (ec != std::errc() || ptr != last || value.empty()) return std::nullopt;
+        } else if (key == WORLD_KEY) {
+            const std::optional<World> world = parseWorld(value);
+            if (!world) return std::nullopt;
+            founding.world = *world;
+        } else if (key == SCENARIO_KEY) {
+            founding.scenario = std::string(value);
         }
     }
     return founding;

@@ -16,13 +16,25 @@ struct Founding {
     enum class Rules : std::int32_t { Classic, Contest };
     static constexpr std::string_view RULES_KEY = "rules";
     static constexpr std::string_view SEED_KEY = "seed";
+    static constexpr std::string_view SCENARIO_KEY = "scenario";
+    // The Classic world is the authored one; a generated world's rivals, people and year-0 films come
+    // from the world seed.
+    enum class World : std::int32_t { Classic, Generated };
+    static constexpr std::string_view WORLD_KEY = "world";
 
     Rules rules = Rules::Classic;
     std::uint64_t worldSeed = 0;
+    // The scenario's key, empty for free play; written only when set.
+    std::string scenario{};
+    // Written only for a generated world, so a Classic founding's file is as before.
+    World world = World::Classic;
 
     static std::string_view rulesName(Rules rules);
     // "classic" or "contest" in any case; none otherwise.
     static std::optional<Rules> parseRules(std::string_view text);
+    static std::string_view worldName(World world);
+    // "classic" or "generated" in any case; none otherwise.
+    static std::optional<World> parseWorld(std::string_view text);
 
     // One "key=value" line per field, so later fields can join without breaking older readers.
     std::string text() const;

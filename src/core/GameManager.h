@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "career/Career.h"
 #include "core/DefaultManager.h"
 #include "core/Founding.h"
 #include "core/GameInfo.h"
@@ -66,6 +67,8 @@ public:
     StudioLogoManager studioLogoManager;
     // The trade news of the week, written as the simulation runs.
     NewsRecorder news{*this};
+    // The board's goals, milestones, scenario and ending; kept with the save beside the specified files.
+    Career career{*this};
 
 private:
     Preferences& prefs;

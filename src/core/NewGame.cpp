@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "career/GeneratedWorld.h"
 #include "core/GameManager.h"
 #include "core/TextCheck.h"
 #include "simulation/StudioSimulator.h"
@@ -72,6 +73,7 @@ bool NewGame::createFunction(GameManager& gm, const StudioLogo& logo, double cas
 }
 
 bool NewGame::buildGame(GameManager& gm, const StudioLogo& logo, double cash, const std::string& saveName) {
+    if (gm.founding.world == Founding::World::Generated && !GeneratedWorld::makeDefaults(gm)) return false;
     // A new game goes on even when some default data could not be read: the pools fill the gaps.
     gm.saveManager.loadDefaults();
     gm.personManager.createActorPool();
@@ -94,6 +96,7 @@ bool NewGame::buildGame(GameManager& gm, const StudioLogo& logo, double cash, co
     gm.gameInfo.setWeek(START_WEEK);
 
     StudioSimulator::createScripts(gm);
+    gm.career.found();
     return true;
 }
 

@@ -23,6 +23,7 @@ constexpr std::array<int, NewsItem::KIND_COUNT> HEADLINE_RANK = {
     5,  // retirement
     4,  // sequel
     0,  // record
+    0,  // career: the board's review and the player's milestones
 };
 
 }  // namespace

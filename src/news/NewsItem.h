@@ -25,14 +25,15 @@ struct NewsItem {
         Prestige,
         Retirement,
         Sequel,
-        Record
+        Record,
+        Career
     };
-    static constexpr std::size_t KIND_COUNT = 14;
-    static_assert(static_cast<std::size_t>(Kind::Record) + 1 == KIND_COUNT);
+    static constexpr std::size_t KIND_COUNT = 15;
+    static_assert(static_cast<std::size_t>(Kind::Career) + 1 == KIND_COUNT);
     // The short labels the simulator prints and the news screen shows as a tag.
     static constexpr std::array<std::string_view, KIND_COUNT> KIND_LABELS = {
         "release", "opening", "top ten",  "script",     "festival", "auction", "signing",
-        "nominees", "award",  "bail-out", "prestige", "retirement", "sequel", "record"};
+        "nominees", "award",  "bail-out", "prestige", "retirement", "sequel", "record", "career"};
 
     static std::string_view kindLabel(Kind kind) { return KIND_LABELS[static_cast<std::size_t>(kind)]; }
 

@@ -81,6 +81,11 @@ void NewsRecorder::add(Kind kind, std::string text, const std::string& movieID, 
     feed.add(std::move(item));
 }
 
+void NewsRecorder::career(std::string text) {
+    const std::string id = gm.gameInfo.studio != nullptr ? gm.gameInfo.studio->studioID : std::string();
+    add(Kind::Career, std::move(text), "", "", id, -1, true);
+}
+
 void NewsRecorder::startWeek() {
     prestigeAtStart = gm.gameInfo.prestige;
     prestigeReasons.clear();

@@ -50,6 +50,8 @@ public:
     // those about to retire.
     void newYear();
     void sequel(const Movie& movie, const Franchise& franchise);
+    // The player's career: the board's yearly review, a milestone, a scenario's end.
+    void career(std::string text);
 
     // The year's biggest opening and top grosser so far, as of the end of the last week simulated.
     struct YearLeaders {

@@ -22,8 +22,10 @@ struct SaveFolderFiles {
     static constexpr std::string_view CONTEST_LEDGER = "contest.vrel";
     // What the studio paid for its bought films.
     static constexpr std::string_view PURCHASES = "purchases.vrel";
-    static constexpr std::array<std::string_view, 5> SIDE_FILES = {NEWS, GROSS_CAUSES, FOUNDING, CONTEST_LEDGER,
-                                                                   PURCHASES};
+    // The career: goals, board confidence, milestones and scenario (career/Career.h).
+    static constexpr std::string_view CAREER = "career.vrel";
+    static constexpr std::array<std::string_view, 6> SIDE_FILES = {NEWS,           GROSS_CAUSES, FOUNDING,
+                                                                   CONTEST_LEDGER, PURCHASES,    CAREER};
 
     // One file per registry beside gameInfo.vrel, the layout of version 0.
     static constexpr std::string_view LEGACY_MOVIES = "movies.vrel";

@@ -265,6 +265,8 @@ bool SaveManager::loadSave(const std::string& filename) {
     const bool haveLedger = readBeside(filename, ContestLedger::FILE, ledgerText);
     std::string purchasesText;
     const bool havePurchases = readBeside(filename, PurchasesFile::FILE, purchasesText);
+    std::string careerText;
+    const bool haveCareer = readBeside(filename, Career::FILE, careerText);
     reading.release();
 
     // The lines of the registries are all read into records at once, on as many threads as help; each
@@ -333,6 +335,9 @@ bool SaveManager::loadSave(const std::string& filename) {
     loadFounding(haveFounding ? &foundingText : nullptr, haveLedger ? &ledgerText : nullptr);
     // Without the file, or with a damaged one, the player's films say their price may not be counted.
     if (!havePurchases || !PurchasesFile::read(gm, purchasesText)) PurchasesFile::markUnknown(gm);
+    // Without the file, or with a damaged one, the board sets its first goals when the next year begins.
+    gm.career.reset();
+    if (haveCareer) gm.career.load(careerText);
     setLoading(false);
     return true;
 }
@@ -350,7 +355,8 @@ bool SaveManager::saveFile() { return saveFile(gm.gameInfo.saveName); }
 
 bool SaveManager::saveFile(const std::string& filename) { return finishSave(writeFiles(filename)); }
 
-static_assert(Founding::FILE == SaveFolderFiles::FOUNDING && ContestLedger::FILE == SaveFolderFiles::CONTEST_LEDGER,
+static_assert(Founding::FILE == SaveFolderFiles::FOUNDING && ContestLedger::FILE == SaveFolderFiles::CONTEST_LEDGER &&
+                  Career::FILE == SaveFolderFiles::CAREER,
               "a file beside the save must be one of the save folder's own");
 
 bool SaveManager::writeFiles(const std::string& filename) {
@@ -368,8 +374,10 @@ bool SaveManager::writeFiles(const std::string& filename) {
     const std::string news = gm.news.text();
     const std::string founding = gm.founding.text();
     const std::string purchases = PurchasesFile::text(gm);
+    const std::string career = gm.career.text();
     std::vector<std::pair<std::string_view, std::string_view>> beside = {
-        {GrossCausesFile::FILE, causes}, {NEWS_FILE, news}, {Founding::FILE, founding}, {PurchasesFile::FILE, purchases}};
+        {GrossCausesFile::FILE, causes}, {NEWS_FILE, news},          {Founding::FILE, founding},
+        {PurchasesFile::FILE, purchases}, {Career::FILE, career}};
     // Only a Contest game has a ledger, so a Classic save's folder stays as it was.
     const std::string ledger = gm.founding.rules == Founding::Rules::Contest ? gm.contest.text() : std::string();
     if (gm.founding.rules == Founding::Rules::Contest) beside.emplace_back(ContestLedger::FILE, ledger);
@@ -680,6 +688,7 @@ void SaveManager::clear() {
     gm.awardManager.clearAwards();
     gm.franchiseManager.clearFranchises();
     gm.news.reset();
+    gm.career.reset();
 }
 
 }  // namespace backlot

@@ -1,13 +1,18 @@
 #include "simulation/DefaultsGenerator.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include <tsl/ordered_set.h>
 
 #include "core/GameManager.h"
 #include "core/NewGame.h"
 #include "core/Rand.h"
+#include "core/SeedStream.h"
 #include "movies/Movie.h"
 #include "simulation/MainSimulation.h"
 #include "simulation/StudioSimulator.h"
@@ -48,10 +53,51 @@ constexpr std::array<StudioEntry, 17> STUDIOS = {{
     {"FEST", "Lakeside Festival", {2, 5, 10, 3, 0, 1, 0, 3, 5}, 300, 2},
 }};
 
+constexpr std::size_t RIVAL_COUNT = 15;  // the entries before the two pools
+
+// The words a generated world's rival names are made of.
+constexpr std::array<std::string_view, 24> NAME_WORDS = {
+    "Amberly",   "Cobalt",   "Juniper", "Westmark", "Copperleaf", "Highwater", "Starling", "Marble",
+    "Thistle",   "Granite",  "Larkspur", "Sable",   "Driftwood",  "Beacon",    "Orchard",  "Summit",
+    "Foxglove",  "Riverbend", "Emberly", "Wren",    "Stonebridge", "Mistral",  "Bellhaven", "Cinder"};
+static_assert(NAME_WORDS.size() >= RIVAL_COUNT);
+constexpr std::array<std::string_view, 8> NAME_ENDINGS = {"", "", "", " Bay", " Ridge", " Works", " Park", " Lane"};
+
 }  // namespace
 
+void DefaultsGenerator::addSeededRivals(GameManager& gm) const {
+    SeedStream stream(seed, "world rivals");
+    // Deal the authored logos and sizes out in a new order, each size moved by up to half.
+    std::array<std::size_t, RIVAL_COUNT> logos{};
+    std::array<std::size_t, RIVAL_COUNT> sizes{};
+    for (std::size_t i = 0; i < RIVAL_COUNT; ++i) logos[i] = sizes[i] = i;
+    for (std::size_t i = RIVAL_COUNT - 1; i > 0; --i) {
+        std::swap(logos[i], logos[static_cast<std::size_t>(stream.between(0, static_cast<std::int64_t>(i)))]);
+        std::swap(sizes[i], sizes[static_cast<std::size_t>(stream.between(0, static_cast<std::int64_t>(i)))]);
+    }
+    // Each rival's name starts with a word of its own.
+    std::array<std::string_view, NAME_WORDS.size()> words = NAME_WORDS;
+    for (std::size_t i = words.size() - 1; i > 0; --i)
+        std::swap(words[i], words[static_cast<std::size_t>(stream.between(0, static_cast<std::int64_t>(i)))]);
+    for (std::size_t i = 0; i < RIVAL_COUNT; ++i) {
+        const std::string name = std::string(words[i]) +
+            std::string(NAME_ENDINGS[static_cast<std::size_t>(stream.between(0, NAME_ENDINGS.size() - 1))]);
+        const StudioEntry& size = STUDIOS[sizes[i]];
+        const auto& l = STUDIOS[logos[i]].logo;
+        Studio studio;
+        studio.setID(std::string(STUDIOS[i].id));
+        studio.updateLogo(StudioLogo(name, l[0], l[1], l[2], l[3], l[4], l[5], l[6], l[7], l[8]));
+        studio.setCash(std::round(size.cash * stream.uniform(0.75, 1.5)));
+        studio.setPrestige(size.prestige);
+        gm.studioManager.addStudio(std::move(studio));
+    }
+}
+
 void DefaultsGenerator::addStudios(GameManager& gm) const {
-    for (const StudioEntry& entry : STUDIOS) {
+    const bool seeded = rivals == Rivals::FromSeed;
+    if (seeded) addSeededRivals(gm);
+    for (std::size_t index = seeded ? RIVAL_COUNT : 0; index < STUDIOS.size(); ++index) {
+        const StudioEntry& entry = STUDIOS[index];
         const auto& l = entry.logo;
         Studio studio;
         studio.setID(std::string(entry.id));

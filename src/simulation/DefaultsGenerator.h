@@ -19,7 +19,10 @@ public:
         std::vector<std::string> movies, studios, people, awards, franchises;
     };
 
-    explicit DefaultsGenerator(std::uint64_t seed) : seed(seed) {}
+    // The rival studios as authored (the Classic world's), or named, dressed and sized from the seed.
+    enum class Rivals : std::int32_t { Authored, FromSeed };
+
+    explicit DefaultsGenerator(std::uint64_t seed, Rivals rivals = Rivals::Authored) : seed(seed), rivals(rivals) {}
     std::uint64_t getSeed() const { return seed; }
 
     // Runs the year on `gm` (whose registries must be empty) and returns the five files' lines.
@@ -31,11 +34,14 @@ private:
     static constexpr int SPEC_SHELF = 3;
 
     void addStudios(GameManager& gm) const;
+    // The fifteen rivals of a generated world: new names, the authored logos and sizes dealt out anew.
+    void addSeededRivals(GameManager& gm) const;
     static void stockSpecShelf(GameManager& gm);
     // Only the people some film or award names; a new game fills the pools around them.
     static std::vector<std::string> namedPeople(GameManager& gm);
 
     std::uint64_t seed;
+    Rivals rivals;
 };
 
 }  // namespace backlot

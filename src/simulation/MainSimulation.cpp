@@ -134,6 +134,7 @@ void MainSimulation::simulateWeek(GameManager& gm) {
         people.createActorPool(20, false);
         RuleSet::yearTurn(gm);
     }
+    gm.career.endWeek();
     gm.news.endWeek();
 }
 

@@ -42,7 +42,7 @@ TEST(NewsItem, SavedLinesReadBackAndDamagedOnesAreRefused) {
         ASSERT_TRUE(back) << original.output();
         EXPECT_EQ(*back, original);
     }
-    for (const char* line : {"", "12,0,0,,,,-1", "x,0,0,,,,-1,t", "12,14,0,,,,-1,t", "12,-1,0,,,,-1,t",
+    for (const char* line : {"", "12,0,0,,,,-1", "x,0,0,,,,-1,t", "12,15,0,,,,-1,t", "12,-1,0,,,,-1,t",
                              "12,0,2,,,,-1,t", "12,0,0,,,,-2,t", "12,0,0,,,,1.5,t", "12 ,0,0,,,,-1,t",
                              "12,0,0,,,,5,t", "-1,0,0,,,,-1,t", "480001,0,0,,,,-1,t"})
         EXPECT_FALSE(NewsItem::load(line)) << line;

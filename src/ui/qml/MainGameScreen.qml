@@ -77,6 +77,48 @@ ScreenBase {
         }
     }
 
+    // The board's goals in one line (it opens the Career screen) and a milestone just earned.
+    Rectangle {
+        objectName: "CareerLine"
+        visible: hub.c !== null && hub.c.careerLine !== ""
+        width: parent.width
+        height: visible ? careerColumn.implicitHeight + Math.round(16 * hub.s) : 0
+        radius: Math.round(12 * hub.s)
+        color: theme.card
+        border.color: theme.cardBorder
+        Column {
+            id: careerColumn
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.margins: Math.round(12 * hub.s)
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: Math.round(4 * hub.s)
+            Text {
+                width: parent.width
+                wrapMode: Text.Wrap
+                text: hub.c ? hub.c.careerLine : ""
+                color: theme.text
+                font.pixelSize: Math.round(14 * hub.ts)
+            }
+            Text {
+                objectName: "MilestoneNote"
+                visible: text !== ""
+                width: parent.width
+                wrapMode: Text.Wrap
+                text: hub.c ? (hub.c.milestoneNote !== "" ? "\u2605 " + hub.c.milestoneNote : "") : ""
+                color: theme.accent
+                font.pixelSize: Math.round(14 * hub.ts)
+                font.bold: true
+            }
+        }
+        PressArea {
+            anchors.fill: parent
+            name: "Career"
+            ringRadius: parent.radius
+            onActivated: hub.c.press("Career")
+        }
+    }
+
     // What to do this week, and the simulate buttons.
     Card {
         objectName: "TasksPanel"
@@ -144,7 +186,8 @@ ScreenBase {
         buttons: [{ name: "BuyScript", text: "Buy Scripts", icon: "\u270E" },
                   { name: "CreateScript", text: "Write Script", icon: "\u270D" },
                   { name: "CurrentMovies", text: "My Movies", icon: "\u25C9" },
-                  { name: "Stats", text: "Stats", icon: "\u2197" }]
+                  { name: "Stats", text: "Stats", icon: "\u2197" },
+                  { name: "Career", text: "Career", icon: "\u2691" }]
     }
     PanelGrid {
         objectName: "GeneralPanel"

@@ -127,6 +127,13 @@ ScreenBase {
         }
     }
     GameButton {
+        objectName: "HallOfFame"
+        width: parent.width
+        kind: "secondary"
+        text: "Hall of Fame"
+        onClicked: menu.controller.openHallOfFame()
+    }
+    GameButton {
         objectName: "Credits"
         width: parent.width
         kind: "secondary"

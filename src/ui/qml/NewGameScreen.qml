@@ -71,8 +71,46 @@ ScreenBase {
         }
     }
 
+    // Free play or a scenario: a start, a goal and a time limit.
     Card {
         width: parent.width
+        Text {
+            text: "Game"
+            color: theme.text
+            font.pixelSize: Math.round(18 * start.ts)
+            font.bold: true
+        }
+        DropDown {
+            objectName: "Scenario"
+            Accessible.name: "Game"
+            width: parent.width
+            model: start.c ? start.c.startOptions : []
+            currentIndex: start.c ? start.c.startIndex : 0
+            onActivated: (i) => start.c.startIndex = i
+        }
+        Text { text: "World"; color: theme.subtext; font.pixelSize: Math.round(14 * start.ts) }
+        DropDown {
+            objectName: "World"
+            Accessible.name: "World"
+            width: parent.width
+            model: start.c ? start.c.worldOptions : []
+            currentIndex: start.c ? start.c.worldIndex : 0
+            onActivated: (i) => start.c.worldIndex = i
+        }
+        Text {
+            objectName: "ScenarioText"
+            width: parent.width
+            wrapMode: Text.WordWrap
+            text: start.c ? start.c.startText : ""
+            color: theme.subtext
+            font.pixelSize: Math.round(13 * start.ts)
+        }
+    }
+
+    Card {
+        width: parent.width
+        enabled: start.c === null || start.c.startIndex === 0
+        opacity: enabled ? 1 : 0.5
         Text {
             text: "Starting cash"
             color: theme.text
@@ -142,7 +180,7 @@ ScreenBase {
             visible: seedCard.open
             width: parent.width
             wrapMode: Text.WordWrap
-            text: "Share it, or type a friend's, to found the same world."
+            text: "Share it, or type a friend's, to found the same world. Classic world: every seed starts the same rivals and year-0 films, and the seed changes only the luck (the weeks, the new talent, the board's goals). Generated world: the seed also makes the rival studios, the people and the year-0 films."
             color: theme.subtext
             font.pixelSize: Math.round(13 * start.ts)
         }

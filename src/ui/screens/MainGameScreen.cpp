@@ -1,5 +1,7 @@
 #include "ui/screens/MainGameScreen.h"
 
+#include "ui/cards/CareerData.h"
+
 #include <QVariantMap>
 #include <algorithm>
 #include <memory>
@@ -62,6 +64,14 @@ void MainGameScreen::refresh() {
     emit weekChanged();
     updateTasks();
     updateHeadlines();
+}
+
+QString MainGameScreen::careerLine() const { return CareerData::goalLine(engine.gameManager); }
+
+QString MainGameScreen::milestoneNote() const {
+    GameManager& gm = engine.gameManager;
+    if (!simulatedFrom || simulatedGame != gm.gameInfo.saveName) return {};
+    return CareerData::milestoneNote(gm, *simulatedFrom + 1);
 }
 
 void MainGameScreen::updateHeadlines() {
@@ -214,6 +224,7 @@ void MainGameScreen::press(const QString& button) {
     else if (b == "Awards") open("Awards");
     else if (b == "Studios") open("Studios");
     else if (b == "News") open("News");
+    else if (b == "Career") open("Career");
     else if (b == "Single") {
         weeksToSim = 1;
         simulate();

@@ -35,6 +35,9 @@ class MainGameScreen : public CustomBehaviour {
     Q_PROPERTY(int headlineCount READ headlineCount NOTIFY headlinesChanged)
     Q_PROPERTY(QString headlineSpan READ headlineSpan NOTIFY headlinesChanged)
     Q_PROPERTY(QVariantMap weekReport READ weekReportData NOTIFY studioChanged)
+    // The board's goals in one line, and the milestone the last simulate command earned.
+    Q_PROPERTY(QString careerLine READ careerLine NOTIFY weekChanged)
+    Q_PROPERTY(QString milestoneNote READ milestoneNote NOTIFY weekChanged)
 
 public:
     static constexpr const char* HELP =
@@ -77,6 +80,8 @@ public:
     QVariantMap prestigeProgress() const { return progress; }
     int week() const { return weekOfYear; }
     int year() const { return yearNumber; }
+    QString careerLine() const;
+    QString milestoneNote() const;
     QVariantList taskList() const;
     // The tasks shown, in order.
     const std::vector<Task*>& getTasks() const { return tasks; }

@@ -44,6 +44,8 @@ void MainMenuScreen::changeContrast() { engine.toggleHighContrast(); }
 
 void MainMenuScreen::openCredits() { engine.screenManager.openScreen("Credits"); }
 
+void MainMenuScreen::openHallOfFame() { engine.screenManager.openScreen("Hall of Fame"); }
+
 void MainMenuScreen::loadLastSave() {
     const std::vector<Save>& list = engine.gameManager.saveManager.saves;
     if (!list.empty()) loader.load(SaveRow::rowName(list.front()));

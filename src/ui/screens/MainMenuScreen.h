@@ -31,6 +31,7 @@ public:
     Q_INVOKABLE void changeTextSize();
     Q_INVOKABLE void changeContrast();
     Q_INVOKABLE void openCredits();
+    Q_INVOKABLE void openHallOfFame();
     // Loads the newest save.
     void loadLastSave();
 

@@ -1,5 +1,7 @@
 #include "ui/screens/NewGameScreen.h"
 
+#include "career/Scenario.h"
+
 #include <QVariantMap>
 #include <fmt/format.h>
 #include <algorithm>
@@ -45,6 +47,8 @@ void NewGameScreen::setupInput() {
     selectedCash = static_cast<int>(NewGame::DEFAULT_CASH_INDEX);
     selectedRules = Founding::Rules::Classic;
     seedText = std::to_string(engine.launchSeed.value_or(WorldSeed::fresh()));
+    selectedStart = 0;
+    selectedWorld = 0;
     emit inputChanged();
     emit slidersChanged();
     emit logoChanged();
@@ -239,6 +243,8 @@ void NewGameScreen::createGame(bool overwrite) {
     // Seeded as `backlot-sim new --seed` does, so that the same seed and choices found the same world.
     Rand::seed(*seed);
     gm.founding = Founding{.rules = selectedRules, .worldSeed = *seed};
+    gm.founding.world = selectedWorld == 1 ? Founding::World::Generated : Founding::World::Classic;
+    if (selectedStart > 0) gm.founding.scenario = Scenario::all()[static_cast<std::size_t>(selectedStart - 1)].key;
     popups.ShowPopup("Loading", "Creating Game", "Please wait while your game is setup");
     // The default data is handed over on the main loop, before the job reads it.
     gm.defaultManager.initializeDefaults();
@@ -246,6 +252,31 @@ void NewGameScreen::createGame(bool overwrite) {
     gm.threadManager.addThread(std::make_unique<CustomThread>(
         [&gm, save = saveText, logo = studioLogo, cash] { return NewGame::createFunction(gm, logo, cash, save); },
         [this](bool result) { gameCreated(result); }));
+}
+
+QStringList NewGameScreen::startOptions() const {
+    QStringList options{QStringLiteral("Free play")};
+    for (const Scenario::Info& info : Scenario::all()) options.push_back(QString::fromUtf8(info.title.data(), static_cast<qsizetype>(info.title.size())));
+    return options;
+}
+
+void NewGameScreen::setStartIndex(int index) {
+    if (index < 0 || index > static_cast<int>(Scenario::COUNT) || index == selectedStart) return;
+    selectedStart = index;
+    emit inputChanged();
+}
+
+void NewGameScreen::setWorldIndex(int index) {
+    if (index < 0 || index > 1 || index == selectedWorld) return;
+    selectedWorld = index;
+    emit inputChanged();
+}
+
+QString NewGameScreen::startText() const {
+    if (selectedStart == 0) return QStringLiteral("Your studio, your cash, no deadline: the board sets three goals a year.");
+    const Scenario::Info& info = Scenario::all()[static_cast<std::size_t>(selectedStart - 1)];
+    return QString::fromUtf8(info.start.data(), static_cast<qsizetype>(info.start.size())) +
+           QStringLiteral(" The scenario sets the starting cash.");
 }
 
 void NewGameScreen::gameCreated(bool result) {

@@ -26,6 +26,13 @@ class NewGameScreen : public CustomBehaviour {
     // The rule set: 0 Classic (the default), 1 Contest, and the line that describes the chosen one.
     Q_PROPERTY(int rulesIndex READ rulesIndex WRITE setRulesIndex NOTIFY inputChanged)
     Q_PROPERTY(QString rulesLine READ rulesLine NOTIFY inputChanged)
+    // Free play, or one of the scenarios (index 1 on), and what the chosen one is about.
+    Q_PROPERTY(QStringList startOptions READ startOptions CONSTANT)
+    Q_PROPERTY(int startIndex READ startIndex WRITE setStartIndex NOTIFY inputChanged)
+    Q_PROPERTY(QString startText READ startText NOTIFY inputChanged)
+    // The authored (Classic) world or one generated from the seed.
+    Q_PROPERTY(QStringList worldOptions READ worldOptions CONSTANT)
+    Q_PROPERTY(int worldIndex READ worldIndex WRITE setWorldIndex NOTIFY inputChanged)
     Q_PROPERTY(QObject* preview READ previewObject CONSTANT)
     Q_PROPERTY(QString contrastWarning READ contrastWarning NOTIFY logoChanged)
 
@@ -82,6 +89,13 @@ public:
     QString rulesLine() const;
     // The world's seed as typed; each opening offers the launch seed or a fresh one.
     QString seed() const { return QString::fromStdString(seedText); }
+    QStringList startOptions() const;
+    int startIndex() const { return selectedStart; }
+    void setStartIndex(int index);
+    QString startText() const;
+    QStringList worldOptions() const { return {QStringLiteral("Classic"), QStringLiteral("Generated")}; }
+    int worldIndex() const { return selectedWorld; }
+    void setWorldIndex(int index);
     void setSeed(const QString& text);
 
     static constexpr const char* SEED_ERROR = "The seed must be a whole number from 0 to 18446744073709551615";
@@ -109,6 +123,8 @@ private:
     int selectedCash = 2;
     Founding::Rules selectedRules = Founding::Rules::Classic;
     std::string seedText;
+    int selectedStart = 0;  // 0: free play
+    int selectedWorld = 0;  // 0: Classic
     StudioLogo studioLogo;
     LogoDrawing preview;
     bool creating = false;

@@ -6,6 +6,8 @@
 #include "ui/framework/ScreenManager.h"
 #include "ui/screens/ActorScreen.h"
 #include "ui/screens/AwardsScreen.h"
+#include "ui/screens/CareerScreen.h"
+#include "ui/screens/CareerSummaryScreen.h"
 #include "ui/screens/ContractScreen.h"
 #include "ui/screens/CreateScriptScene.h"
 #include "ui/screens/CreditsScreen.h"
@@ -13,6 +15,7 @@
 #include "ui/screens/FestivalScreen.h"
 #include "ui/screens/FranchiseScreen.h"
 #include "ui/screens/GenreTrendsScreen.h"
+#include "ui/screens/HallOfFameScreen.h"
 #include "ui/screens/InitialScreen.h"
 #include "ui/screens/LoadGameScreen.h"
 #include "ui/screens/MainGameScreen.h"
@@ -59,6 +62,9 @@ void registerScreens(ScreenManager& screens) {
     screens.registerScreen<AwardsScreen>("Awards", QStringLiteral("AwardsScreen.qml"));
     screens.registerScreen<FestivalScreen>("Festival", QStringLiteral("FestivalScreen.qml"));
     screens.registerScreen<NewsScreen>("News", QStringLiteral("NewsScreen.qml"));
+    screens.registerScreen<CareerScreen>("Career", QStringLiteral("CareerScreen.qml"));
+    screens.registerScreen<CareerSummaryScreen>("Career Summary", QStringLiteral("CareerSummaryScreen.qml"));
+    screens.registerScreen<HallOfFameScreen>("Hall of Fame", QStringLiteral("HallOfFameScreen.qml"));
     // The painted studio logo used by these views.
     qmlRegisterType<LogoView>("Backlot", 1, 0, "LogoView");
 }

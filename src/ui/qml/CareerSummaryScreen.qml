@@ -1,0 +1,108 @@
+import QtQuick
+
+// The career's end: the final score and its formula, three charts by year, the best and worst films.
+ScreenBase {
+    id: summary
+    title: "Career Summary"
+    readonly property QtObject c: controller
+
+    Card {
+        objectName: "Score"
+        width: parent.width
+        Text {
+            width: parent.width
+            wrapMode: Text.Wrap
+            text: summary.c ? summary.c.headline : ""
+            color: theme.subtext
+            font.pixelSize: Math.round(14 * summary.ts)
+        }
+        Text {
+            objectName: "FinalScore"
+            width: parent.width
+            wrapMode: Text.Wrap
+            text: summary.c ? summary.c.score : ""
+            color: theme.accent
+            font.pixelSize: Math.round(28 * summary.ts)
+            font.bold: true
+        }
+        Repeater {
+            model: summary.c ? summary.c.parts : []
+            delegate: DetailRow {
+                required property var modelData
+                width: parent.width
+                caption: modelData.label
+                value: modelData.value
+            }
+        }
+        Text {
+            objectName: "Formula"
+            width: parent.width
+            wrapMode: Text.Wrap
+            text: summary.c ? summary.c.formula : ""
+            color: theme.subtext
+            font.pixelSize: Math.round(12 * summary.ts)
+            font.italic: true
+        }
+    }
+    Card {
+        objectName: "Charts"
+        width: parent.width
+        Repeater {
+            model: summary.c ? summary.c.charts : []
+            delegate: BarChart {
+                required property var modelData
+                width: parent.width
+                title: modelData.title
+                bars: modelData.bars
+            }
+        }
+    }
+    Card {
+        objectName: "Films"
+        width: parent.width
+        SectionTitle { text: "Best and worst films" }
+        Text {
+            visible: summary.c !== null && summary.c.films.length === 0
+            text: "No film released yet."
+            color: theme.subtext
+            font.pixelSize: Math.round(14 * summary.ts)
+        }
+        Repeater {
+            model: summary.c ? summary.c.films : []
+            delegate: Column {
+                required property var modelData
+                width: parent.width
+                Text {
+                    width: parent.width
+                    wrapMode: Text.Wrap
+                    text: modelData.heading + ": " + modelData.name
+                    color: modelData.heading === "Best" ? theme.gain : theme.danger
+                    font.pixelSize: Math.round(15 * summary.ts)
+                    font.bold: true
+                }
+                Text {
+                    width: parent.width
+                    wrapMode: Text.Wrap
+                    text: modelData.figures
+                    color: theme.text
+                    font.pixelSize: Math.round(13 * summary.ts)
+                }
+                Text {
+                    width: parent.width
+                    wrapMode: Text.Wrap
+                    text: modelData.verdict
+                    color: theme.subtext
+                    font.pixelSize: Math.round(13 * summary.ts)
+                    font.italic: true
+                }
+            }
+        }
+    }
+    GameButton {
+        objectName: "HallOfFame"
+        width: parent.width
+        kind: "secondary"
+        text: "Hall of Fame"
+        onClicked: summary.c.openHallOfFame()
+    }
+}

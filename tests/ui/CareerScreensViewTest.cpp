@@ -1,0 +1,147 @@
+// A career played in the window: a scenario founded, weeks simulated from the main screen until a
+// milestone is announced, the year's review and the scenario's result on the Career screen, then
+// retiring to the summary and the Hall of Fame. Drawn offscreen with no QML warning allowed, with
+// screenshots in both themes and at the largest text size.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "UiTestSupport.h"
+#include "career/HallOfFame.h"
+#include "core/Limits.h"
+#include "core/NewGame.h"
+#include "core/Rand.h"
+#include "simulation/MainSimulation.h"
+#include "studios/Studio.h"
+#include "ui/framework/Engine.h"
+#include "ui/popups/Popup.h"
+#include "ui/screens/CareerScreen.h"
+#include "ui/screens/CareerSummaryScreen.h"
+#include "ui/screens/MainGameScreen.h"
+#include "ui/screens/NewGameScreen.h"
+
+namespace backlot {
+namespace {
+
+class CareerScreensViewTest : public ::testing::Test, public test::WindowFixture {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(showWindow());
+        GameManager& gm = engine.gameManager;
+        Rand::seed(3);
+        gm.founding = Founding{.rules = Founding::Rules::Classic, .worldSeed = 3, .scenario = "franchise"};
+        ASSERT_TRUE(NewGame::createGame(gm, StudioLogo("Halcyon", 1, 2, 3, 4, 5, 0, 0, 1, 2), 75, "Career"));
+        for (const char* key : {"MainGame"}) gm.gameInfo.checkHelpScreen(key);
+        // The rival rules make the player's decisions, so the studio releases films unattended.
+        gm.gameInfo.autoplay = true;
+        engine.screenManager.openScreen("Main Game");
+        frames(2);
+        engine.popupManager.ClearPopupQueue();
+    }
+    void TearDown() override {
+        engine.gameManager.gameInfo.autoplay = false;
+        EXPECT_EQ(test::takeWarnings(), QStringList());
+    }
+    template <class Screen>
+    Screen& current() {
+        auto* screen = dynamic_cast<Screen*>(engine.screenManager.getScreen(engine.screenManager.getCurrentScreen()));
+        EXPECT_NE(screen, nullptr);
+        return *screen;
+    }
+    // The screen as it is, in the light and dark themes and at the largest text size.
+    void shots(const QString& name) {
+        const double largest = *std::max_element(Engine::TEXT_SCALES.begin(), Engine::TEXT_SCALES.end());
+        ThemeSwitch& themes = engine.themes;
+        for (const bool dark : {false, true}) {
+            if ((themes.theme() == "Dark") != dark) themes.toggleTheme();
+            shot(name + (dark ? QStringLiteral("_dark") : QStringLiteral("_light")), 6);
+            engine.setTextScale(largest);
+            shot(name + (dark ? QStringLiteral("_dark_large") : QStringLiteral("_light_large")), 6);
+            engine.setTextScale(1.0);
+        }
+        if (themes.theme() == "Dark") themes.toggleTheme();
+    }
+};
+
+TEST_F(CareerScreensViewTest, FromAScenarioThroughAMilestoneAndAReviewToTheSummary) {
+    GameManager& gm = engine.gameManager;
+    auto& hub = current<MainGameScreen>();
+    EXPECT_TRUE(hub.careerLine().startsWith(QStringLiteral("Year 1 goals: ")));
+    EXPECT_EQ(hub.milestoneNote(), QString());
+    // Week by week from the main screen until the first milestone is announced there.
+    for (int week = 0; week < 60 && hub.milestoneNote().isEmpty(); ++week) {
+        hub.press(QStringLiteral("Single"));
+        ASSERT_TRUE(idle());
+        engine.popupManager.ClearPopupQueue();
+        frames(1);
+    }
+    ASSERT_EQ(hub.milestoneNote(), QStringLiteral("Milestone: Opening Night"));
+    ASSERT_TRUE(gm.career.hasEarned("first-release"));
+    shots(QStringLiteral("career_milestone_note"));
+    // The next week brings no new milestone, and the note goes.
+    const std::size_t earned = gm.career.milestones.size();
+    hub.press(QStringLiteral("Single"));
+    ASSERT_TRUE(idle());
+    engine.popupManager.ClearPopupQueue();
+    if (gm.career.milestones.size() == earned) {
+        EXPECT_EQ(hub.milestoneNote(), QString());
+    }
+
+    // The years go by until the franchise's third film wins the scenario.
+    for (int week = 0; week < 8 * Limits::WEEKS_PER_YEAR && gm.career.scenario->status == Scenario::Status::Running; ++week)
+        MainSimulation::simulateWeek(gm);
+    ASSERT_EQ(gm.career.scenario->status, Scenario::Status::Won);
+    ASSERT_TRUE(gm.career.lastReview.has_value());
+    EXPECT_GT(gm.career.goalsMetInAll(), 0);
+
+    engine.screenManager.openScreen("Career");
+    frames(2);
+    auto& career = current<CareerScreen>();
+    EXPECT_EQ(career.scenario().value(QStringLiteral("status")).toString().left(3), QStringLiteral("Won"));
+    EXPECT_EQ(career.review().value(QStringLiteral("year")).toInt(), gm.career.lastReview->year);
+    shots(QStringLiteral("career_screen"));
+
+    // Retiring asks first; cancelling keeps the career.
+    career.retire();
+    ASSERT_NE(engine.popupManager.GetPopup(), nullptr);
+    shots(QStringLiteral("career_retire"));
+    engine.popupManager.GetPopup()->press(0);
+    frames(1);
+    EXPECT_FALSE(gm.career.ended());
+    career.retire();
+    engine.popupManager.GetPopup()->press(1);
+    frames(2);
+    ASSERT_TRUE(gm.career.ended());
+    EXPECT_EQ(gm.career.ending->reason, Career::End::ScenarioOver);
+    EXPECT_EQ(engine.screenManager.getCurrentScreen(), "Career Summary");
+    auto& summary = current<CareerSummaryScreen>();
+    EXPECT_EQ(summary.score(), QStringLiteral("Final score %1").arg(gm.career.ending->score));
+    EXPECT_FALSE(summary.films().isEmpty());
+    EXPECT_EQ(summary.charts().size(), 3);
+    shots(QStringLiteral("career_summary"));
+    // The ended career was saved with the game.
+    auto other = HallOfFame::list(gm.fileManager);
+    ASSERT_EQ(other.size(), 1u);
+    EXPECT_EQ(other.front().score, gm.career.ending->score);
+    summary.openHallOfFame();
+    frames(2);
+    shots(QStringLiteral("career_hall_of_fame"));
+}
+
+TEST_F(CareerScreensViewTest, NewStudioDescribesTheChosenScenario) {
+    engine.screenManager.openScreen("Start Game");
+    frames(2);
+    auto& start = current<NewGameScreen>();
+    EXPECT_EQ(start.startIndex(), 0);
+    EXPECT_TRUE(start.startText().startsWith(QStringLiteral("Your studio, your cash")));
+    start.setStartIndex(static_cast<int>(Scenario::Id::RivalRace) + 1);
+    start.setWorldIndex(1);
+    EXPECT_TRUE(start.startText().startsWith(QString::fromUtf8(Scenario::info(Scenario::Id::RivalRace).start.data())));
+    shots(QStringLiteral("career_new_studio_scenario"));
+    // Out-of-range choices are ignored.
+    start.setStartIndex(99);
+    EXPECT_EQ(start.startIndex(), static_cast<int>(Scenario::Id::RivalRace) + 1);
+}
+
+}  // namespace
+}  // namespace backlot
