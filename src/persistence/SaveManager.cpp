@@ -17,6 +17,7 @@
 #include "persistence/RecordLoader.h"
 #include "persistence/RegistryIndex.h"
 #include "persistence/SaveWriter.h"
+#include "persistence/SideFileTie.h"
 
 namespace backlot {
 
@@ -91,6 +92,20 @@ bool SaveManager::isValidSaveName(std::string_view saveName) {
     // The bare name is checked too, so that "." and ".." are refused even though SAVE_.. is harmless.
     return FileManager::isValidName(saveName) && FileManager::isValidName(folderName(saveName));
 }
+
+namespace {
+
+// The tie line of a body (SideFileTie), worked out on a thread of its own when one is to be had.
+std::shared_future<std::string> tieOf(std::string_view body) {
+    const auto work = [body] { return SideFileTie::line(body); };
+    try {
+        return std::async(std::launch::async, work).share();
+    } catch (...) {
+        return std::async(std::launch::deferred, work).share();
+    }
+}
+
+}  // namespace
 
 bool SaveManager::canSaveAs(std::string_view saveName) {
     // The game-state block holds the name as a field of its line: no separator of the line form in it.
@@ -234,12 +249,13 @@ bool SaveManager::loadSave(const std::string& filename) {
     }
     SaveLines lines;
     if (!readSaveLines(filename, summary->version, lines)) return fail(MISSING_FILE);
-    // Declared so that on the way out the promise is broken first, then the parse waited for, then its
-    // text let go of.
+    // The line that ties the side files to this body, worked out beside the rest. Declared so that on
+    // the way out the promise is broken first, then the parse waited for, then its text let go of.
+    const std::shared_future<std::string> tie = tieOf(lines.texts[0]);
     std::string causesText;
     std::future<std::optional<GrossCausesFile::Parsed>> causes;
     std::promise<void> moviesIn;
-    causes = readCauses(filename, causesText, moviesIn.get_future().share());
+    causes = readCauses(filename, causesText, moviesIn.get_future().share(), tie);
 
     // The lines of the registries are all read into records at once, on as many threads as help; each
     // step below then registers its records in order, so that what is registered, and the reason a
@@ -302,15 +318,16 @@ bool SaveManager::loadSave(const std::string& filename) {
     Studio* studio = gm.studioManager.getStudio(summary->studio.studioID);
     if (studio == nullptr) return fail(STUDIO_NOT_FOUND_ERROR);
     gm.gameInfo.setStudio(studio);
-    loadNews(filename);
+    loadNews(filename, tie);
     setLoading(false);
     return true;
 }
 
-void SaveManager::loadNews(const std::string& filename) {
+void SaveManager::loadNews(const std::string& filename, const std::shared_future<std::string>& tie) {
     gm.news.reset();
     std::string text;
-    if (readBeside(filename, NEWS_FILE, text)) gm.news.load(text);
+    if (!readBeside(filename, NEWS_FILE, text)) return;
+    if (const std::optional<std::string_view> news = SideFileTie::untie(text, tie.get())) gm.news.load(*news);
 }
 
 bool SaveManager::saveFile() { return saveFile(gm.gameInfo.saveName); }
@@ -329,8 +346,11 @@ bool SaveManager::writeFiles(const std::string& filename) {
         lastSaveError = "Out of memory";
         return false;
     }
-    const bool written = writeSave(filename, info, builtBody->view(),
-                                   {{GrossCausesFile::FILE, causes}, {NEWS_FILE, gm.news.text()}});
+    // Each side file starts with the line that ties it to this body.
+    const std::string tie = SideFileTie::line(builtBody->view());
+    causes.replace(0, tie.size(), tie);
+    const std::string news = tie + gm.news.text();
+    const bool written = writeSave(filename, info, builtBody->view(), {{GrossCausesFile::FILE, causes}, {NEWS_FILE, news}});
     lastSaveError = written ? std::string() : gm.fileManager.lastError();
     return written;
 }
@@ -342,14 +362,17 @@ bool SaveManager::readBeside(const std::string& filename, std::string_view name,
 
 std::future<std::optional<GrossCausesFile::Parsed>> SaveManager::readCauses(const std::string& filename,
                                                                              std::string& text,
-                                                                             std::shared_future<void> moviesIn) const {
+                                                                             std::shared_future<void> moviesIn,
+                                                                             std::shared_future<std::string> tie) const {
     if (!readBeside(filename, GrossCausesFile::FILE, text)) text.clear();
     // The registries' other steps only read the movies' map and release weeks, which is all that finding
     // the movies reads.
-    const auto parse = [view = std::string_view(text), moviesIn,
+    const auto parse = [view = std::string_view(text), moviesIn, tie,
                         &movies = gm.movieManager]() -> std::optional<GrossCausesFile::Parsed> {
         try {
-            std::optional<GrossCausesFile::Parsed> parsed = GrossCausesFile::parse(view);
+            const std::optional<std::string_view> content = SideFileTie::untie(view, tie.get());
+            if (!content) return std::nullopt;
+            std::optional<GrossCausesFile::Parsed> parsed = GrossCausesFile::parse(*content);
             if (!parsed) return std::nullopt;
             moviesIn.get();
             if (!GrossCausesFile::find(movies, *parsed)) return std::nullopt;
@@ -445,10 +468,12 @@ bool SaveManager::outputSave(SaveWriter& out, std::string_view gameInfoText, std
     });
     if (!written) return false;
     if (causes != nullptr) {
-        std::size_t causeBytes = 0;
+        // Room is left at the front for the line that ties the file to the body (SideFileTie).
+        std::size_t causeBytes = SideFileTie::LINE_BYTES;
         for (const std::string& piece : causePieces) causeBytes += piece.size();
         causes->clear();
         causes->reserve(causeBytes);
+        causes->append(SideFileTie::LINE_BYTES, '\n');
         for (const std::string& piece : causePieces) *causes += piece;
     }
 

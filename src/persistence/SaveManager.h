@@ -195,21 +195,23 @@ private:
     // The second half, on the thread that owns the game: after a written save marks the game saved and
     // refreshes its listed summary; clears the busy flag either way. Gives back `written`.
     bool finishSave(bool written);
-    // Fills the news feed from the save's news file: empty when the file is missing or damaged, which
-    // costs the news but not the game.
-    void loadNews(const std::string& filename);
+    // Fills the news feed from the save's news file: empty when the file is missing, damaged or tied to
+    // another body than the one whose `tie` line is given, which costs the news but not the game.
+    void loadNews(const std::string& filename, const std::shared_future<std::string>& tie);
     // The causes' file beside the save read into `text` (left empty without a readable one) and parsed
     // on a thread of its own: it needs no registry, so that runs while the registries load. Once
     // `moviesIn` is fulfilled, the thread finds the movies the file names too; a broken promise (a
-    // load that failed) ends it without.
+    // load that failed) ends it without. A file tied to another body than `tie` tells is read as none.
     std::future<std::optional<GrossCausesFile::Parsed>> readCauses(const std::string& filename, std::string& text,
-                                                                   std::shared_future<void> moviesIn) const;
+                                                                   std::shared_future<void> moviesIn,
+                                                                   std::shared_future<std::string> tie) const;
     // The text of the file `name` beside the save's two; false when there is none or it is unreadable.
     bool readBeside(const std::string& filename, std::string_view name, std::string& text) const;
     // Replaces the listed summary of the game's plain save with the current game state.
     void refreshSummary();
     // Appends the text of save.vrel, with `gameInfoText` (the game-state block) as its first section,
-    // and, given `causes`, builds the text of the causes' file (GrossCausesFile) into it alongside;
+    // and, given `causes`, builds the text of the causes' file (GrossCausesFile) into it alongside,
+    // after SideFileTie::LINE_BYTES of room for its tie line;
     // false (and `out` unchanged) when memory ran out for a piece of it. Only with buildMutex held.
     bool outputSave(SaveWriter& out, std::string_view gameInfoText, std::string* causes = nullptr) const;
 
