@@ -288,15 +288,6 @@ int runWeeks(const RunOptions& o) {
     return r.autoSaved ? 0 : EXIT_LOAD_FAILED;
 }
 
-// The scenario a save plays, from its founding file; empty for free play or an older save.
-std::string scenarioKey(GameManager& gm, const std::string& folder) {
-    const std::string path = SaveManager::folderName(folder) + "/" + std::string(Founding::FILE);
-    std::string text;
-    if (!gm.fileManager.exists(path) || !gm.fileManager.readText(path, gm.saveManager.useCompression, text)) return {};
-    const std::optional<Founding> founding = Founding::parse(text);
-    return founding ? founding->scenario : std::string();
-}
-
 int runList(const std::string& dataDir, bool json) {
     Session session(dataDir);
     GameManager& gm = session.gm;
@@ -318,7 +309,7 @@ int runList(const std::string& dataDir, bool json) {
                             {"cash", save.studio.cash},
                             {"rules", std::string(Founding::rulesName(save.rules))},
                             {"size", save.saveSize},
-                            {"scenario", scenarioKey(gm, folder)}});
+                            {"scenario", save.scenario}});
         } else {
             std::cout << fmt::format("{:<28} year {:>3} week {:>2}  {:<28} {:>12}  {}  {}\n", folder,
                                      Helper::getYear(save.week), Helper::getWeek(save.week), save.studio.getName(gm),

@@ -366,13 +366,13 @@ bool FileManager::saveFiles(const std::vector<std::pair<std::string, std::string
     std::vector<std::pair<std::string, std::string_view>> contents;
     texts.reserve(list.size());
     for (const auto& [filename, text] : list) {
-        // Every file directly in the one folder, each once; the journal's name is taken.
+        // Every file directly in the one folder, each once, each one the game writes into a save folder.
         const std::size_t slash = filename.rfind('/');
         const std::string name = filename.substr(slash + 1);
         const bool again = std::any_of(contents.begin(), contents.end(), [&](const auto& c) { return c.first == name; });
-        if (!isValidPath(filename) || slash == std::string::npos || filename.substr(0, slash) != folder || again ||
-            !SaveFolderFiles::isOwn(name))
+        if (!isValidPath(filename) || slash == std::string::npos || filename.substr(0, slash) != folder || again)
             return fail("Invalid file name " + filename);
+        if (!SaveFolderFiles::isOwn(name)) return fail("Not a file of a save (SaveFolderFiles): " + filename);
         texts.emplace_back();
         if (!packed(text, compression, texts.back())) return fail("Cannot compress " + filename);
         contents.emplace_back(name, texts.back());

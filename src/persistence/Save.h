@@ -34,6 +34,7 @@ public:
     tsl::ordered_set<std::string> helpScreens;
     // From the save's founding file (Classic without one); not part of the summary block.
     Founding::Rules rules = Founding::Rules::Classic;
+    std::string scenario;  // the scenario the save plays, from its founding file; empty for free play
 };
 
 }  // namespace backlot

@@ -20,6 +20,7 @@
 #include "persistence/RecordLoader.h"
 #include "persistence/RegistryIndex.h"
 #include "persistence/SaveWriter.h"
+#include "persistence/SideFileTie.h"
 
 namespace backlot {
 
@@ -60,7 +61,10 @@ std::optional<Save> SaveManager::getInfo(const std::string& saveName) const {
     save->saveSize = FileSize::ToSize(gm.fileManager.getSaveSize(folder), FileSize::SizeUnits::MB);
     std::string founding;
     if (readBeside(saveName, Founding::FILE, founding))
-        if (const std::optional<Founding> read = Founding::parse(founding)) save->rules = read->rules;
+        if (const std::optional<Founding> read = Founding::parse(SideFileTie::skip(founding))) {
+            save->rules = read->rules;
+            save->scenario = read->scenario;
+        }
     return save;
 }
 
@@ -97,6 +101,20 @@ bool SaveManager::isValidSaveName(std::string_view saveName) {
     // The bare name is checked too, so that "." and ".." are refused even though SAVE_.. is harmless.
     return FileManager::isValidName(saveName) && FileManager::isValidName(folderName(saveName));
 }
+
+namespace {
+
+// The tie line of a body (SideFileTie), worked out on a thread of its own when one is to be had.
+std::shared_future<std::string> tieOf(std::string_view body) {
+    const auto work = [body] { return SideFileTie::line(body); };
+    try {
+        return std::async(std::launch::async, work).share();
+    } catch (...) {
+        return std::async(std::launch::deferred, work).share();
+    }
+}
+
+}  // namespace
 
 bool SaveManager::canSaveAs(std::string_view saveName) {
     // The game-state block holds the name as a field of its line: no separator of the line form in it.
@@ -251,22 +269,18 @@ bool SaveManager::loadSave(const std::string& filename) {
     }
     SaveLines lines;
     if (!readSaveLines(filename, summary->version, lines)) return fail(lines.refused.empty() ? MISSING_FILE : lines.refused);
-    // Declared so that on the way out the promise is broken first, then the parse waited for, then its
-    // text let go of.
+    // The line that ties the side files to this body, worked out beside the rest. Declared so that on
+    // the way out the promise is broken first, then the parse waited for, then its text let go of.
+    const std::shared_future<std::string> tie = tieOf(lines.texts[0]);
     std::string causesText;
     std::future<std::optional<GrossCausesFile::Parsed>> causes;
     std::promise<void> moviesIn;
-    causes = readCauses(filename, causesText, moviesIn.get_future().share());
-    // Without the file, or with a damaged one, the feed is empty, which costs the news but not the game.
-    std::string newsText;
-    const bool haveNews = readBeside(filename, NEWS_FILE, newsText);
-    std::string foundingText, ledgerText;
-    const bool haveFounding = readBeside(filename, Founding::FILE, foundingText);
-    const bool haveLedger = readBeside(filename, ContestLedger::FILE, ledgerText);
-    std::string purchasesText;
-    const bool havePurchases = readBeside(filename, PurchasesFile::FILE, purchasesText);
-    std::string careerText;
-    const bool haveCareer = readBeside(filename, Career::FILE, careerText);
+    causes = readCauses(filename, causesText, moviesIn.get_future().share(), tie);
+    // The other side files, read under the same hold as the body; each is checked against the body's tie
+    // once the registries are in.
+    std::array<std::string, SIDE_TEXTS> side;
+    std::array<bool, SIDE_TEXTS> haveSide{};
+    for (std::size_t k = 0; k < SIDE_TEXTS; ++k) haveSide[k] = readBeside(filename, SIDE_NAMES[k], side[k]);
     reading.release();
 
     // The lines of the registries are all read into records at once, on as many threads as help; each
@@ -330,24 +344,30 @@ bool SaveManager::loadSave(const std::string& filename) {
     Studio* studio = gm.studioManager.getStudio(summary->studio.studioID);
     if (studio == nullptr) return fail(STUDIO_NOT_FOUND_ERROR);
     gm.gameInfo.setStudio(studio);
+    // A side file that is missing, damaged or tied to another body is read as none.
+    std::array<std::optional<std::string_view>, SIDE_TEXTS> sideText;
+    for (std::size_t k = 0; k < SIDE_TEXTS; ++k)
+        if (haveSide[k]) sideText[k] = SideFileTie::untie(side[k], tie.get());
+    // Without the news file the feed is empty, which costs the news but not the game.
     gm.news.reset();
-    if (haveNews) gm.news.load(newsText);
-    loadFounding(haveFounding ? &foundingText : nullptr, haveLedger ? &ledgerText : nullptr);
-    // Without the file, or with a damaged one, the player's films say their price may not be counted.
-    if (!havePurchases || !PurchasesFile::read(gm, purchasesText)) PurchasesFile::markUnknown(gm);
-    // Without the file, or with a damaged one, the board sets its first goals when the next year begins.
+    if (sideText[NEWS_TEXT]) gm.news.load(*sideText[NEWS_TEXT]);
+    loadFounding(sideText[FOUNDING_TEXT], sideText[LEDGER_TEXT]);
+    // Without the file the player's films say their price may not be counted.
+    if (!sideText[PURCHASES_TEXT] || !PurchasesFile::read(gm, *sideText[PURCHASES_TEXT]))
+        PurchasesFile::markUnknown(gm);
+    // Without the file the board sets its first goals when the next year begins.
     gm.career.reset();
-    if (haveCareer) gm.career.load(careerText);
+    if (sideText[CAREER_TEXT]) gm.career.load(*sideText[CAREER_TEXT]);
     setLoading(false);
     return true;
 }
 
-void SaveManager::loadFounding(const std::string* foundingText, const std::string* ledgerText) {
+void SaveManager::loadFounding(std::optional<std::string_view> foundingText, std::optional<std::string_view> ledgerText) {
     gm.founding = Founding{};
     gm.contest = ContestLedger{};
-    if (foundingText == nullptr) return;
+    if (!foundingText) return;
     if (std::optional<Founding> founding = Founding::parse(*foundingText)) gm.founding = *founding;
-    if (gm.founding.rules != Founding::Rules::Contest || ledgerText == nullptr) return;
+    if (gm.founding.rules != Founding::Rules::Contest || !ledgerText) return;
     if (std::optional<ContestLedger> ledger = ContestLedger::parse(*ledgerText)) gm.contest = std::move(*ledger);
 }
 
@@ -371,15 +391,18 @@ bool SaveManager::writeFiles(const std::string& filename) {
         lastSaveError = "Out of memory";
         return false;
     }
-    const std::string news = gm.news.text();
-    const std::string founding = gm.founding.text();
-    const std::string purchases = PurchasesFile::text(gm);
-    const std::string career = gm.career.text();
+    // Each side file starts with the line that ties it to this body.
+    const std::string tie = SideFileTie::line(builtBody->view());
+    causes.replace(0, tie.size(), tie);
+    const std::string news = tie + gm.news.text();
+    const std::string founding = tie + gm.founding.text();
+    const std::string purchases = tie + PurchasesFile::text(gm);
+    const std::string career = tie + gm.career.text();
     std::vector<std::pair<std::string_view, std::string_view>> beside = {
         {GrossCausesFile::FILE, causes}, {NEWS_FILE, news},          {Founding::FILE, founding},
         {PurchasesFile::FILE, purchases}, {Career::FILE, career}};
     // Only a Contest game has a ledger, so a Classic save's folder stays as it was.
-    const std::string ledger = gm.founding.rules == Founding::Rules::Contest ? gm.contest.text() : std::string();
+    const std::string ledger = gm.founding.rules == Founding::Rules::Contest ? tie + gm.contest.text() : std::string();
     if (gm.founding.rules == Founding::Rules::Contest) beside.emplace_back(ContestLedger::FILE, ledger);
     const bool written = writeSave(filename, info, builtBody->view(), beside);
     lastSaveError = written ? std::string() : gm.fileManager.lastError();
@@ -393,14 +416,17 @@ bool SaveManager::readBeside(const std::string& filename, std::string_view name,
 
 std::future<std::optional<GrossCausesFile::Parsed>> SaveManager::readCauses(const std::string& filename,
                                                                              std::string& text,
-                                                                             std::shared_future<void> moviesIn) const {
+                                                                             std::shared_future<void> moviesIn,
+                                                                             std::shared_future<std::string> tie) const {
     if (!readBeside(filename, GrossCausesFile::FILE, text)) text.clear();
     // The registries' other steps only read the movies' map and release weeks, which is all that finding
     // the movies reads.
-    const auto parse = [view = std::string_view(text), moviesIn,
+    const auto parse = [view = std::string_view(text), moviesIn, tie,
                         &movies = gm.movieManager]() -> std::optional<GrossCausesFile::Parsed> {
         try {
-            std::optional<GrossCausesFile::Parsed> parsed = GrossCausesFile::parse(view);
+            const std::optional<std::string_view> content = SideFileTie::untie(view, tie.get());
+            if (!content) return std::nullopt;
+            std::optional<GrossCausesFile::Parsed> parsed = GrossCausesFile::parse(*content);
             if (!parsed) return std::nullopt;
             moviesIn.get();
             if (!GrossCausesFile::find(movies, *parsed)) return std::nullopt;
@@ -492,10 +518,12 @@ bool SaveManager::outputSave(SaveWriter& out, std::string_view gameInfoText, std
     });
     if (!written) return false;
     if (causes != nullptr) {
-        std::size_t causeBytes = 0;
+        // Room is left at the front for the line that ties the file to the body (SideFileTie).
+        std::size_t causeBytes = SideFileTie::LINE_BYTES;
         for (const std::string& piece : causePieces) causeBytes += piece.size();
         causes->clear();
         causes->reserve(causeBytes);
+        causes->append(SideFileTie::LINE_BYTES, '\n');
         for (const std::string& piece : causePieces) *causes += piece;
     }
 

@@ -198,22 +198,29 @@ private:
     // The second half, on the thread that owns the game: after a written save marks the game saved and
     // refreshes its listed summary; clears the busy flag either way. Gives back `written`.
     bool finishSave(bool written);
-    // Sets the founding choices and a Contest game's ledger from their files' texts: a save from before
-    // the files, or with a damaged one, is a Classic game of an unknown seed with an empty ledger.
-    void loadFounding(const std::string* foundingText, const std::string* ledgerText);
+    // The side files read with the body besides the causes, in the order of SIDE_NAMES.
+    enum SideText : std::size_t { NEWS_TEXT, FOUNDING_TEXT, LEDGER_TEXT, PURCHASES_TEXT, CAREER_TEXT, SIDE_TEXTS };
+    static constexpr std::array<std::string_view, SIDE_TEXTS> SIDE_NAMES = {
+        SaveFolderFiles::NEWS, SaveFolderFiles::FOUNDING, SaveFolderFiles::CONTEST_LEDGER, SaveFolderFiles::PURCHASES,
+        SaveFolderFiles::CAREER};
+    // Sets the founding choices and a Contest game's ledger from their files' texts: a save without the
+    // files (or with damaged ones) is a Classic game of an unknown seed with an empty ledger.
+    void loadFounding(std::optional<std::string_view> foundingText, std::optional<std::string_view> ledgerText);
     // The causes' file beside the save read into `text` (left empty without a readable one) and parsed
     // on a thread of its own: it needs no registry, so that runs while the registries load. Once
     // `moviesIn` is fulfilled, the thread finds the movies the file names too; a broken promise (a
-    // load that failed) ends it without.
+    // load that failed) ends it without. A file tied to another body than `tie` tells is read as none.
     std::future<std::optional<GrossCausesFile::Parsed>> readCauses(const std::string& filename, std::string& text,
-                                                                   std::shared_future<void> moviesIn) const;
+                                                                   std::shared_future<void> moviesIn,
+                                                                   std::shared_future<std::string> tie) const;
     // The text of the file `name` beside the save's two; false when there is none, it is unreadable or
     // larger than MAX_SIDE_FILE_BYTES.
     bool readBeside(const std::string& filename, std::string_view name, std::string& text) const;
     // Replaces the listed summary of the game's plain save with the current game state.
     void refreshSummary();
     // Appends the text of save.vrel, with `gameInfoText` (the game-state block) as its first section,
-    // and, given `causes`, builds the text of the causes' file (GrossCausesFile) into it alongside;
+    // and, given `causes`, builds the text of the causes' file (GrossCausesFile) into it alongside,
+    // after SideFileTie::LINE_BYTES of room for its tie line;
     // false (and `out` unchanged) when memory ran out for a piece of it. Only with buildMutex held.
     bool outputSave(SaveWriter& out, std::string_view gameInfoText, std::string* causes = nullptr) const;
 

@@ -231,6 +231,9 @@ TEST_F(FolderCommitTest, OnlyFilesOfOneFolderMakeASave) {
         EXPECT_FALSE(fm->saveFiles(list, false)) << label;
         EXPECT_FALSE(fm->lastError().empty()) << label;
     }
+    // A file that joins a save without joining the list of the game's names is told apart.
+    EXPECT_FALSE(fm->saveFiles({{"SAVE_Cut/save.vrel", "x"}, {"SAVE_Cut/notes.vrel", "y"}}, false));
+    EXPECT_EQ(fm->lastError(), "Not a file of a save (SaveFolderFiles): SAVE_Cut/notes.vrel");
     EXPECT_EQ(folderFiles(), OLD_SAVE);
     EXPECT_TRUE(fs::is_empty(data / "SAVE_Other"));
     EXPECT_FALSE(fs::exists(data / "save.vrel"));

@@ -691,6 +691,39 @@ TEST_F(SaveLoadTest, ThePricesOfBoughtFilmsLoadFromTheirOwnFileWhichASaveMayLack
     }
 }
 
+// The side files belong to the body they were saved with: copied in from another save they are read
+// as missing, as they would otherwise explain grosses and report news the game never had.
+TEST_F(SaveLoadTest, SideFilesFromAnotherSaveAreReadAsMissing) {
+    playAYearAndAHalf();
+    ASSERT_TRUE(sm().saveFile());
+    MainSimulation::simulateWeek(*gm);
+    ASSERT_TRUE(sm().saveFile("Later"));
+    const fs::path world = data / "SAVE_World", later = data / "SAVE_Later";
+    const std::string causes = readBytes(world / std::string(GrossCausesFile::FILE));
+    const std::string news = readBytes(world / "news.vrel");
+    EXPECT_TRUE(causes.starts_with("#body,"));
+    EXPECT_TRUE(news.starts_with("#body,"));
+    gm->news.reset();
+    const std::string noNews = gm->news.text();
+    // Whether the load of World found causes, and the news it shows.
+    const auto load = [&] {
+        EXPECT_TRUE(sm().loadSave("World")) << sm().errorStr;
+        return std::make_pair(!gm->movieManager.marketWeeks.empty(), gm->news.text());
+    };
+    const auto own = load();
+    EXPECT_TRUE(own.first);
+    EXPECT_NE(own.second, noNews);
+
+    for (const std::string& name : {std::string(GrossCausesFile::FILE), std::string("news.vrel")})
+        fs::copy_file(later / name, world / name, fs::copy_options::overwrite_existing);
+    EXPECT_EQ(load(), std::make_pair(false, noNews));
+    const std::size_t tie = causes.find('\n') + 1;
+    // Files of an older version carry no tie line and are read as before.
+    std::ofstream(world / std::string(GrossCausesFile::FILE), std::ios::binary) << causes.substr(tie);
+    std::ofstream(world / "news.vrel", std::ios::binary) << news.substr(tie);
+    EXPECT_EQ(load(), own);
+}
+
 // A loaded game works out the causes of the weeks before the load only when they are asked for; the movies
 // still in theaters get theirs first when the simulation adds a week to them.
 TEST_F(SaveLoadTest, ALoadedGamePlayingOnExplainsTheWeeksBeforeAndAfterTheLoad) {
@@ -743,4 +776,11 @@ TEST_F(SaveLoadTest, TheFoundingChoicesLoadFromTheirOwnFileWhichASaveMayLack) {
     }
     ASSERT_TRUE(sm().saveFile());
     EXPECT_EQ(withoutTimestamp(readBytes(data / "SAVE_World" / "save.vrel"), "World"), body);
+    // A founding file saved beside another body is not this game's and is read as missing.
+    gm->founding = Founding{.rules = Founding::Rules::Contest, .worldSeed = 99};
+    MainSimulation::simulateWeek(*gm);
+    ASSERT_TRUE(sm().saveFile("Later"));
+    fs::copy_file(data / "SAVE_Later" / std::string(Founding::FILE), foundingFile, fs::copy_options::overwrite_existing);
+    ASSERT_TRUE(sm().loadSave("World")) << sm().errorStr;
+    EXPECT_EQ(gm->founding, Founding{});
 }
