@@ -76,9 +76,40 @@ std::uint64_t seedRandom(const std::optional<std::uint64_t>& seed) {
 
 // One JSON document on its own line. Saved texts are not always UTF-8 (a save edited by hand), so a
 // bad byte is printed as U+FFFD instead of aborting the whole output.
-void printJson(const nlohmann::ordered_json& json) {
-    std::cout << json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
+std::string dumpJson(const nlohmann::ordered_json& json) {
+    return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
+
+void printJson(const nlohmann::ordered_json& json) { std::cout << dumpJson(json) << "\n"; }
+
+// Prints an array, or an object whose last member is an array, one element at a time, exactly as
+// printJson prints the whole: output as long as a save's history holds at most one element in memory.
+class JsonArrayPrinter {
+public:
+    // A bare array ...
+    JsonArrayPrinter() { std::cout << '['; }
+    // ... or the last member `key` of the object `head`, after head's own members.
+    JsonArrayPrinter(const nlohmann::ordered_json& head, const std::string& key) {
+        std::string text = dumpJson(head);
+        text.pop_back();  // the closing brace
+        if (!head.empty()) text += ',';
+        closing = "]}";
+        std::cout << text << dumpJson(key) << ":[";
+    }
+    JsonArrayPrinter(const JsonArrayPrinter&) = delete;
+    JsonArrayPrinter& operator=(const JsonArrayPrinter&) = delete;
+    ~JsonArrayPrinter() { std::cout << closing << "\n"; }
+
+    void add(const nlohmann::ordered_json& element) {
+        if (!first) std::cout << ',';
+        first = false;
+        std::cout << dumpJson(element);
+    }
+
+private:
+    std::string closing = "]";
+    bool first = true;
+};
 
 // A seed is a plain decimal from 0 to 2^64 - 1: CLI11 alone would wrap a negative seed or one past the
 // top into some other number instead of refusing it.
@@ -292,13 +323,14 @@ int runList(const std::string& dataDir, bool json) {
     Session session(dataDir);
     GameManager& gm = session.gm;
     gm.saveManager.getSaves();
-    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    std::optional<JsonArrayPrinter> list;
+    if (json) list.emplace();
     for (const Save& save : gm.saveManager.saves) {
         std::string folder = save.saveName;
         if (save.autoSave) folder = SaveManager::autoSaveName(folder);
         if (save.quickSave) folder = SaveManager::quickSaveName(folder);
         if (json) {
-            list.push_back({{"folder", folder},
+            list->add({{"folder", folder},
                             {"saveName", save.saveName},
                             {"autoSave", save.autoSave},
                             {"quickSave", save.quickSave},
@@ -316,7 +348,6 @@ int runList(const std::string& dataDir, bool json) {
                                      Helper::formatMoney(save.studio.cash), save.saveSize, Founding::rulesName(save.rules));
         }
     }
-    if (json) printJson(list);
     return 0;
 }
 
@@ -376,19 +407,21 @@ int runMovies(const MoviesOptions& o) {
         std::cerr << "No studio " << o.studio << " in this save\n";
         return EXIT_BAD_INPUT;
     }
-    std::vector<const Movie*> movies;
-    for (const auto& [id, movie] : gm.movieManager.allMovies)
-        if (!movie->boxOffice.empty() && (o.studio.empty() || movie->studioID == o.studio)) movies.push_back(movie.get());
+    // Printed as the registry is walked, one movie at a time.
+    const auto shown = [&o](const Movie& movie) {
+        return !movie.boxOffice.empty() && (o.studio.empty() || movie.studioID == o.studio);
+    };
     if (o.json) {
-        nlohmann::ordered_json list = nlohmann::ordered_json::array();
-        for (const Movie* movie : movies) list.push_back(movieEntry(gm, *movie));
-        const nlohmann::ordered_json json = {{"week", gm.gameInfo.week}, {"movies", std::move(list)}};
-        std::cout << json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
+        JsonArrayPrinter list({{"week", gm.gameInfo.week}}, "movies");
+        for (const auto& [id, movie] : gm.movieManager.allMovies)
+            if (shown(*movie)) list.add(movieEntry(gm, *movie));
         return 0;
     }
     std::cout << fmt::format("{:<30} {:<8} {:<9} {:>10} {:>10} {:>10}  {}\n", "Movie", "Studio", "Stage", "Cost",
                              "Share", "Net", "Verdict");
-    for (const Movie* movie : movies) {
+    for (const auto& [id, owned] : gm.movieManager.allMovies) {
+        const Movie* movie = owned.get();
+        if (!shown(*movie)) continue;
         const ProfitAndLoss pl = ProfitAndLoss::of(gm, *movie);
         std::cout << fmt::format("{:<30.30} {:<8.8} {:<9} {:>10} {:>10} {:>10}  {}\n", movie->getName(), movie->studioID,
                                  MovieStage::LABELS[static_cast<std::size_t>(movie->stage)],

@@ -194,3 +194,52 @@ TEST_F(PersonManagerTest, RegistrationOrderListFollowsEveryRegistration) {
     EXPECT_EQ(pm.inRegistrationOrder(), resolved());
     EXPECT_EQ(pm.inRegistrationOrder().size(), 4u);
 }
+
+// The working lists and the active sets after several year turns, loads and retirements by other means
+// hold exactly what a walk over every registered person would find, in registration order.
+TEST_F(PersonManagerTest, WorkingListsAndActiveSetsMatchAWalkOverEveryone) {
+    const auto walked = [this](auto keep) {
+        std::vector<Person*> people;
+        for (Person* person : pm.inRegistrationOrder())
+            if (keep(*person)) people.push_back(person);
+        return people;
+    };
+    const auto activeIDs = [this](Person::Type type) {
+        const PersonManager::IDSet& set = type == Person::Type::Actor      ? pm.activeActors
+                                          : type == Person::Type::Director ? pm.activeDirectors
+                                                                           : pm.activeWriters;
+        return std::vector<std::string>(set.begin(), set.end());
+    };
+    const auto expectInStep = [&](const char* when) {
+        const auto working = [](const Person& p) { return p.retired == 0; };
+        std::vector<Person*> listed;
+        for (Person* person : pm.working())
+            if (person->retired == 0) listed.push_back(person);
+        EXPECT_EQ(listed, walked(working)) << when;
+        for (auto type : {Person::Type::Actor, Person::Type::Director, Person::Type::Writer}) {
+            std::vector<Person*> ofType;
+            for (Person* person : pm.working(type))
+                if (person->retired == 0) ofType.push_back(person);
+            EXPECT_EQ(ofType, walked([&](const Person& p) { return p.type == type && p.retired == 0; })) << when;
+            std::vector<std::string> ids;
+            for (Person* person : ofType) ids.push_back(person->personID);
+            EXPECT_EQ(activeIDs(type), ids) << when;
+        }
+    };
+    // Mixed ages, so that every turn retires some of each profession from the middle of the lists.
+    for (int i = 0; i < 60; ++i)
+        pm.createRandom(static_cast<Person::Type>(i % 3), 60 + (i * 5) % 21);
+    expectInStep("the start");
+    for (int year = 0; year < 6; ++year) {
+        pm.agePeople();
+        pm.retirePeople();
+        pm.createActorPool(20, false);
+        expectInStep("a year turn");
+    }
+    EXPECT_LT(pm.working().size(), pm.inRegistrationOrder().size());
+
+    const std::vector<std::string> lines = pm.output();
+    pm.clearPeople();
+    ASSERT_TRUE(pm.loadPeople(std::vector<std::string_view>(lines.begin(), lines.end())));
+    expectInStep("a load");
+}

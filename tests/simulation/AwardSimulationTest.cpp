@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <set>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "AwardTestWorld.h"
 
@@ -48,6 +51,49 @@ TEST_F(AwardSimulationTest, EligibilityFollowsBudgetReleaseYearAndFestivalStudio
     for (const AwardInfo* award : records(0, Category::Picture)) nominated.insert(award->movieID);
     EXPECT_EQ(nominated, (std::set<std::string>{small->movieID, big->movieID, middle->movieID}));
     EXPECT_EQ(records(0, Category::Writing).size(), 3u);
+}
+
+// Last year's films are found wherever they stand: still showing, finished and gone from the active
+// movies, or added finished as a load adds them; a save's records and the nominations come back the same
+// after a load. The candidates keep the registry's order, which the ranking's ties depend on.
+TEST_F(AwardSimulationTest, LastYearsFilmsAreFoundInRegistryOrderActiveFinishedOrLoaded) {
+    Movie* left = releasedMovie(*rival, 30, 60);
+    Movie* showing = releasedMovie(*rival, 30, 60);
+    showing->updateStage(MovieStage::Stage::Release);
+    Movie* leftEarlier = releasedMovie(*player, 30, 60);
+    releasedMovie(*rival, 30, 60, YEAR - 2)->updateStage(MovieStage::Stage::Done);
+    // The first and third leave the active movies, the third before the first.
+    gm.movieManager.removeActiveMovie(*leftEarlier);
+    gm.movieManager.removeActiveMovie(*left);
+    auto loaded = std::make_unique<Movie>();
+    loaded->setID("Loaded");
+    loaded->updateStage(MovieStage::Stage::Done);
+    loaded->setReleaseWeek((YEAR - 1) * 48 + 3);
+    Movie* added = loaded.get();
+    ASSERT_TRUE(gm.movieManager.addMovie(std::move(loaded)));
+
+    const std::vector<Movie*> expected = {left, showing, leftEarlier, added};
+    EXPECT_EQ(AwardSimulation::eligibleMovies(gm, 0), expected);
+    EXPECT_EQ(gm.movieManager.releasedIn(YEAR - 1), expected);
+    EXPECT_TRUE(AwardSimulation::eligibleMovies(gm, 1).empty());
+
+    // The records of a year are found by year, after a round trip through their saved lines too.
+    AwardSimulation::setNominations(gm, 0);
+    const auto ids = [](const std::vector<AwardInfo*>& awards) {
+        std::vector<std::string> found;
+        for (const AwardInfo* award : awards) found.push_back(award->awardID);
+        return found;
+    };
+    const std::vector<std::string> nominated = ids(records(0, Category::Picture));
+    EXPECT_EQ(nominated.size(), 4u);
+    EXPECT_TRUE(gm.awardManager.getAwards(0, Category::Picture, YEAR - 1).empty());
+    const std::vector<std::string> lines = gm.awardManager.output();
+    gm.awardManager.clearAwards();
+    EXPECT_TRUE(records(0, Category::Picture).empty());
+    EXPECT_EQ(gm.awardManager.getYears(), (std::vector<std::int32_t>{2}));
+    ASSERT_TRUE(gm.awardManager.loadAwards(std::vector<std::string_view>(lines.begin(), lines.end())));
+    EXPECT_EQ(ids(records(0, Category::Picture)), nominated);
+    EXPECT_EQ(gm.awardManager.getYears(), (std::vector<std::int32_t>{YEAR}));
 }
 
 TEST_F(AwardSimulationTest, APersonIsNominatedOnceAndTheCategoryFillsFromTheNextCandidates) {
