@@ -15,6 +15,7 @@
 #include "persistence/Parser.h"
 #include "persistence/RecordLoader.h"
 #include "persistence/RegistryIndex.h"
+#include "persistence/SaveDigest.h"
 #include "persistence/SaveWriter.h"
 
 namespace backlot {
@@ -274,6 +275,7 @@ bool SaveManager::loadSave(const std::string& filename) {
     if (studio == nullptr) return fail(STUDIO_NOT_FOUND_ERROR);
     gm.gameInfo.setStudio(studio);
     loadNews(filename);
+    if (summary->version != 0) savedDigest = SaveDigest::of(lines.texts[0], gm.gameInfo);
     setLoading(false);
     return true;
 }
@@ -300,6 +302,7 @@ bool SaveManager::writeFiles(const std::string& filename) {
         lastSaveError = "Out of memory";
         return false;
     }
+    writtenDigest = SaveDigest::of(builtBody->view(), gm.gameInfo);
     const bool written = writeSave(filename, info, builtBody->view(),
                                    {{GrossCausesFile::FILE, causes}, {NEWS_FILE, gm.news.text()}});
     lastSaveError = written ? std::string() : gm.fileManager.lastError();
@@ -339,6 +342,7 @@ std::future<std::optional<GrossCausesFile::Parsed>> SaveManager::readCauses(cons
 
 bool SaveManager::finishSave(bool written) {
     if (written) {
+        savedDigest = writtenDigest;
         gm.gameInfo.updateTouched(false);
         refreshSummary();
     }
@@ -378,6 +382,10 @@ std::string SaveManager::getSaveText() const {
     // Building the text fails only when memory runs out.
     if (!outputSave(body, SaveWriter::textOf(gm.gameInfo))) throw std::bad_alloc();
     return body.take();
+}
+
+bool SaveManager::unsavedChanges() const {
+    return !savedDigest || SaveDigest::of(getSaveText(), gm.gameInfo) != *savedDigest;
 }
 
 std::vector<std::string> SaveManager::getSaveLines() const { return SaveWriter::splitLines(getSaveText()); }
@@ -605,6 +613,7 @@ bool SaveManager::updateFranchises() {
 }
 
 void SaveManager::clear() {
+    savedDigest.reset();
     gm.gameInfo.setStudio(nullptr);
     gm.movieManager.clearMovies();
     gm.studioManager.clearStudios();

@@ -186,6 +186,10 @@ void Engine::toggleHighContrast() {
 }
 
 bool Engine::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == win && event->type() == QEvent::Close && !closeGuard.allowClose()) {
+        event->ignore();
+        return true;
+    }
     const bool press = event->type() == QEvent::KeyPress;
     if (watched == win && (press || event->type() == QEvent::KeyRelease)) {
         const auto* key = static_cast<QKeyEvent*>(event);

@@ -218,6 +218,9 @@ bool ScriptPlayer::run(const QString& line) {
         }
     } else if (command == QLatin1String("back")) {
         QTest::keyClick(window, Qt::Key_Escape);
+    } else if (command == QLatin1String("close")) {
+        // As the window's close button: the window may ask first, or close and end the run.
+        window->close();
     } else if (command == QLatin1String("wait")) {
         if (rest == QLatin1String("idle")) {
             waitIdle = true;
