@@ -20,6 +20,7 @@ Engine::Engine(Preferences& preferences, QString dataDir, QObject* parent)
     : QObject(parent),
       gameManager(preferences, dataDir.toStdString()),
       screenManager(*this),
+      playSettings(*this, preferences),
       prefs(preferences),
       data(std::move(dataDir)) {
     gameManager.themeListener = [this](const std::string& name) { theme.setVariant(QString::fromStdString(name)); };
@@ -77,6 +78,7 @@ void Engine::createQmlEngine() {
     context->setContextProperty(QStringLiteral("popupManager"), &popupManager);
     context->setContextProperty(QStringLiteral("uiManager"), &uiManager);
     context->setContextProperty(QStringLiteral("confetti"), &confetti);
+    context->setContextProperty(QStringLiteral("playSettings"), &playSettings);
     qml->addImageProvider(QStringLiteral("art"), new ArtImageProvider);
     qml->addImageProvider(QStringLiteral("portrait"), new PortraitImageProvider(gameManager.avatarManager));
     qmlRegisterType<AreaChartData>("Backlot", 1, 0, "AreaChartData");

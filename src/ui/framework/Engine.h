@@ -18,6 +18,7 @@
 #include "core/GameManager.h"
 #include "ui/art/Confetti.h"
 #include "ui/framework/CloseGuard.h"
+#include "ui/framework/PlaySettings.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/framework/ScreenManager.h"
 #include "ui/framework/Theme.h"
@@ -99,6 +100,7 @@ public:
     ScreenManager screenManager;
     Confetti confetti;
     CloseGuard closeGuard{*this};
+    PlaySettings playSettings;
 
     // Mean milliseconds spent in tick() and in rendering, for the frame report of scripted play.
     double meanTickMs() const { return frames ? tickNs / 1e6 / static_cast<double>(frames) : 0; }

@@ -49,6 +49,7 @@ void MainGameScreen::refresh() {
         StudioCards::updateInfoPanel(engine, panel, *studio);
         progress = PrestigeData::of(gm.gameInfo.prestige);
         report = WeekReportData::of(gm, gm.gameInfo.weekReport);
+        if (engine.playSettings.quietWeeks()) addQuietRecap();
     } else {
         panel.data.clear();
         panel.logo.clear();
@@ -206,6 +207,7 @@ void MainGameScreen::press(const QString& button) {
     else if (b == "Stats") open("Studio Stats");
     else if (b == "Information") infoPopup();
     else if (b == "Search") open("Search");
+    else if (b == "Settings") settingsPopup();
     else if (b == "Schedule") open("Movie Schedule");
     else if (b == "YearlyCalendar") open("Calendar");
     else if (b == "GenreTrends") open("Genre Trends");
@@ -284,7 +286,10 @@ void MainGameScreen::autoSaved(bool result) {
     PopupManager& popups = engine.popupManager;
     popups.ClearPopupQueue();
     saving = false;
-    if (result) {
+    if (result && engine.playSettings.quietWeeks()) {
+        showNote(QStringLiteral("Game auto-saved"));
+        showResults();
+    } else if (result) {
         MessagePopups::success(popups, "Save Successful", "Your game was successfully auto-saved", [this] { showResults(); });
     } else {
         MessagePopups::error(popups, "There was an error auto-saving your game", [this] { showResults(); });
@@ -315,8 +320,39 @@ void MainGameScreen::showRecap() {
     emit recapChanged();
     PopupManager& popups = engine.popupManager;
     popups.ClearPopupQueue();
+    if (engine.playSettings.quietWeeks()) {
+        addQuietRecap();
+        emit studioChanged();
+        return;
+    }
     popups.ShowPopup("Recap", "Weekly Recap", "", {"OK"}, [&popups] { popups.ClearPopupQueue(); });
     if (Popup* popup = popups.GetPopup()) popup->setPanel(QStringLiteral("RecapPanel.qml"));
+}
+
+void MainGameScreen::settingsPopup() {
+    PopupManager& popups = engine.popupManager;
+    if (!popups.ShowPopup("Info", "Settings", "", {"OK"}, [&popups] { popups.ClearPopupQueue(); })) return;
+    popups.lastPopup()->setPanel(QStringLiteral("SettingsPanel.qml"));
+}
+
+void MainGameScreen::addQuietRecap() {
+    if (report.value(QStringLiteral("shown")).toBool() != true) return;
+    const GameInfo& info = engine.gameManager.gameInfo;
+    report[QStringLiteral("recap")] = QStringLiteral("Box Office $%1 \u00b7 Award Nominations %2 \u00b7 Award Wins %3")
+                                          .arg(QString::fromStdString(Helper::formatMoney(info.boxOffice)))
+                                          .arg(info.awardNominations)
+                                          .arg(info.awardWins);
+}
+
+void MainGameScreen::showNote(const QString& text) {
+    note = text;
+    const int shown = ++noteSerial;
+    emit noteChanged();
+    engine.wait(NOTE_SECONDS, [this, shown] {
+        if (shown != noteSerial) return;
+        note.clear();
+        emit noteChanged();
+    });
 }
 
 void MainGameScreen::quickSave() {

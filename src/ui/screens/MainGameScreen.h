@@ -35,6 +35,7 @@ class MainGameScreen : public CustomBehaviour {
     Q_PROPERTY(int headlineCount READ headlineCount NOTIFY headlinesChanged)
     Q_PROPERTY(QString headlineSpan READ headlineSpan NOTIFY headlinesChanged)
     Q_PROPERTY(QVariantMap weekReport READ weekReportData NOTIFY studioChanged)
+    Q_PROPERTY(QString note READ noteText NOTIFY noteChanged)
 
 public:
     static constexpr const char* HELP =
@@ -91,6 +92,9 @@ public:
     QVariantList headlineList();
     // What the last simulate command did to the player's films (WeekReportData).
     QVariantMap weekReportData() const { return report; }
+    // A short note in place of a popup ("Quiet weeks"): shown for NOTE_SECONDS, empty otherwise.
+    static constexpr double NOTE_SECONDS = 3;
+    QString noteText() const { return note; }
 
     bool isSimulating() const { return simulating; }
     bool isSaving() const { return saving; }
@@ -103,6 +107,7 @@ signals:
     void tasksChanged();
     void recapChanged();
     void headlinesChanged();
+    void noteChanged();
 
 private:
     Task* addTask(const std::string& taskName, const std::string& label, std::function<void()> action);
@@ -113,6 +118,11 @@ private:
     void quickSaved(bool result);
     void showResults();
     void showRecap();
+    void showNote(const QString& text);
+    // The theme, text size, high contrast and quiet weeks, without leaving the game.
+    void settingsPopup();
+    // With "Quiet weeks", the recap's figures as a line of the last command's list.
+    void addQuietRecap();
     void open(const std::string& screen, const std::string& value = {});
 
     bool saving = false;
@@ -136,6 +146,9 @@ private:
     std::array<CardView, HEADLINES> headlineCards;
     int shownHeadlines = 0;
     QString span;
+    QString note;
+    // Which note is shown, so that an older note's timer does not clear a newer one.
+    int noteSerial = 0;
 };
 
 }  // namespace backlot
