@@ -133,6 +133,14 @@ ScreenBase {
                 onClicked: hub.c.press("Multiple")
             }
         }
+        GameButton {
+            objectName: "UntilNeeded"
+            width: parent.width
+            kind: "secondary"
+            glyph: "\u2192"
+            text: "Simulate until needed"
+            onClicked: hub.c.press("UntilNeeded")
+        }
     }
 
     HeadlinesPanel {

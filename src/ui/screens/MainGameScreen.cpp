@@ -3,11 +3,14 @@
 #include <QVariantMap>
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include <fmt/format.h>
 
 #include "core/CustomThread.h"
 #include "core/Helper.h"
+#include "actions/SimulateUntilNeeded.h"
+#include "simulation/AwardWeeks.h"
 #include "simulation/MainSimulation.h"
 #include "ui/cards/NewsCards.h"
 #include "ui/cards/PrestigeData.h"
@@ -110,27 +113,23 @@ Task* MainGameScreen::addTask(const std::string& taskName, const std::string& la
 
 void MainGameScreen::addAwardTasks() {
     GameManager& gm = engine.gameManager;
-    const int w = Helper::getWeek(gm.gameInfo.week);
     const auto showName = [&gm](int show) {
         const Award* award = gm.awardManager.getAward(show);
         return award ? award->formalName : std::string();
     };
-    const auto awards = [this, &showName](int show, const std::string& suffix) {
-        addTask("Awards", showName(show) + suffix, [this, show] { open("Awards", std::to_string(show)); });
-    };
-    // Nominations and winners of the winter shows (3, 4, 0), from the second season on.
-    constexpr int WINTER_SHOWS[3] = {3, 4, 0};
-    if (gm.gameInfo.week >= 48) {
-        if (w >= 8 && w <= 10) awards(WINTER_SHOWS[w - 8], " Nominations");
-        if (w >= 11 && w <= 13) awards(WINTER_SHOWS[w - 11], " Winners");
+    for (const AwardWeeks::Event& event : AwardWeeks::of(gm.gameInfo.week)) {
+        const int show = event.show;
+        switch (event.kind) {
+            case AwardWeeks::Kind::Auction:
+                addTask("Festival", showName(show) + " Auction", [this] { open("Festival"); });
+                break;
+            case AwardWeeks::Kind::Nominations:
+            case AwardWeeks::Kind::Winners:
+                addTask("Awards", showName(show) + (event.kind == AwardWeeks::Kind::Winners ? " Winners" : " Nominations"),
+                        [this, show] { open("Awards", std::to_string(show)); });
+                break;
+        }
     }
-    // The festivals: the auction runs two weeks, and its winners show beside it.
-    const auto festival = [this, &showName, &awards](int show) {
-        addTask("Festival", showName(show) + " Auction", [this] { open("Festival"); });
-        awards(show, " Winners");
-    };
-    if (w == 17 || w == 18) festival(2);
-    if (w == 35 || w == 36) festival(1);
 }
 
 void MainGameScreen::updateTasks() {
@@ -218,15 +217,26 @@ void MainGameScreen::press(const QString& button) {
         weeksToSim = 1;
         simulate();
     } else if (b == "Multiple") multipleSimulation();
+    else if (b == "UntilNeeded") {
+        untilNeeded = true;
+        simulate();
+    }
 }
 
 void MainGameScreen::simulate() {
     PopupManager& popups = engine.popupManager;
     popups.ClearPopupQueue();
-    if (simulating) return;
+    if (simulating) {
+        untilNeeded = false;
+        return;
+    }
     simulating = true;
+    stopNote.clear();
     const int n = weeksToSim;
-    if (n == 1)
+    const bool untilNeed = std::exchange(untilNeeded, false);
+    if (untilNeed)
+        popups.ShowPopup("Loading", "Simulating Until Needed", "Simulating weeks until something needs you...");
+    else if (n == 1)
         popups.ShowPopup("Loading", "Simulating Week", "Simulating week...");
     else
         popups.ShowPopup("Loading", "Simulating " + std::to_string(n) + " Weeks", "Simulating " + std::to_string(n) + " weeks...");
@@ -234,13 +244,27 @@ void MainGameScreen::simulate() {
     simulatedFrom = gm.gameInfo.week;
     simulatedGame = gm.gameInfo.saveName;
     reportMark = WeekReport::mark(gm);
+    auto stopped = std::make_shared<SimulateUntilNeeded::Result>();
     gm.threadManager.addThread(std::make_unique<CustomThread>(
-        [&gm, n] {
+        [&gm, n, untilNeed, stopped] {
             gm.gameInfo.clearWeeklySim();
-            for (int i = 0; i < n; ++i) MainSimulation::simulateWeek(gm);
+            if (untilNeed)
+                *stopped = SimulateUntilNeeded::run(gm);
+            else
+                for (int i = 0; i < n; ++i) MainSimulation::simulateWeek(gm);
             return true;
         },
-        [this](bool) { simulated(); }));
+        [this, untilNeed, stopped](bool) {
+            if (untilNeed) {
+                const std::string why = SimulateUntilNeeded::describe(*stopped);
+                const int weeks = stopped->weeks;
+                stopNote = QString::fromStdString(
+                    (weeks == 1 ? std::string("1 week") : std::to_string(weeks) + " weeks") +
+                    (why.empty() ? std::string(", nothing needed you") : ". " + why));
+                showNote(stopNote);
+            }
+            simulated();
+        }));
 }
 
 void MainGameScreen::simulated() {
@@ -287,7 +311,7 @@ void MainGameScreen::autoSaved(bool result) {
     popups.ClearPopupQueue();
     saving = false;
     if (result && engine.playSettings.quietWeeks()) {
-        showNote(QStringLiteral("Game auto-saved"));
+        showNote(stopNote.isEmpty() ? QStringLiteral("Game auto-saved") : stopNote + QStringLiteral(" \u00b7 Game auto-saved"));
         showResults();
     } else if (result) {
         MessagePopups::success(popups, "Save Successful", "Your game was successfully auto-saved", [this] { showResults(); });

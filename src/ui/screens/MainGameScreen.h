@@ -47,7 +47,7 @@ public:
         "<i>Simulate Week</i> task to move to the next week\n\n<b>Analytics:</b> This section will show you "
         "everything that is going on with other studios, as well as important dates and trends.\n\n<b>Save:</b> "
         "Save often so you don't lose progress.";
-    // The most weeks one simulate command covers.
+    // The most weeks one simulate command covers (simulating until needed as well).
     static constexpr int MAX_WEEKS_TO_SIM = 48;
     static constexpr std::size_t HEADLINES = 3;
 
@@ -128,6 +128,10 @@ private:
     bool saving = false;
     bool simulating = false;
     int weeksToSim = 1;
+    // The next simulate command runs until something needs the player.
+    bool untilNeeded = false;
+    // How the last such command ended, for the notes.
+    QString stopNote;
     std::vector<Task*> tasks;
     QVariantMap progress;
     QVariantMap report;
