@@ -11,6 +11,7 @@
 #include "ui/framework/Engine.h"
 #include "ui/cards/MovieCards.h"
 #include "ui/cards/NumberInput.h"
+#include "actions/ReleaseWindow.h"
 #include "ui/cards/ReleaseOutlookData.h"
 #include "ui/cards/WhyData.h"
 
@@ -168,7 +169,7 @@ void CurrentMoviesScreen::updateRelease() {
     Movie* movie = engine.gameManager.movieManager.getMovie(releaseMovie);
     if (!movie) return;
     // Anything but a whole number leaves the window as it was.
-    if (weeks) movie->setWeeksLeft(std::max(0, *weeks));
+    if (weeks) ReleaseWindow::set(*movie, *weeks);
     if (releaseCard) {
         releaseCard->data.clear();
         fillCard(Group::Marketing, *releaseCard, *movie);

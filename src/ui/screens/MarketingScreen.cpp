@@ -1,5 +1,6 @@
 #include "ui/screens/MarketingScreen.h"
 
+#include "actions/ReleaseWindow.h"
 #include "core/GameManager.h"
 #include "core/Helper.h"
 #include "ui/cards/CampaignCards.h"
@@ -67,6 +68,14 @@ std::string MarketingScreen::checkBuy(std::int32_t index) const {
     const Studio* studio = gm.gameInfo.studio;
     if (studio == nullptr || gm.marketingManager.getCost(index) > studio->cash) return NOT_ENOUGH_CASH;
     return {};
+}
+
+int MarketingScreen::releaseWait() const { return movie ? movie->weeksLeft : 0; }
+
+void MarketingScreen::chooseRelease(int wait) {
+    if (movie == nullptr || !ReleaseWindow::waiting(*movie)) return;
+    ReleaseWindow::set(*movie, wait);
+    initialize();
 }
 
 void MarketingScreen::buy(int index) {
