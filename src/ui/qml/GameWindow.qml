@@ -46,13 +46,6 @@ ApplicationWindow {
         if (popupManager.current === null && item !== null && item.visible && item.enabled)
             item.forceActiveFocus(Qt.OtherFocusReason)
     }
-    Connections {
-        target: popupManager
-        function onCurrentChanged() {
-            if (popupManager.current === null) Qt.callLater(window.restoreFocus)
-        }
-    }
-
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {
@@ -66,6 +59,7 @@ ApplicationWindow {
         anchors.fill: parent
         // What is behind a popup takes no clicks and no keyboard focus.
         enabled: popupManager.current === null
+        onEnabledChanged: if (enabled) window.restoreFocus()
     }
 
     PopupHost {
