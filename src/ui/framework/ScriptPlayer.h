@@ -17,6 +17,7 @@ class Engine;
 //   pick PATH = ENTRY   choose the entry of that text in the drop-down at PATH
 //   type PATH = TEXT    replace the text of the field at PATH
 //   slide PATH = VALUE  move the slider at PATH
+//   expect PATH = TEXT  fail unless the control at PATH shows TEXT
 //   back                press and release the back key
 //   close               ask the window to close, as its close button does; a script whose window
 //                       closes before its last line has run fails
