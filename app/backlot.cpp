@@ -158,5 +158,11 @@ int main(int argc, char** argv) {
         playAlong();
     });
     launch.start();
-    return app.exec();
+    const int code = app.exec();
+    // A script whose window closed early (as a close that should have asked) did not run to its end.
+    if (code == 0 && player && !player->finished() && !player->reachedEnd()) {
+        std::fprintf(stderr, "backlot: the window closed before the script ended\n");
+        return 1;
+    }
+    return code;
 }

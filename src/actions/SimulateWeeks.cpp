@@ -12,8 +12,16 @@ SimulateWeeks::Refusal SimulateWeeks::check(const GameManager& gm, int weeks) {
 }
 
 void SimulateWeeks::apply(GameManager& gm, int weeks) {
+    apply(gm, weeks, [] { return false; });
+}
+
+int SimulateWeeks::apply(GameManager& gm, int weeks, const std::function<bool()>& stop) {
     gm.gameInfo.clearWeeklySim();
-    for (int i = 0; i < weeks; ++i) MainSimulation::simulateWeek(gm);
+    for (int played = 1; played <= weeks; ++played) {
+        MainSimulation::simulateWeek(gm);
+        if (stop()) return played;
+    }
+    return weeks;
 }
 
 }  // namespace backlot

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace backlot {
 
 class GameManager;
@@ -11,6 +13,8 @@ struct SimulateWeeks {
 
     static Refusal check(const GameManager& gm, int weeks);
     static void apply(GameManager& gm, int weeks);
+    // The same turn, ending early after the first week for which `stop` says so; gives the weeks played.
+    static int apply(GameManager& gm, int weeks, const std::function<bool()>& stop);
 };
 
 }  // namespace backlot

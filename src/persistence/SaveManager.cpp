@@ -19,6 +19,7 @@
 #include "persistence/Parser.h"
 #include "persistence/RecordLoader.h"
 #include "persistence/RegistryIndex.h"
+#include "persistence/SaveDigest.h"
 #include "persistence/SaveWriter.h"
 #include "persistence/SideFileTie.h"
 
@@ -358,6 +359,7 @@ bool SaveManager::loadSave(const std::string& filename) {
     // Without the file the board sets its first goals when the next year begins.
     gm.career.reset();
     if (sideText[CAREER_TEXT]) gm.career.load(*sideText[CAREER_TEXT]);
+    if (summary->version != 0) savedDigest = SaveDigest::of(lines.texts[0], gm.gameInfo);
     setLoading(false);
     return true;
 }
@@ -404,6 +406,7 @@ bool SaveManager::writeFiles(const std::string& filename) {
     // Only a Contest game has a ledger, so a Classic save's folder stays as it was.
     const std::string ledger = gm.founding.rules == Founding::Rules::Contest ? tie + gm.contest.text() : std::string();
     if (gm.founding.rules == Founding::Rules::Contest) beside.emplace_back(ContestLedger::FILE, ledger);
+    writtenDigest = SaveDigest::of(builtBody->view(), gm.gameInfo);
     const bool written = writeSave(filename, info, builtBody->view(), beside);
     lastSaveError = written ? std::string() : gm.fileManager.lastError();
     return written;
@@ -445,6 +448,7 @@ std::future<std::optional<GrossCausesFile::Parsed>> SaveManager::readCauses(cons
 
 bool SaveManager::finishSave(bool written) {
     if (written) {
+        savedDigest = writtenDigest;
         gm.gameInfo.updateTouched(false);
         refreshSummary();
     }
@@ -480,6 +484,10 @@ std::string SaveManager::getSaveText() const {
     // Building the text fails only when memory runs out.
     if (!outputSave(body, SaveWriter::textOf(gm.gameInfo))) throw std::bad_alloc();
     return body.take();
+}
+
+bool SaveManager::unsavedChanges() const {
+    return !savedDigest || SaveDigest::of(getSaveText(), gm.gameInfo) != *savedDigest;
 }
 
 std::vector<std::string> SaveManager::getSaveLines() const { return SaveWriter::splitLines(getSaveText()); }
@@ -709,6 +717,7 @@ bool SaveManager::updateFranchises() {
 }
 
 void SaveManager::clear() {
+    savedDigest.reset();
     gm.gameInfo.setStudio(nullptr);
     gm.movieManager.clearMovies();
     gm.studioManager.clearStudios();

@@ -173,6 +173,9 @@ public:
     const std::string& saveError() const { return lastSaveError; }
     // The text of save.vrel: the game-state block and every registry, each after its marker.
     std::string getSaveText() const;
+    // Whether the game differs from what it was when last saved or loaded (SaveDigest); true when it
+    // was neither (a game built in memory, a save of the oldest layout).
+    bool unsavedChanges() const;
     // The same as lines.
     std::vector<std::string> getSaveLines() const;
     // The only rebuild of the derived lists after the registries were filled: every movie joins the
@@ -232,6 +235,10 @@ private:
     mutable std::vector<std::unique_ptr<SaveWriter>> pieces;
     std::unique_ptr<SaveWriter> builtBody;
     std::string lastSaveError;
+    // The digest of the game as last saved or loaded, and that of the save being written, which
+    // becomes it once the save is done.
+    std::optional<std::uint64_t> savedDigest;
+    std::uint64_t writtenDigest = 0;
 
     GameManager& gm;
     mutable std::mutex statusMutex;

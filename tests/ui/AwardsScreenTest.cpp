@@ -83,6 +83,25 @@ TEST_F(AwardsScreenTest, TheScreenValueChoosesShowCategoryAndYear) {
     }
 }
 
+TEST_F(AwardsScreenTest, LatestJumpsToTheShowsLatestYearWithResultsAndKeepsTheEarliestStart) {
+    give(0, Category::Picture, 2, Status::Winner);
+    give(0, Category::Picture, 4, Status::Nomination);
+    give(3, Category::Writing, 6, Status::Winner, actor->personID);  // another show's later year
+    AwardsScreen& screen = openAwards();
+    EXPECT_EQ(screen.getYear(), 2) << "opened with nothing, the earliest year as before";
+    screen.chooseLatestYear();
+    EXPECT_EQ(screen.getYear(), 4);
+    EXPECT_EQ(screen.shownRows(), 1);
+    EXPECT_EQ(screen.getPanel().data.text("Title"), formalName(0) + " - Year 4");
+    // A show never held: Latest leaves the year alone.
+    screen.chooseShow(2);
+    screen.chooseLatestYear();
+    EXPECT_EQ(screen.getYear(), 4);
+    screen.chooseShow(3);
+    screen.chooseLatestYear();
+    EXPECT_EQ(screen.getYear(), 6);
+}
+
 TEST_F(AwardsScreenTest, NomineeRowsInNominationOrder) {
     GameManager& gm = engine.gameManager;
     Movie* other = gm.movieManager.createMovie("Paper Moon");

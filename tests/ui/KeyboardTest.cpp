@@ -145,5 +145,42 @@ TEST_F(KeyboardTest, TabReachesAndAKeyOperatesEveryEnabledControl) {
     }
 }
 
+TEST_F(KeyboardTest, EnterOnTheLeaveQuestionKeepsTheGameAndAClosedPopupGivesTheFocusBack) {
+    openControls("Main Game");
+    QQuickItem* root = engine.window()->contentItem();
+    const auto focused = [this] {
+        QQuickItem* item = engine.window()->activeFocusItem();
+        return item ? item->objectName().toStdString() : std::string();
+    };
+    // The menu button asks before leaving; Enter there answers Cancel.
+    QQuickItem* menu = ScriptPlayer::find(root, QStringLiteral("Main Game/MainMenu"));
+    ASSERT_NE(menu, nullptr);
+    menu->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(engine.window(), Qt::Key_Return);
+    frames(2);
+    ASSERT_NE(engine.popupManager.GetPopup(), nullptr);
+    EXPECT_EQ(focused(), "CANCEL");
+    QTest::keyClick(engine.window(), Qt::Key_Return);
+    frames(2);
+    EXPECT_EQ(engine.popupManager.GetPopup(), nullptr);
+    EXPECT_EQ(engine.screenManager.getCurrentScreen(), "Main Game");
+    EXPECT_EQ(engine.window()->activeFocusItem(), menu);
+
+    // Escape closes a popup, and the control that opened it has the focus again.
+    for (const char* opener : {"Main Game/Multiple", "Main Game/MainMenu", "Main Game/QuickSave"}) {
+        SCOPED_TRACE(opener);
+        QQuickItem* control = ScriptPlayer::find(root, QString::fromLatin1(opener));
+        ASSERT_NE(control, nullptr);
+        control->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(engine.window(), Qt::Key_Return);
+        frames(2);
+        ASSERT_NE(engine.popupManager.GetPopup(), nullptr);
+        QTest::keyClick(engine.window(), Qt::Key_Escape);
+        frames(3);
+        EXPECT_EQ(engine.popupManager.GetPopup(), nullptr);
+        EXPECT_EQ(engine.window()->activeFocusItem(), control) << "focus is on " << focused();
+    }
+}
+
 }  // namespace
 }  // namespace backlot

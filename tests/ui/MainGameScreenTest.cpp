@@ -2,6 +2,9 @@
 // auto-save, the recap and its counters, and the quick save.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+
 #include "ScreensTestSupport.h"
 #include "core/Helper.h"
 #include "core/NewGame.h"
@@ -173,6 +176,41 @@ TEST_F(MainGameScreenTest, CountersClearPerCommandAndBestPictureComesBeforeTheRe
     EXPECT_FALSE(engine.confetti.emitting());
     EXPECT_EQ(popupTemplate(), "Recap");
     EXPECT_EQ(hub->recapWins(), 2);
+}
+
+TEST_F(MainGameScreenTest, QuietWeeksShowTheAutoSaveAsANoteAndTheRecapInTheListButAFailureStillAsks) {
+    GameManager& gm = engine.gameManager;
+    engine.playSettings.toggleQuietWeeks();
+    ASSERT_TRUE(engine.playSettings.quietWeeks());
+    simulate("Single");
+    EXPECT_EQ(popup(), nullptr) << popupTitle();
+    EXPECT_TRUE(folderExists("Foo_AutoSave"));
+    EXPECT_EQ(hub->noteText().toStdString(), "Game auto-saved");
+    const QVariantMap report = hub->weekReportData();
+    EXPECT_EQ(report.value("title").toString().toStdString(), "Last Week");
+    EXPECT_EQ(report.value("recap").toString().toStdString(),
+              "Box Office $" + Helper::formatMoney(gm.gameInfo.boxOffice) + " \u00b7 Award Nominations " +
+                  std::to_string(gm.gameInfo.awardNominations) + " \u00b7 Award Wins " +
+                  std::to_string(gm.gameInfo.awardWins));
+    frames(static_cast<int>(MainGameScreen::NOTE_SECONDS * 1000 / Engine::FRAME_MS) + 2);
+    EXPECT_EQ(hub->noteText().toStdString(), "");
+
+    // An auto-save that fails still says so in its popup: a plain file where its folder would go.
+    ASSERT_TRUE(QDir(dir.filePath("SAVE_Foo_AutoSave")).removeRecursively());
+    QFile blocker(dir.filePath("SAVE_Foo_AutoSave"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    simulate("Single");
+    EXPECT_EQ(popupTemplate(), "Error");
+    EXPECT_EQ(popupMessage(), "There was an error auto-saving your game");
+
+    // Switched off, the week asks again as it always did.
+    engine.popupManager.ClearPopupQueue();
+    ASSERT_TRUE(blocker.remove());
+    engine.playSettings.toggleQuietWeeks();
+    simulate("Single");
+    EXPECT_EQ(popupTitle(), "Save Successful");
+    EXPECT_FALSE(hub->weekReportData().contains("recap"));
 }
 
 TEST_F(MainGameScreenTest, SingleAfterMultipleSimulatesOneWeek) {

@@ -5,6 +5,7 @@
 #include "ScreensTestSupport.h"
 #include "core/Helper.h"
 #include "core/NewGame.h"
+#include "ui/screens/CurrentMoviesScreen.h"
 #include "ui/screens/MarketingScreen.h"
 
 namespace backlot {
@@ -81,6 +82,39 @@ TEST_F(MarketingScreenTest, BuyingTakesTheCashOnceAndRaisesTheReach) {
     marketing->buy(3);
     EXPECT_EQ(stat("Total"), "3.375 M");
     EXPECT_EQ(player().cash, 100 - 6.5);
+}
+
+TEST_F(MarketingScreenTest, APlannerRowSetsTheReleaseAsTheTypedNumberDoes) {
+    // The release window on My Movies, typed, and a planner row, tapped, give the same wait.
+    CurrentMoviesScreen& current = open<CurrentMoviesScreen>("Current Movies");
+    CardView card;
+    const struct {
+        int wait;
+        int weeksLeft;
+    } cases[] = {{1, 1}, {3, 3}, {0, 0}, {-2, 0}};
+    for (const auto& [wait, weeksLeft] : cases) {
+        SCOPED_TRACE(wait);
+        movie->setWeeksLeft(7);
+        current.setRelease(*movie, card);
+        popup()->setInputText(QString::number(wait));
+        ASSERT_TRUE(pressPopup("UPDATE"));
+        EXPECT_EQ(movie->weeksLeft, weeksLeft);
+        const int typed = movie->weeksLeft;
+
+        movie->setWeeksLeft(7);
+        marketing = &open<MarketingScreen>("Marketing", movie->movieID);
+        marketing->chooseRelease(wait);
+        EXPECT_EQ(movie->weeksLeft, typed);
+        EXPECT_EQ(marketing->releaseWait(), typed);
+        engine.screenManager.openScreen("Main Game");
+        frames(1);
+    }
+    // Only a film waiting for its release: one in filming keeps its weeks.
+    movie->updateStage(MovieStage::Stage::Filming);
+    movie->setWeeksLeft(4);
+    marketing = &open<MarketingScreen>("Marketing", movie->movieID);
+    marketing->chooseRelease(1);
+    EXPECT_EQ(movie->weeksLeft, 4);
 }
 
 TEST_F(MarketingScreenTest, AnUnknownMovieDrawsNothing) {

@@ -133,6 +133,35 @@ TEST_F(SearchScreenTest, HiringShortcutsListOnlyTheFreePeopleOfThatProfession) {
     }
 }
 
+TEST_F(SearchScreenTest, LastFiltersBringBackThePreviousHiresFiltersOfThatProfession) {
+    const auto hire = [this](const char* profession) -> SearchScreen& {
+        engine.screenManager.openScreen("Main Game");
+        return open<SearchScreen>("Search", profession);
+    };
+    SearchScreen* search = &hire("Writer");
+    EXPECT_FALSE(search->hasLastFilters()) << "no hire searched yet";
+    search->press(QStringLiteral("PeopleButton"));
+    search->updateRange(QStringLiteral("maxCost"), QStringLiteral("2"));
+    search->setPersonName(QStringLiteral("Ann"));
+    ASSERT_TRUE(pressPopup("SEARCH"));
+
+    // The next writer hire starts fresh, as it always did, and can take them back.
+    search = &hire("Writer");
+    EXPECT_EQ(search->personValue("maxCost"), 200);
+    EXPECT_EQ(search->getPersonName(), "");
+    ASSERT_TRUE(search->hasLastFilters());
+    search->press(QStringLiteral("LastFilters"));
+    EXPECT_EQ(search->personValue("maxCost"), 2);
+    EXPECT_EQ(search->getPersonName(), "Ann");
+    EXPECT_EQ(search->personValue("writer"), 1);
+    for (const auto& result : search->getPeople()) EXPECT_LE(result.cost, 2);
+
+    // Another profession keeps its own; a plain search has none.
+    EXPECT_FALSE(hire("Director").hasLastFilters());
+    engine.screenManager.openScreen("Main Game");
+    EXPECT_FALSE(open<SearchScreen>("Search").hasLastFilters());
+}
+
 TEST_F(SearchScreenTest, FilterPopupTogglesSortsAndStartsOnTheFirstPage) {
     auto& search = open<SearchScreen>("Search");
     search.getPeoplePages().getPagination().next();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
+#include <QTest>
 
 #include "UiTestSupport.h"
 #include "core/Helper.h"
@@ -128,6 +129,41 @@ TEST_F(ProductionScreensViewTest, TrendsAndMarketingViews) {
     EXPECT_EQ(item(QStringLiteral("Marketing/Stats/Total/Value"))->property("text").toString().toStdString(),
               Helper::formatMoney(gm.marketingManager.getReach(*movie, 3)));
     WindowFixture::shot(QStringLiteral("screen_marketing_game"), 5);
+}
+
+TEST_F(ProductionScreensViewTest, ATapOnAPlannerRowSetsTheRelease) {
+    GameManager& gm = engine.gameManager;
+    Movie* movie = gm.movieManager.createMovie("Nightfall");
+    movie->setStudioID(gm.gameInfo.studio->studioID);
+    movie->updateStage(MovieStage::Stage::Marketing);
+    movie->setWeeksLeft(0);  // on hold
+    gm.gameInfo.studio->addMovie(movie->movieID);
+    engine.setTextScale(1.5);
+    openScreen("Marketing", movie->movieID);
+    // A real click through the window, as a finger would make it, on the row three weeks out.
+    const QString row = QStringLiteral("Marketing/ReleaseWeeks/Week3/Pick");
+    QQuickItem* pick = item(row);
+    ASSERT_NE(pick, nullptr);
+    ScriptPlayer::reveal(pick);
+    frames(1);
+    QTest::mouseClick(engine.window(), Qt::LeftButton, Qt::NoModifier, ScriptPlayer::centreOf(pick).toPoint());
+    frames(2);
+    EXPECT_EQ(movie->weeksLeft, 3);
+    EXPECT_TRUE(item(QStringLiteral("Marketing/ReleaseWeeks/Week3/When"))->property("text").toString().startsWith(QStringLiteral("\u2713")));
+    EXPECT_FALSE(item(QStringLiteral("Marketing/ReleaseWeeks/Week1/When"))->property("text").toString().startsWith(QStringLiteral("\u2713")));
+    // The keyboard picks a row too.
+    QQuickItem* next = item(QStringLiteral("Marketing/ReleaseWeeks/Week1/Pick"));
+    ASSERT_NE(next, nullptr);
+    next->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(engine.window(), Qt::Key_Return);
+    frames(2);
+    EXPECT_EQ(movie->weeksLeft, 1);
+    for (const char* variant : {"light", "dark", "contrast"}) {
+        if (QLatin1String(variant) == QLatin1String("dark")) engine.themes.toggleTheme();
+        if (QLatin1String(variant) == QLatin1String("contrast")) engine.toggleHighContrast();
+        ScriptPlayer::reveal(item(QStringLiteral("Marketing/ReleaseWeeks/Week3")));
+        WindowFixture::shot(QStringLiteral("screen_release_planner_150_") + QLatin1String(variant), 5);
+    }
 }
 
 }  // namespace

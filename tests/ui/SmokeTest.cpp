@@ -310,6 +310,7 @@ TEST_F(SmokeTest, TappingThroughTheHeader) {
     auto tap = [this](const QString& path) {
         QQuickItem* control = item(path);
         ASSERT_NE(control, nullptr) << path.toStdString();
+        ScriptPlayer::reveal(control);  // the menu scrolls at the larger text sizes
         QTest::mouseClick(engine.window(), Qt::LeftButton, Qt::NoModifier, ScriptPlayer::centreOf(control).toPoint());
         frames(2);
     };

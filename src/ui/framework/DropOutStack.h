@@ -24,6 +24,8 @@ public:
     }
     T* Peek() { return items.empty() ? nullptr : &items.back(); }
     const T* Peek() const { return items.empty() ? nullptr : &items.back(); }
+    // The oldest entry still kept.
+    const T* Bottom() const { return items.empty() ? nullptr : &items.front(); }
     void Clear() { items.clear(); }
     std::size_t Count() const { return items.size(); }
 

@@ -21,6 +21,7 @@ Engine::Engine(Preferences& preferences, QString dataDir, QObject* parent)
       gameManager(preferences, dataDir.toStdString()),
       screenManager(*this),
       themes(preferences, [this](const std::string& name) { theme.setVariant(QString::fromStdString(name)); }),
+      playSettings(*this, preferences),
       prefs(preferences),
       data(std::move(dataDir)) {
     if (const auto stored = prefs.getString("TextScale")) {
@@ -77,6 +78,7 @@ void Engine::createQmlEngine() {
     context->setContextProperty(QStringLiteral("popupManager"), &popupManager);
     context->setContextProperty(QStringLiteral("uiManager"), &uiManager);
     context->setContextProperty(QStringLiteral("confetti"), &confetti);
+    context->setContextProperty(QStringLiteral("playSettings"), &playSettings);
     qml->addImageProvider(QStringLiteral("art"), new ArtImageProvider);
     qml->addImageProvider(QStringLiteral("portrait"), new PortraitImageProvider(gameManager.avatarManager));
     qmlRegisterType<AreaChartData>("Backlot", 1, 0, "AreaChartData");
@@ -186,6 +188,10 @@ void Engine::toggleHighContrast() {
 }
 
 bool Engine::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == win && event->type() == QEvent::Close && !closeGuard.allowClose()) {
+        event->ignore();
+        return true;
+    }
     const bool press = event->type() == QEvent::KeyPress;
     if (watched == win && (press || event->type() == QEvent::KeyRelease)) {
         const auto* key = static_cast<QKeyEvent*>(event);

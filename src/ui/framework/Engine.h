@@ -17,6 +17,8 @@
 
 #include "core/GameManager.h"
 #include "ui/art/Confetti.h"
+#include "ui/framework/CloseGuard.h"
+#include "ui/framework/PlaySettings.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/framework/ScreenManager.h"
 #include "ui/framework/TaskManager.h"
@@ -102,6 +104,8 @@ public:
     ThemeSwitch themes;
     // The main screen's to-do buttons by name.
     TaskManager taskManager;
+    CloseGuard closeGuard{*this};
+    PlaySettings playSettings;
 
     // Mean milliseconds spent in tick() and in rendering, for the frame report of scripted play.
     double meanTickMs() const { return frames ? tickNs / 1e6 / static_cast<double>(frames) : 0; }

@@ -81,6 +81,8 @@ void ScreenManager::back(const std::string& screen) {
         popups.ShowPopup(
             "Warning", "Warn", "Are you sure you want to go back to the main menu? Any unsaved progress will be lost",
             {"CANCEL", "LEAVE"}, [&popups] { popups.ClearPopupQueue(); }, [this] { openScreen(MAIN_MENU); });
+        // Enter keeps the game: leaving takes a deliberate choice.
+        if (Popup* warning = popups.lastPopup()) warning->setFocusButton(0);
         return;
     }
     if (history.Count() <= 1) return;

@@ -216,6 +216,8 @@ bool ScriptPlayer::run(const QString& line) {
             }
             item->forceActiveFocus();
             item->setProperty("text", value);
+            // As a player's typing ends, by leaving the field: what reads the field on that reads it now.
+            if (item->metaObject()->indexOfSignal("editingFinished()") >= 0) QMetaObject::invokeMethod(item, "editingFinished");
         } else {
             bool ok = false;
             const double number = value.toDouble(&ok);
@@ -228,6 +230,25 @@ bool ScriptPlayer::run(const QString& line) {
         }
     } else if (command == QLatin1String("back")) {
         QTest::keyClick(window, Qt::Key_Escape);
+    } else if (command == QLatin1String("expect")) {
+        QString target, text;
+        // "expect PATH =" expects an empty text (the line's trailing blank is trimmed away).
+        if (rest.endsWith(QStringLiteral(" =")))
+            target = rest.left(rest.size() - 2).trimmed();
+        else if (!splitAssignment(rest, target, text)) {
+            fail(QStringLiteral("expected \"expect PATH = TEXT\""));
+            return false;
+        }
+        QQuickItem* item = control(target);
+        if (item == nullptr) return false;
+        const QString shown = item->property("text").toString();
+        if (shown != text) {
+            fail(QStringLiteral("control \"%1\" shows \"%2\", not \"%3\"").arg(target, shown, text));
+            return false;
+        }
+    } else if (command == QLatin1String("close")) {
+        // As the window's close button: the window may ask first, or close and end the run.
+        window->close();
     } else if (command == QLatin1String("wait")) {
         if (rest == QLatin1String("idle")) {
             waitIdle = true;

@@ -17,7 +17,10 @@ class Engine;
 //   pick PATH = ENTRY   choose the entry of that text in the drop-down at PATH
 //   type PATH = TEXT    replace the text of the field at PATH
 //   slide PATH = VALUE  move the slider at PATH
+//   expect PATH = TEXT  fail unless the control at PATH shows TEXT
 //   back                press and release the back key
+//   close               ask the window to close, as its close button does; a script whose window
+//                       closes before its last line has run fails
 //   wait N              let N frames pass
 //   wait idle           wait until no background job runs
 //   shot FILE.png       save a screenshot of the window
@@ -35,6 +38,8 @@ public:
     // Runs one step; called once per frame.
     void step();
     bool finished() const { return done; }
+    // Every line was started (the last may be the one that closes the window).
+    bool reachedEnd() const { return next >= lines.size(); }
     const QString& error() const { return failure; }
 
     // The visible item at PATH under the window, or none.

@@ -29,6 +29,7 @@ class Popup : public QObject {
     Q_PROPERTY(double sliderTo READ sliderTo NOTIFY sliderChanged)
     Q_PROPERTY(double sliderValue READ sliderValue WRITE setSliderValue NOTIFY sliderChanged)
     Q_PROPERTY(double sliderMultiplier READ sliderMultiplier NOTIFY sliderChanged)
+    Q_PROPERTY(int focusButton READ focusButton NOTIFY focusButtonChanged)
 
 public:
     Popup(PopupManager& manager, QString templateName, QString view, QString title, QString message,
@@ -43,6 +44,13 @@ public:
 
     // Presses button `index`: runs its callback, or closes the popup when it has none.
     Q_INVOKABLE void press(int index);
+    // The button that takes the keyboard focus when the popup shows: the last (the action) unless
+    // the caller chose the one that keeps the game, as a question that can lose progress does.
+    int focusButton() const { return focused < 0 ? static_cast<int>(buttonCount()) - 1 : focused; }
+    void setFocusButton(int index) {
+        focused = index;
+        emit focusButtonChanged();
+    }
 
     QString image() const { return imageUrl; }
     void setImage(const QString& url);
@@ -75,6 +83,7 @@ signals:
     void panelChanged();
     void inputTextChanged();
     void sliderChanged();
+    void focusButtonChanged();
 
 private:
     PopupManager& manager;
@@ -84,6 +93,7 @@ private:
     QString imageUrl, statusText, panelFile, input, label;
     QObject* panelContent = nullptr;
     double from = 0, to = 1, value = 0, multiplier = 1;
+    int focused = -1;
 };
 
 }  // namespace backlot

@@ -16,27 +16,50 @@ const std::vector<PopupManager::Template>& PopupManager::templates() {
     return list;
 }
 
+const PopupManager::Template* PopupManager::find(const std::string& templateName) {
+    for (const Template& t : templates())
+        if (templateName == t.name) return &t;
+    return nullptr;
+}
+
 bool PopupManager::ShowPopup(const std::string& templateName, const std::string& title, const std::string& message,
                              const std::vector<std::string>& labels, std::function<void()> cancelCallback,
                              std::function<void()> acceptCallback, const std::string& image) {
-    const Template* found = nullptr;
-    for (const Template& t : templates())
-        if (templateName == t.name) found = &t;
+    const Template* found = find(templateName);
     if (found == nullptr) return false;
-
-    QStringList captions;
-    for (const std::string& label : labels) captions.push_back(QString::fromStdString(label));
     std::vector<std::function<void()>> callbacks;
     if (cancelCallback) callbacks.push_back(std::move(cancelCallback));
     if (acceptCallback) callbacks.push_back(std::move(acceptCallback));
-    auto* popup = new Popup(*this, QString::fromStdString(templateName), QString::fromLatin1(found->view),
+    queuePopup(*found, title, message, labels, std::move(callbacks), image);
+    return true;
+}
+
+bool PopupManager::ShowChoice(const std::string& templateName, const std::string& title, const std::string& message,
+                              std::vector<std::pair<std::string, std::function<void()>>> buttons) {
+    const Template* found = find(templateName);
+    if (found == nullptr) return false;
+    std::vector<std::string> labels;
+    std::vector<std::function<void()>> callbacks;
+    for (auto& [label, callback] : buttons) {
+        labels.push_back(label);
+        callbacks.push_back(std::move(callback));
+    }
+    queuePopup(*found, title, message, labels, std::move(callbacks), {});
+    return true;
+}
+
+void PopupManager::queuePopup(const Template& found, const std::string& title, const std::string& message,
+                              const std::vector<std::string>& labels, std::vector<std::function<void()>> callbacks,
+                              const std::string& image) {
+    QStringList captions;
+    for (const std::string& label : labels) captions.push_back(QString::fromStdString(label));
+    auto* popup = new Popup(*this, QString::fromStdString(found.name), QString::fromLatin1(found.view),
                             QString::fromStdString(title), QString::fromStdString(message), std::move(captions),
                             std::move(callbacks));
     popup->setParent(this);
     if (!image.empty()) popup->setImage(QString::fromStdString(image));
     queue.push_back(popup);
     if (queue.size() == 1) emit currentChanged();
-    return true;
 }
 
 void PopupManager::ClearPopupQueue() {

@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/popups/Popup.h"
@@ -33,6 +34,10 @@ public:
     bool ShowPopup(const std::string& templateName, const std::string& title, const std::string& message,
                    const std::vector<std::string>& labels = {}, std::function<void()> cancelCallback = {},
                    std::function<void()> acceptCallback = {}, const std::string& image = {});
+    // Queues a popup of `templateName` with one button per entry, in order, each running its callback.
+    // False, and nothing shown, for an unknown template.
+    bool ShowChoice(const std::string& templateName, const std::string& title, const std::string& message,
+                    std::vector<std::pair<std::string, std::function<void()>>> buttons);
     void ClearPopupQueue();
     void ClosePopup();
     Popup* GetPopup() const { return queue.empty() ? nullptr : queue.front(); }
@@ -45,6 +50,10 @@ signals:
     void currentChanged();
 
 private:
+    static const Template* find(const std::string& templateName);
+    void queuePopup(const Template& found, const std::string& title, const std::string& message,
+                    const std::vector<std::string>& labels, std::vector<std::function<void()>> callbacks,
+                    const std::string& image);
     void discard(Popup* popup);
 
     // Popups are children of the manager, so any still queued at exit are freed with it.

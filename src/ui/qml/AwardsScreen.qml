@@ -15,18 +15,32 @@ ScreenBase {
         DropDown {
             objectName: "AwardShow"
             Accessible.name: "Award show"
-            width: (parent.width - parent.spacing) * 0.64
+            width: parent.width - year.width - latest.width - 2 * parent.spacing
             model: awards.c ? awards.c.shows : []
             currentIndex: awards.c ? awards.c.showIndex : 0
             onActivated: (i) => awards.c.chooseShow(i)
         }
         DropDown {
+            id: year
             objectName: "Year"
             Accessible.name: "Year"
-            width: (parent.width - parent.spacing) * 0.36
+            width: Math.round(parent.width * 0.26)
             model: awards.c ? awards.c.years : []
             currentIndex: awards.c ? awards.c.yearIndex : 0
             onActivated: (i) => awards.c.chooseYear(i)
+        }
+        // Beside the year: straight to the show's latest results.
+        GameButton {
+            id: latest
+            objectName: "Latest"
+            width: Math.round(parent.width * 0.24)
+            height: year.height
+            minimumHeight: 0
+            leftPadding: Math.round(6 * awards.s)
+            rightPadding: Math.round(6 * awards.s)
+            kind: "secondary"
+            text: "Latest"
+            onClicked: awards.c.chooseLatestYear()
         }
     }
 

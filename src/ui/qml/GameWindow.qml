@@ -30,6 +30,22 @@ ApplicationWindow {
     palette.dark: theme.subtext
     palette.light: theme.card
 
+    // The control that had the keyboard focus when a popup opened takes it back when the popups are
+    // gone, if it is still on screen, so keyboard play goes on from the control that opened the popup.
+    property Item focusBeforePopup: null
+    onActiveFocusItemChanged: {
+        if (popupManager.current !== null) return
+        for (let item = activeFocusItem; item !== null; item = item.parent)
+            if (item === stage) {
+                focusBeforePopup = activeFocusItem
+                return
+            }
+    }
+    function restoreFocus() {
+        const item = focusBeforePopup
+        if (popupManager.current === null && item !== null && item.visible && item.enabled)
+            item.forceActiveFocus(Qt.OtherFocusReason)
+    }
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {
@@ -43,6 +59,7 @@ ApplicationWindow {
         anchors.fill: parent
         // What is behind a popup takes no clicks and no keyboard focus.
         enabled: popupManager.current === null
+        onEnabledChanged: if (enabled) window.restoreFocus()
     }
 
     PopupHost {

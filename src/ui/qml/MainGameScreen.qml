@@ -142,6 +142,17 @@ ScreenBase {
                 onClicked: hub.c.pressTask(index)
             }
         }
+        // "Quiet weeks": the auto-save's note in place of its popup.
+        Text {
+            objectName: "Note"
+            width: parent.width
+            visible: hub.c !== null && hub.c.note !== ""
+            text: hub.c ? "\u2713 " + hub.c.note : ""
+            wrapMode: Text.Wrap
+            color: theme.text
+            font.pixelSize: Math.round(14 * hub.ts)
+            font.bold: true
+        }
         ButtonRow {
             width: parent.width
             spacing: Math.round(10 * hub.s)
@@ -163,6 +174,14 @@ ScreenBase {
                 text: "Weeks"
                 onClicked: hub.c.press("Multiple")
             }
+        }
+        GameButton {
+            objectName: "UntilNeeded"
+            width: parent.width
+            kind: "secondary"
+            glyph: "\u2192"
+            text: "Simulate until needed"
+            onClicked: hub.c.press("UntilNeeded")
         }
     }
 
@@ -195,7 +214,8 @@ ScreenBase {
         heading: "General"
         controller: hub.c
         buttons: [{ name: "Information", text: "Overview", icon: "\u2139" },
-                  { name: "Search", text: "Search", icon: "\u2315" }]
+                  { name: "Search", text: "Search", icon: "\u2315" },
+                  { name: "Settings", text: "Settings", icon: "\u2699" }]
     }
     PanelGrid {
         objectName: "StatsPanel"

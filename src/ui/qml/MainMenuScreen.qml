@@ -125,6 +125,13 @@ ScreenBase {
             text: theme.highContrast ? "High contrast: on" : "High contrast: off"
             onClicked: menu.controller.changeContrast()
         }
+        GameButton {
+            objectName: "QuietWeeks"
+            width: parent.width
+            kind: "secondary"
+            text: playSettings.quietWeeks ? "Quiet weeks: on" : "Quiet weeks: off"
+            onClicked: playSettings.toggleQuietWeeks()
+        }
     }
     GameButton {
         objectName: "HallOfFame"

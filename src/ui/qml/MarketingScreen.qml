@@ -93,5 +93,7 @@ ScreenBase {
         objectName: "ReleaseWeeks"
         width: parent.width
         weeks: marketing.c ? marketing.c.releaseWeeks : []
+        chosen: marketing.c ? marketing.c.releaseWait : 0
+        onChoose: wait => marketing.c.chooseRelease(wait)
     }
 }

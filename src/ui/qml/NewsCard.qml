@@ -25,13 +25,13 @@ RecordCard {
                 width: kind.implicitWidth + Math.round(12 * root.s)
                 height: kind.implicitHeight + Math.round(4 * root.s)
                 radius: height / 2
-                color: root.shown("Mine") ? theme.accent : theme.cardBorder
+                color: root.shown("Mine") ? theme.accent : theme.secondary
                 Text {
                     id: kind
                     objectName: "Kind"
                     anchors.centerIn: parent
                     text: root.text("Kind")
-                    color: root.shown("Mine") ? theme.accentText : theme.text
+                    color: root.shown("Mine") ? theme.accentText : theme.secondaryText
                     font.pixelSize: Math.round(11 * root.ts)
                     font.bold: true
                     font.letterSpacing: 1

@@ -104,10 +104,19 @@ FocusScope {
                     spacing: Math.round(10 * frame.s)
                     visible: children.length > 0
                 }
-                ButtonRow {
+                // Side by side; three or more choices stack, each as wide as the card.
+                Grid {
                     id: buttons
+                    readonly property bool stacked: frame.labels.length > 2
+                    readonly property real rowHeight: {
+                        let tallest = 0
+                        for (let i = 0; i < children.length; ++i)
+                            if (children[i].visible) tallest = Math.max(tallest, children[i].implicitHeight)
+                        return tallest
+                    }
                     visible: frame.labels.length > 0
                     anchors.horizontalCenter: parent.horizontalCenter
+                    columns: stacked ? 1 : Math.max(1, frame.labels.length)
                     spacing: Math.round(12 * frame.s)
                     Repeater {
                         model: frame.labels
@@ -116,11 +125,12 @@ FocusScope {
                             required property int index
                             objectName: modelData
                             text: modelData
-                            width: Math.min(Math.round(170 * frame.s),
-                                            (page.width - buttons.spacing * (frame.labels.length - 1)) / frame.labels.length)
-                            height: buttons.rowHeight
+                            width: buttons.stacked ? page.width
+                                   : Math.min(Math.round(170 * frame.s),
+                                              (page.width - buttons.spacing * (frame.labels.length - 1)) / frame.labels.length)
+                            height: buttons.stacked ? implicitHeight : buttons.rowHeight
                             kind: frame.labels.length > 1 && index === 0 ? "secondary" : "primary"
-                            focus: !frame.controlFocus && index === frame.labels.length - 1
+                            focus: !frame.controlFocus && frame.popup !== null && index === frame.popup.focusButton
                             onClicked: frame.popup.press(index)
                         }
                     }

@@ -11,17 +11,27 @@ ScreenBase {
     Row {
         width: parent.width
         spacing: Math.round(10 * search.s)
+        readonly property int buttons: search.c && search.c.hasLastFilters ? 3 : 2
         GameButton {
             objectName: "PeopleButton"
-            width: (parent.width - parent.spacing) / 2
+            width: (parent.width - (parent.buttons - 1) * parent.spacing) / parent.buttons
             kind: search.c && !search.c.moviesShown ? "primary" : "secondary"
             text: "\u2315  People"
             focus: true
             onClicked: search.c.press("PeopleButton")
         }
+        // Beside the filter button on a hire: the filters of the last hire of this profession.
+        GameButton {
+            objectName: "LastFilters"
+            visible: parent.buttons === 3
+            width: (parent.width - 2 * parent.spacing) / 3
+            kind: "secondary"
+            text: "Last filters"
+            onClicked: search.c.press("LastFilters")
+        }
         GameButton {
             objectName: "MoviesButton"
-            width: (parent.width - parent.spacing) / 2
+            width: (parent.width - (parent.buttons - 1) * parent.spacing) / parent.buttons
             kind: search.c && search.c.moviesShown ? "primary" : "secondary"
             text: "\u2315  Movies"
             onClicked: search.c.press("MoviesButton")

@@ -10,6 +10,17 @@ Card {
     spacing: Math.round(10 * s)
 
     SectionTitle { objectName: "Title"; text: panel.report.title || "" }
+    // With "Quiet weeks", the recap's figures.
+    Text {
+        objectName: "Recap"
+        visible: text !== ""
+        width: parent.width
+        wrapMode: Text.Wrap
+        text: panel.report.recap || ""
+        color: theme.text
+        font.pixelSize: Math.round(14 * panel.ts)
+        font.bold: true
+    }
     Text {
         objectName: "Empty"
         visible: (panel.report.rows || []).length === 0

@@ -8,6 +8,7 @@
 #include "movies/Movie.h"
 #include "people/Person.h"
 #include "simulation/AwardInfo.h"
+#include "simulation/LatestAwardYear.h"
 #include "ui/cards/AwardCards.h"
 #include "ui/framework/Engine.h"
 #include "ui/cards/MovieCards.h"
@@ -113,6 +114,13 @@ void AwardsScreen::chooseYear(int index) {
     year = years[static_cast<std::size_t>(index)];
     updateTab("Year", year);
     updateAwardsUI();
+}
+
+void AwardsScreen::chooseLatestYear() {
+    const std::optional<std::int32_t> latest = latestAwardYear(engine.gameManager.awardManager, awardShow);
+    if (!latest) return;
+    const auto it = std::find(years.begin(), years.end(), *latest);
+    if (it != years.end()) chooseYear(static_cast<int>(it - years.begin()));
 }
 
 void AwardsScreen::nextCategory() { setCategory(category == AwardInfo::MAX_CATEGORY ? 0 : category + 1); }

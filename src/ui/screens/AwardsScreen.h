@@ -51,6 +51,8 @@ public:
     // The selectors: an index into the shows, an index into the years.
     Q_INVOKABLE void chooseShow(int index);
     Q_INVOKABLE void chooseYear(int index);
+    // "Latest": the latest year in which the chosen show has results; nothing when it has none.
+    Q_INVOKABLE void chooseLatestYear();
     // The pager flips categories, wrapping at both ends.
     void nextCategory();
     void previousCategory();

@@ -5,13 +5,16 @@
 #include <QVariantMap>
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include <fmt/format.h>
 
+#include "actions/SimulateUntilNeeded.h"
 #include "actions/SimulateWeeks.h"
 #include "core/CustomThread.h"
 #include "core/Helper.h"
 #include "rules/BankruptcySummary.h"
+#include "simulation/AwardWeeks.h"
 #include "ui/cards/NewsCards.h"
 #include "ui/cards/PrestigeData.h"
 #include "ui/cards/WeekReportData.h"
@@ -53,6 +56,7 @@ void MainGameScreen::refresh() {
         StudioCards::updateInfoPanel(engine, panel, *studio);
         progress = PrestigeData::of(gm.gameInfo.prestige);
         report = WeekReportData::of(gm, gm.gameInfo.weekReport);
+        if (engine.playSettings.quietWeeks()) addQuietRecap();
     } else {
         panel.data.clear();
         panel.logo.clear();
@@ -121,27 +125,23 @@ Task* MainGameScreen::addTask(const std::string& taskName, const std::string& la
 
 void MainGameScreen::addAwardTasks() {
     GameManager& gm = engine.gameManager;
-    const int w = Helper::getWeek(gm.gameInfo.week);
     const auto showName = [&gm](int show) {
         const Award* award = gm.awardManager.getAward(show);
         return award ? award->formalName : std::string();
     };
-    const auto awards = [this, &showName](int show, const std::string& suffix) {
-        addTask("Awards", showName(show) + suffix, [this, show] { open("Awards", std::to_string(show)); });
-    };
-    // Nominations and winners of the winter shows (3, 4, 0), from the second season on.
-    constexpr int WINTER_SHOWS[3] = {3, 4, 0};
-    if (gm.gameInfo.week >= 48) {
-        if (w >= 8 && w <= 10) awards(WINTER_SHOWS[w - 8], " Nominations");
-        if (w >= 11 && w <= 13) awards(WINTER_SHOWS[w - 11], " Winners");
+    for (const AwardWeeks::Event& event : AwardWeeks::of(gm.gameInfo.week)) {
+        const int show = event.show;
+        switch (event.kind) {
+            case AwardWeeks::Kind::Auction:
+                addTask("Festival", showName(show) + " Auction", [this] { open("Festival"); });
+                break;
+            case AwardWeeks::Kind::Nominations:
+            case AwardWeeks::Kind::Winners:
+                addTask("Awards", showName(show) + (event.kind == AwardWeeks::Kind::Winners ? " Winners" : " Nominations"),
+                        [this, show] { open("Awards", std::to_string(show)); });
+                break;
+        }
     }
-    // The festivals: the auction runs two weeks, and its winners show beside it.
-    const auto festival = [this, &showName, &awards](int show) {
-        addTask("Festival", showName(show) + " Auction", [this] { open("Festival"); });
-        awards(show, " Winners");
-    };
-    if (w == 17 || w == 18) festival(2);
-    if (w == 35 || w == 36) festival(1);
 }
 
 void MainGameScreen::updateTasks() {
@@ -218,6 +218,7 @@ void MainGameScreen::press(const QString& button) {
     else if (b == "Stats") open("Studio Stats");
     else if (b == "Information") infoPopup();
     else if (b == "Search") open("Search");
+    else if (b == "Settings") settingsPopup();
     else if (b == "Schedule") open("Movie Schedule");
     else if (b == "YearlyCalendar") open("Calendar");
     else if (b == "GenreTrends") open("Genre Trends");
@@ -229,15 +230,26 @@ void MainGameScreen::press(const QString& button) {
         weeksToSim = 1;
         simulate();
     } else if (b == "Multiple") multipleSimulation();
+    else if (b == "UntilNeeded") {
+        untilNeeded = true;
+        simulate();
+    }
 }
 
 void MainGameScreen::simulate() {
     PopupManager& popups = engine.popupManager;
     popups.ClearPopupQueue();
-    const int n = weeksToSim;
-    if (simulating || SimulateWeeks::check(engine.gameManager, n) != SimulateWeeks::Refusal::None) return;
+    if (simulating || SimulateWeeks::check(engine.gameManager, weeksToSim) != SimulateWeeks::Refusal::None) {
+        untilNeeded = false;
+        return;
+    }
     simulating = true;
-    if (n == 1)
+    stopNote.clear();
+    const int n = weeksToSim;
+    const bool untilNeed = std::exchange(untilNeeded, false);
+    if (untilNeed)
+        popups.ShowPopup("Loading", "Simulating Until Needed", "Simulating weeks until something needs you...");
+    else if (n == 1)
         popups.ShowPopup("Loading", "Simulating Week", "Simulating week...");
     else
         popups.ShowPopup("Loading", "Simulating " + std::to_string(n) + " Weeks", "Simulating " + std::to_string(n) + " weeks...");
@@ -245,12 +257,26 @@ void MainGameScreen::simulate() {
     simulatedFrom = gm.gameInfo.week;
     simulatedGame = gm.gameInfo.saveName;
     reportMark = WeekReport::mark(gm);
+    auto stopped = std::make_shared<SimulateUntilNeeded::Result>();
     gm.threadManager.addThread(std::make_unique<CustomThread>(
-        [&gm, n] {
-            SimulateWeeks::apply(gm, n);
+        [&gm, n, untilNeed, stopped] {
+            if (untilNeed)
+                *stopped = SimulateUntilNeeded::run(gm);
+            else
+                SimulateWeeks::apply(gm, n);
             return true;
         },
-        [this](bool) { simulated(); }));
+        [this, untilNeed, stopped](bool) {
+            if (untilNeed) {
+                const std::string why = SimulateUntilNeeded::describe(*stopped);
+                const int weeks = stopped->weeks;
+                stopNote = QString::fromStdString(
+                    (weeks == 1 ? std::string("1 week") : std::to_string(weeks) + " weeks") +
+                    (why.empty() ? std::string(", nothing needed you") : ". " + why));
+                showNote(stopNote);
+            }
+            simulated();
+        }));
 }
 
 void MainGameScreen::simulated() {
@@ -289,7 +315,10 @@ void MainGameScreen::autoSave() {
 
 void MainGameScreen::autoSaved(bool result) {
     PopupManager& popups = engine.popupManager;
-    if (result) {
+    if (result && engine.playSettings.quietWeeks()) {
+        showNote(stopNote.isEmpty() ? QStringLiteral("Game auto-saved") : stopNote + QStringLiteral(" \u00b7 Game auto-saved"));
+        showResults();
+    } else if (result) {
         MessagePopups::success(popups, "Save Successful", "Your game was successfully auto-saved", [this] { showResults(); });
     } else {
         MessagePopups::error(popups, "There was an error auto-saving your game", [this] { showResults(); });
@@ -335,11 +364,42 @@ void MainGameScreen::showRecap() {
     emit recapChanged();
     PopupManager& popups = engine.popupManager;
     popups.ClearPopupQueue();
+    if (engine.playSettings.quietWeeks()) {
+        addQuietRecap();
+        emit studioChanged();
+        return;
+    }
     popups.ShowPopup("Recap", "Weekly Recap", "", {"OK"}, [&popups] { popups.ClearPopupQueue(); });
     if (Popup* popup = popups.GetPopup()) popup->setPanel(QStringLiteral("RecapPanel.qml"));
 }
 
 bool MainGameScreen::isSaving() const { return engine.gameManager.saveManager.saving(); }
+
+void MainGameScreen::settingsPopup() {
+    PopupManager& popups = engine.popupManager;
+    if (!popups.ShowPopup("Info", "Settings", "", {"OK"}, [&popups] { popups.ClearPopupQueue(); })) return;
+    popups.lastPopup()->setPanel(QStringLiteral("SettingsPanel.qml"));
+}
+
+void MainGameScreen::addQuietRecap() {
+    if (report.value(QStringLiteral("shown")).toBool() != true) return;
+    const GameInfo& info = engine.gameManager.gameInfo;
+    report[QStringLiteral("recap")] = QStringLiteral("Box Office $%1 \u00b7 Award Nominations %2 \u00b7 Award Wins %3")
+                                          .arg(QString::fromStdString(Helper::formatMoney(info.boxOffice)))
+                                          .arg(info.awardNominations)
+                                          .arg(info.awardWins);
+}
+
+void MainGameScreen::showNote(const QString& text) {
+    note = text;
+    const int shown = ++noteSerial;
+    emit noteChanged();
+    engine.wait(NOTE_SECONDS, [this, shown] {
+        if (shown != noteSerial) return;
+        note.clear();
+        emit noteChanged();
+    });
+}
 
 void MainGameScreen::quickSave() {
     if (isSaving()) return;

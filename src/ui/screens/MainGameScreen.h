@@ -38,6 +38,7 @@ class MainGameScreen : public CustomBehaviour {
     // The board's goals in one line, and the milestone the last simulate command earned.
     Q_PROPERTY(QString careerLine READ careerLine NOTIFY weekChanged)
     Q_PROPERTY(QString milestoneNote READ milestoneNote NOTIFY weekChanged)
+    Q_PROPERTY(QString note READ noteText NOTIFY noteChanged)
 
 public:
     static constexpr const char* HELP =
@@ -49,7 +50,7 @@ public:
         "<i>Simulate Week</i> task to move to the next week\n\n<b>Analytics:</b> This section will show you "
         "everything that is going on with other studios, as well as important dates and trends.\n\n<b>Save:</b> "
         "Save often so you don't lose progress.";
-    // The most weeks one simulate command covers.
+    // The most weeks one simulate command covers (simulating until needed as well).
     static constexpr int MAX_WEEKS_TO_SIM = 48;
     static constexpr std::size_t HEADLINES = 3;
 
@@ -96,6 +97,9 @@ public:
     QVariantList headlineList();
     // What the last simulate command did to the player's films (WeekReportData).
     QVariantMap weekReportData() const { return report; }
+    // A short note in place of a popup ("Quiet weeks"): shown for NOTE_SECONDS, empty otherwise.
+    static constexpr double NOTE_SECONDS = 3;
+    QString noteText() const { return note; }
 
     bool isSimulating() const { return simulating; }
     // A save of the game is under way (from any screen).
@@ -109,6 +113,7 @@ signals:
     void tasksChanged();
     void recapChanged();
     void headlinesChanged();
+    void noteChanged();
 
 private:
     Task* addTask(const std::string& taskName, const std::string& label, std::function<void()> action);
@@ -119,10 +124,19 @@ private:
     void quickSaved(bool result);
     void showResults();
     void showRecap();
+    void showNote(const QString& text);
+    // The theme, text size, high contrast and quiet weeks, without leaving the game.
+    void settingsPopup();
+    // With "Quiet weeks", the recap's figures as a line of the last command's list.
+    void addQuietRecap();
     void open(const std::string& screen, const std::string& value = {});
 
     bool simulating = false;
     int weeksToSim = 1;
+    // The next simulate command runs until something needs the player.
+    bool untilNeeded = false;
+    // How the last such command ended, for the notes.
+    QString stopNote;
     std::vector<Task*> tasks;
     QVariantMap progress;
     QVariantMap report;
@@ -141,6 +155,9 @@ private:
     std::array<CardView, HEADLINES> headlineCards;
     int shownHeadlines = 0;
     QString span;
+    QString note;
+    // Which note is shown, so that an older note's timer does not clear a newer one.
+    int noteSerial = 0;
 };
 
 }  // namespace backlot

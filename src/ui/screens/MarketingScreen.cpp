@@ -1,5 +1,6 @@
 #include "ui/screens/MarketingScreen.h"
 
+#include "actions/SetReleaseDate.h"
 #include "core/GameManager.h"
 #include "core/Helper.h"
 #include "ui/cards/CampaignCards.h"
@@ -72,6 +73,15 @@ std::string MarketingScreen::refusalText(BuyCampaign::Refusal refusal) {
 std::string MarketingScreen::checkBuy(std::int32_t index) const {
     const GameManager& gm = engine.gameManager;
     return refusalText(BuyCampaign::check(gm, gm.gameInfo.studio, movie, index, BuyCampaign::Buyer::Player));
+}
+
+int MarketingScreen::releaseWait() const { return movie ? movie->weeksLeft : 0; }
+
+void MarketingScreen::chooseRelease(int wait) {
+    // The same rule as the number typed into the release window.
+    if (SetReleaseDate::check(engine.gameManager, movie, wait) != SetReleaseDate::Refusal::None) return;
+    SetReleaseDate::apply(*movie, wait);
+    initialize();
 }
 
 void MarketingScreen::buy(int index) {

@@ -22,6 +22,7 @@ class MarketingScreen : public CustomBehaviour {
     Q_PROPERTY(QVariantList campaigns READ campaignList NOTIFY panelsChanged)
     Q_PROPERTY(QObject* infoPanel READ infoPanelObject CONSTANT)
     Q_PROPERTY(QVariantList releaseWeeks READ releaseWeekList NOTIFY panelsChanged)
+    Q_PROPERTY(int releaseWait READ releaseWait NOTIFY panelsChanged)
 
 public:
     static constexpr const char* HELP =
@@ -59,6 +60,10 @@ public:
     QObject* infoPanelObject() { return &info; }
     // ReleaseOutlookData of the movie.
     QVariantList releaseWeekList() const { return releaseWeeks; }
+    // The weeks the movie waits before it opens, as set (0: on hold).
+    int releaseWait() const;
+    // A tap on a planner row: the movie opens after `wait` weeks, as if typed in the release window.
+    Q_INVOKABLE void chooseRelease(int wait);
 
 signals:
     void panelsChanged();

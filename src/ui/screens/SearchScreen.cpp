@@ -142,7 +142,9 @@ void SearchScreen::initialize() {
     initValues();
     // The hiring shortcuts of the main screen: only the free people of one profession. Not written to
     // the tabs, which keep only what the player chose.
+    hireProfession.clear();
     if (value == "Writer" || value == "Director" || value == "Actor") {
+        hireProfession = value;
         personValues["free"] = 1;
         personValues["actor"] = value == "Actor" ? 1 : 0;
         personValues["director"] = value == "Director" ? 1 : 0;
@@ -178,6 +180,8 @@ double SearchScreen::movieValue(const std::string& key) const {
 
 void SearchScreen::filterPeople(bool closePopup) {
     updateTab("search", 0);
+    // What the player searched with on a hire is remembered for the next hire of the profession.
+    if (closePopup && !hireProfession.empty()) lastFilters[hireProfession] = {personName, personValues};
     if (closePopup) engine.popupManager.ClearPopupQueue();
     const auto f = [this](const char* key) { return personFlag(key); };
     people = Search::searchPeople(
@@ -268,9 +272,20 @@ void SearchScreen::openMoviesPopup() {
     updateMoviesFilterUI();
 }
 
+void SearchScreen::useLastFilters() {
+    const auto it = lastFilters.find(hireProfession);
+    if (it == lastFilters.end()) return;
+    personName = it->second.first;
+    personValues = it->second.second;
+    emit filterChanged();
+    filterPeople(false);
+}
+
 void SearchScreen::press(const QString& button) {
     if (button == QLatin1String("PeopleButton"))
         openPeoplePopup();
+    else if (button == QLatin1String("LastFilters"))
+        useLastFilters();
     else if (button == QLatin1String("MoviesButton"))
         openMoviesPopup();
 }

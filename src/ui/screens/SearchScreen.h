@@ -5,6 +5,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 #include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@ class SearchScreen : public CustomBehaviour {
     Q_PROPERTY(QObject* movieList READ movieListObject CONSTANT)
     Q_PROPERTY(QVariantMap personFilter READ personFilter NOTIFY filterChanged)
     Q_PROPERTY(QVariantMap movieFilter READ movieFilter NOTIFY filterChanged)
+    Q_PROPERTY(bool hasLastFilters READ hasLastFilters NOTIFY filterChanged)
     Q_PROPERTY(QVariantList personToggles READ personToggles CONSTANT)
     Q_PROPERTY(QVariantList movieToggles READ movieToggles CONSTANT)
     Q_PROPERTY(QStringList personSorts READ personSorts CONSTANT)
@@ -96,6 +98,10 @@ public:
     QObject* movieListObject() { return &moviePages; }
     QVariantMap personFilter() const;
     QVariantMap movieFilter() const;
+    // A hire search ("Hire ..." task) of a profession whose filters were set on an earlier hire.
+    bool hasLastFilters() const { return lastFilters.contains(hireProfession); }
+    // "Last filters": the filters (name included) last searched with on a hire of this profession.
+    void useLastFilters();
     QVariantList personToggles() const;
     QVariantList movieToggles() const;
     QStringList personSorts() const;
@@ -115,6 +121,10 @@ private:
 
     std::string personName;
     Values personValues;
+    // The profession of a hire search, empty for a plain one; and per profession the name and filters
+    // its last hire searched with (kept while the window is open).
+    std::string hireProfession;
+    std::map<std::string, std::pair<std::string, Values>> lastFilters;
     std::string movieName;
     Values movieValues;
     std::vector<Search::SearchMovie> movies;

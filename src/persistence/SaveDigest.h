@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace backlot {
+
+class GameInfo;
+
+// A fingerprint of what a save holds, to tell whether the game changed since it was last saved or
+// loaded. It covers the registries (everything from the save text's movies marker on) and the game
+// state's week, prestige and starting cash, and leaves out the save's time stamp, which differs
+// between two saves of the same game.
+struct SaveDigest {
+    // The digest of a save.vrel text and the game state; a text without a movies marker digests as
+    // the game state alone.
+    static std::uint64_t of(std::string_view saveText, const GameInfo& info);
+};
+
+}  // namespace backlot
