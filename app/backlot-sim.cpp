@@ -199,6 +199,10 @@ int runWeeks(const RunOptions& o) {
 int runList(const std::string& dataDir, bool json) {
     Session session(dataDir);
     GameManager& gm = session.gm;
+    if (const std::string unreadable = gm.fileManager.readError(); !unreadable.empty()) {
+        std::cerr << unreadable << "\n";
+        return EXIT_LOAD_FAILED;
+    }
     gm.saveManager.getSaves();
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const Save& save : gm.saveManager.saves) {

@@ -61,6 +61,9 @@ public:
     static bool isValidPath(std::string_view path);
 
     bool exists(const std::string& filename) const;
+    // Why the folder (the data directory itself when `path` is empty) cannot be listed, as
+    // "Cannot read DIR: reason"; empty when it can, or when it does not exist.
+    std::string readError(const std::string& path = {}) const;
     bool directoryExists(const std::string& path) const;
     // Creates the folder and any missing parents; true when it exists afterwards.
     bool createDirectory(const std::string& path) const;
