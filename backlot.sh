@@ -3,6 +3,7 @@
 #   ./backlot.sh play [ARGS] install what is missing, build, start the game window (ARGS: see README)
 #   ./backlot.sh test        install what is missing, build, run the whole test suite
 #   ./backlot.sh test-asan   the same under AddressSanitizer + UndefinedBehaviorSanitizer (build-asan/)
+#   ./backlot.sh test-tsan   the model suite and the window tests under ThreadSanitizer (build-tsan/)
 #   ./backlot.sh bench       build and run the benchmarks (build-bench/)
 #   ./backlot.sh package     Release build of the programs (build-release/) and its Debian package
 set -euo pipefail
@@ -62,6 +63,19 @@ case "${1:-}" in
         build build-asan -DBACKLOT_SANITIZE=address -DBACKLOT_WERROR=ON
         ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_tests build-asan
         ;;
+    test-tsan)
+        install_missing
+        # Only the two test binaries: weeks, saves and loads run on worker threads in both. Each runs as
+        # one process, which spares ThreadSanitizer's start-up per test.
+        cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBACKLOT_BUILD_UI=ON -DBACKLOT_SANITIZE=thread \
+              -DBACKLOT_WERROR=ON >/dev/null
+        cmake --build build-tsan -j "$JOBS" --target backlot_tests backlot_ui_tests
+        # Qt and glib are not built with ThreadSanitizer: Qt's own event dispatcher instead of glib's,
+        # and tests/tsan.supp for what Qt's libraries do inside themselves.
+        export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/tests/tsan.supp"
+        ./build-tsan/tests/backlot_tests
+        QT_NO_GLIB=1 ./build-tsan/tests/ui/backlot_ui_tests
+        ;;
     bench)
         install_missing
         build build-bench -DCMAKE_BUILD_TYPE=Release -DBACKLOT_BUILD_BENCH=ON -DBACKLOT_BUILD_TESTS=OFF -DBACKLOT_BUILD_UI=OFF
@@ -76,7 +90,7 @@ case "${1:-}" in
         (cd build-release && cpack -G DEB)
         ;;
     *)
-        echo "usage: $0 play|test|test-asan|bench|package" >&2
+        echo "usage: $0 play|test|test-asan|test-tsan|bench|package" >&2
         exit 2
         ;;
 esac

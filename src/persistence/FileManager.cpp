@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <new>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -228,6 +229,18 @@ std::string FileManager::fullPath(std::string_view relative) const {
 bool FileManager::exists(const std::string& filename) const {
     std::error_code ec;
     return isValidPath(filename) && fs::is_regular_file(fs::symlink_status(fullPath(filename), ec));
+}
+
+std::string FileManager::readError(const std::string& path) const {
+    if (!path.empty() && !isValidPath(path)) return {};
+    const std::string full = path.empty() ? root : fullPath(path);
+    DIR* folder = ::opendir(full.c_str());
+    if (folder != nullptr) {
+        ::closedir(folder);
+        return {};
+    }
+    if (errno == ENOENT) return {};
+    return "Cannot read " + full + ": " + std::strerror(errno);
 }
 
 bool FileManager::directoryExists(const std::string& path) const {

@@ -62,6 +62,9 @@ public:
 
     // Whether the file is a regular file; a symlink is none, as the game reads no file through one.
     bool exists(const std::string& filename) const;
+    // Why the folder (the data directory itself when `path` is empty) cannot be listed, as
+    // "Cannot read DIR: reason"; empty when it can, or when it does not exist.
+    std::string readError(const std::string& path = {}) const;
     bool directoryExists(const std::string& path) const;
     // Creates the folder and any missing parents; true when it exists afterwards.
     bool createDirectory(const std::string& path) const;

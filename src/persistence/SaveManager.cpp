@@ -266,7 +266,11 @@ bool SaveManager::loadSave(const std::string& filename) {
         // A block that is there but unreadable is damaged, not missing.
         const bool present = isValidSaveName(filename) &&
                              gm.fileManager.exists(folderName(filename) + "/" + std::string(GAME_INFO_FILE));
-        return fail(present ? GENERAL_INFO_ERROR : MISSING_FILE);
+        if (present) return fail(GENERAL_INFO_ERROR);
+        // A folder that cannot be read hides its files: say so rather than that they are missing.
+        std::string unreadable = gm.fileManager.readError();
+        if (unreadable.empty() && isValidSaveName(filename)) unreadable = gm.fileManager.readError(folderName(filename));
+        return fail(unreadable.empty() ? MISSING_FILE : unreadable);
     }
     SaveLines lines;
     if (!readSaveLines(filename, summary->version, lines)) return fail(lines.refused.empty() ? MISSING_FILE : lines.refused);

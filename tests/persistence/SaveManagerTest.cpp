@@ -9,6 +9,8 @@
 #include <string_view>
 #include <thread>
 
+#include <unistd.h>
+
 #include "../ScratchDir.h"
 #include "FaultyFileSystem.h"
 #include "core/GameManager.h"
@@ -318,4 +320,22 @@ TEST_F(SaveManagerTest, SummaryTakesTheGameStateButKeepsItsOwnStampAndFlags) {
     EXPECT_EQ(save.saveSize, "1.00 MB");
     EXPECT_TRUE(save.autoSave);
     gm->gameInfo.setStudio(nullptr);
+}
+
+// A data folder the user cannot read hides its saves: a load says permission denied, not that a file
+// is missing, and the folder's read error names it.
+TEST_F(SaveManagerTest, AnUnreadableDataFolderIsReportedAsSuch) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads every folder";
+    gm->gameInfo.setSaveName("Foo");
+    ASSERT_TRUE(sm().saveFile());
+    EXPECT_EQ(gm->fileManager.readError(), "");
+    fs::permissions(data, fs::perms::none);
+    const std::string listed = gm->fileManager.readError();
+    const bool loaded = sm().loadSave("Foo");
+    fs::permissions(data, fs::perms::owner_all);
+    const std::string denied = "Cannot read " + data.string() + ": Permission denied";
+    EXPECT_EQ(listed, denied);
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(sm().errorStr, denied);
+    EXPECT_EQ(gm->fileManager.readError("SAVE_Missing"), "");
 }

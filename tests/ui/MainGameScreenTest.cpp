@@ -202,7 +202,9 @@ TEST_F(MainGameScreenTest, QuietWeeksShowTheAutoSaveAsANoteAndTheRecapInTheListB
     blocker.close();
     simulate("Single");
     EXPECT_EQ(popupTemplate(), "Error");
-    EXPECT_EQ(popupMessage(), "There was an error auto-saving your game");
+    // The specified text, with the system's reason on the line below it.
+    EXPECT_TRUE(popupMessage().starts_with("There was an error auto-saving your game\nCannot create the folder"))
+        << popupMessage();
 
     // Switched off, the week asks again as it always did.
     engine.popupManager.ClearPopupQueue();

@@ -2,6 +2,7 @@
 // sliders, the world's seed and the founded game.
 #include <gtest/gtest.h>
 
+#include "../persistence/FaultyFileSystem.h"
 #include "ScreensTestSupport.h"
 #include "core/Helper.h"
 #include "core/NewGame.h"
@@ -85,6 +86,21 @@ TEST_F(NewGameScreenTest, FoundsAGameAtWeek48With75MillionSavedUnderItsName) {
     EXPECT_EQ(saved->studio.cash, 75);
     // The main screen greets a new player with its help once.
     EXPECT_EQ(popupTemplate(), "Help");
+}
+
+// A save that fails keeps the popup's own text and adds the system's reason on a second line.
+TEST_F(NewGameScreenTest, AFailedFirstSaveShowsTheSystemsReasonBelowTheMessage) {
+    test::FaultyFileSystem failing(test::FaultyFileSystem::Fault::Fail, 1);
+    engine.gameManager.fileManager.setFileSystem(failing);
+    NewGameScreen& s = start();
+    found(s, "Premiere", "Reel");
+    ASSERT_TRUE(waitJobs());
+    EXPECT_EQ(popupTemplate(), "Error");
+    const std::string message = popupMessage();
+    const std::string first = std::string(NewGame::CREATE_ERROR) + "\nCannot write ";
+    EXPECT_EQ(message.rfind(first, 0), 0u) << message;
+    EXPECT_TRUE(message.ends_with(": Input/output error")) << message;
+    engine.gameManager.fileManager.setFileSystem(FileSystem::posix());
 }
 
 TEST_F(NewGameScreenTest, OffersTheLaunchSeedOrAFreshOneAndRefusesASeedThatIsNoWholeNumber) {

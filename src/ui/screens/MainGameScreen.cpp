@@ -321,7 +321,10 @@ void MainGameScreen::autoSaved(bool result) {
     } else if (result) {
         MessagePopups::success(popups, "Save Successful", "Your game was successfully auto-saved", [this] { showResults(); });
     } else {
-        MessagePopups::error(popups, "There was an error auto-saving your game", [this] { showResults(); });
+        // The system's reason goes on a line of its own.
+        const std::string& reason = engine.gameManager.saveManager.saveError();
+        MessagePopups::error(popups, "There was an error auto-saving your game" + (reason.empty() ? "" : "\n" + reason),
+                             [this] { showResults(); });
     }
 }
 

@@ -284,7 +284,9 @@ void NewGameScreen::gameCreated(bool result) {
     PopupManager& popups = engine.popupManager;
     popups.ClearPopupQueue();
     if (!result) {
-        MessagePopups::error(popups, std::string(NewGame::CREATE_ERROR));
+        // The system's reason, when the save was what failed, goes on a line of its own.
+        const std::string& reason = engine.gameManager.saveManager.saveError();
+        MessagePopups::error(popups, std::string(NewGame::CREATE_ERROR) + (reason.empty() ? "" : "\n" + reason));
         return;
     }
     engine.gameManager.defaultManager.clearDefaults();
