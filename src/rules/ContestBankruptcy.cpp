@@ -40,7 +40,10 @@ StudioLogo generatedLogo(GameManager& gm, SeedStream& s) {
         name = std::string(FIRST_WORDS[static_cast<std::size_t>(pick(s, FIRST_WORDS.size()))]);
         if (!nameTaken(gm, name)) break;
     }
-    if (nameTaken(gm, name)) name += " " + std::to_string(gm.contest.closures.size() + 1);
+    if (nameTaken(gm, name)) {
+        name += ' ';
+        name += std::to_string(gm.contest.closures.size() + 1);
+    }
     logo.setName(name);
     logo.surname = pick(s, logos.names.size());
     logo.logoTemplate = pick(s, logos.logoTemplates.size());
