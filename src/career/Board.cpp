@@ -8,6 +8,8 @@
 #include "core/GameManager.h"
 #include "core/Helper.h"
 #include "core/SeedStream.h"
+#include "rules/ContestFinance.h"
+#include "rules/RuleSet.h"
 #include "studios/Studio.h"
 
 namespace backlot {
@@ -57,6 +59,16 @@ std::vector<Goal> Board::setGoals(GameManager& gm, std::int32_t year) {
     if (prestige < 10) add(Kind::Prestige, prestige + 1, 1.5);
     // Staying afloat: the board of a studio short of money asks first of all that it keep some.
     add(Kind::Reserves, roundFigure(std::max(1.0, cash * (struggling ? 0.7 : 0.5))), struggling ? 4 : 0.5);
+    // Under Contest the board watches the debt: one in debt is asked to cut it by a third (first of all
+    // when it nears the credit line), one without is asked to keep its borrowing small.
+    if (RuleSet::contest(gm)) {
+        const double debt = gm.contest.debt(studio->studioID);
+        const double line = ContestFinance::creditLine(gm, *studio);
+        const bool owing = debt >= 1;
+        const double target = owing ? roundFigure(debt * 2 / 3) : roundFigure(line * 0.25);
+        candidates.push_back({Goal{Kind::Debt, Helper::round3(target), Helper::round3(debt)},
+                              !owing ? 0.5 : debt > line / 2 ? 4 : 2.5});
+    }
 
     SeedStream stream(gm.founding.worldSeed, "board goals", static_cast<std::uint64_t>(year));
     while (goals.size() < static_cast<std::size_t>(GOAL_COUNT) && !candidates.empty()) {

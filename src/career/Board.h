@@ -10,7 +10,8 @@ namespace backlot {
 class GameManager;
 
 // The studio's board: at the start of each year it sets three goals fit to the studio's cash,
-// prestige, franchises and last year's grosses; at the year's end their score moves its confidence.
+// prestige, franchises and last year's grosses (and, under Contest, its debt); at the year's end their
+// score moves its confidence.
 struct Board {
     static constexpr int GOAL_COUNT = 3;
     static constexpr int START_CONFIDENCE = 50;

@@ -12,6 +12,7 @@
 #include "core/GameManager.h"
 #include "core/Helper.h"
 #include "core/Limits.h"
+#include "rules/RuleSet.h"
 #include "studios/Studio.h"
 
 namespace backlot {
@@ -54,6 +55,12 @@ void Career::found() {
 
 void Career::endWeek() {
     if (gm.gameInfo.studio == nullptr || ended()) return;
+    // The studio could neither pay nor borrow: the game is over, and so is the career.
+    if (RuleSet::gameOver(gm)) {
+        gm.news.career("The studio has gone bankrupt; its head leaves with it.");
+        forcedOut(End::Bankrupt);
+        return;
+    }
     if (Helper::getWeek(gm.gameInfo.week) == 1) yearEnds(Helper::getYear(gm.gameInfo.week) - 1);
     checkMilestones();
     if (scenario && Scenario::update(gm, *scenario)) {
@@ -87,14 +94,22 @@ void Career::yearEnds(std::int32_t endedYear) {
     // Only the tougher rules let a board that has lost all faith dismiss the player.
     if (confidence == 0 && gm.founding.rules == Founding::Rules::Contest) {
         gm.news.career("The board has lost all confidence and dismisses the studio's head.");
-        finish(End::Dismissed);
-        // A dismissal ends the career as retiring does: it enters the Hall of Fame (a failed write
-        // loses only that entry).
-        HallOfFame::add(gm.fileManager, HallOfFame::entryOf(gm, *this));
+        forcedOut(End::Dismissed);
         return;
     }
     goalsYear = endedYear + 1;
     goals = Board::setGoals(gm, goalsYear);
+}
+
+void Career::forcedOut(End reason) {
+    if (scenario && scenario->status == Scenario::Status::Running) {
+        scenario->status = Scenario::Status::Lost;
+        scenario->endWeek = gm.gameInfo.week;
+        gm.news.career(fmt::format("Scenario lost: {}. {}", Scenario::info(scenario->id).title,
+                                   Scenario::goalText(gm, *scenario)));
+    }
+    finish(reason);
+    HallOfFame::add(gm.fileManager, HallOfFame::entryOf(gm, *this));
 }
 
 void Career::checkMilestones() {

@@ -37,10 +37,10 @@ public:
     // the scenario's outcome.
     void endWeek();
 
-    enum class End : std::int32_t { Retired, Dismissed, ScenarioOver };
-    static constexpr std::array<std::string_view, 3> END_KEYS = {"retired", "dismissed", "scenario"};
-    static constexpr std::array<std::string_view, 3> END_TEXTS = {"Retired", "Dismissed by the board",
-                                                                   "Scenario finished"};
+    enum class End : std::int32_t { Retired, Dismissed, ScenarioOver, Bankrupt };
+    static constexpr std::array<std::string_view, 4> END_KEYS = {"retired", "dismissed", "scenario", "bankrupt"};
+    static constexpr std::array<std::string_view, 4> END_TEXTS = {"Retired", "Dismissed by the board",
+                                                                   "Scenario finished", "Went bankrupt"};
     // Ends the career in the current week and works out its final score.
     void finish(End reason);
     bool ended() const { return ending.has_value(); }
@@ -95,6 +95,9 @@ public:
 
 private:
     void yearEnds(std::int32_t endedYear);
+    // The career ends against the player's will (the board, the creditors): a running scenario is lost,
+    // and it enters the Hall of Fame as retiring does (a failed write loses only that entry).
+    void forcedOut(End reason);
     void checkMilestones();
 
     GameManager& gm;

@@ -18,6 +18,10 @@ namespace {
 
 double cashOf(GameManager& gm) { return gm.gameInfo.studio != nullptr ? gm.gameInfo.studio->cash : 0.0; }
 
+double debtOf(GameManager& gm) {
+    return gm.gameInfo.studio != nullptr ? gm.contest.debt(gm.gameInfo.studio->studioID) : 0.0;
+}
+
 std::string count(int n, std::string_view one, std::string_view many) {
     return fmt::format("{} {}", n, n == 1 ? one : many);
 }
@@ -36,6 +40,10 @@ std::string Goal::description() const {
         case Kind::Franchise: return fmt::format("Release {}", count(n, "franchise film", "franchise films"));
         case Kind::Prestige: return fmt::format("Reach {:g} stars of prestige", n / 2.0);
         case Kind::Reserves: return fmt::format("End the year with {} in cash", Helper::formatMoney(target));
+        case Kind::Debt:
+            if (target <= 0) return "Clear the debt";
+            if (baseline > target) return fmt::format("Cut the debt to {}", Helper::formatMoney(target));
+            return fmt::format("Keep the debt under {}", Helper::formatMoney(target));
     }
     return {};
 }
@@ -59,11 +67,15 @@ double Goal::progress(GameManager& gm, std::int32_t year) const {
         }
         case Kind::Prestige: return gm.gameInfo.studio != nullptr ? gm.gameInfo.studio->prestige : 0;
         case Kind::Reserves: return cashOf(gm);
+        case Kind::Debt: return debtOf(gm);
     }
     return 0;
 }
 
-bool Goal::met(GameManager& gm, std::int32_t year) const { return progress(gm, year) >= target - 1e-9; }
+bool Goal::met(GameManager& gm, std::int32_t year) const {
+    if (kind == Kind::Debt) return progress(gm, year) <= target + 1e-9;
+    return progress(gm, year) >= target - 1e-9;
+}
 
 std::string Goal::progressText(GameManager& gm, std::int32_t year) const {
     const double now = progress(gm, year);
@@ -75,11 +87,19 @@ std::string Goal::progressText(GameManager& gm, std::int32_t year) const {
         case Kind::Review: return now > 0 ? fmt::format("best {} of {}", now, target) : "no film reviewed yet";
         case Kind::Prestige:
             return fmt::format("{:g} of {:g} stars", now / 2.0, target / 2.0);
+        case Kind::Debt: return fmt::format("{} owed, at most {}", Helper::formatMoney(now), Helper::formatMoney(target));
         default: return fmt::format("{} of {}", now, target);
     }
 }
 
 double Goal::fraction(GameManager& gm, std::int32_t year) const {
+    if (kind == Kind::Debt) {
+        // The share of the way from the year's opening debt down to the target.
+        const double owed = progress(gm, year);
+        if (owed <= target + 1e-9) return 1;
+        if (baseline <= target) return 0;
+        return std::clamp((baseline - owed) / (baseline - target), 0.0, 1.0);
+    }
     if (target <= 0) return 1;
     return std::clamp(progress(gm, year) / target, 0.0, 1.0);
 }

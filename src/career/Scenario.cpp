@@ -27,6 +27,11 @@ constexpr double GENRE_TARGET = 150;  // millions grossed in the chosen genre
 // The show of the small films, where an unknown studio can be noticed.
 constexpr std::int32_t INDIE_SHOW = 3;
 constexpr double COMEBACK_CASH = 300;
+// Under Contest the fallen giant's vault is not only empty: it owes this much, to be cleared in fewer years.
+constexpr double INHERITED_DEBT = 100;
+constexpr int CLEARING_YEARS = 5;
+constexpr std::string_view CONTEST_GIANT_START =
+    "A famous name with an empty vault and a creditor at the door: 3.5 stars, $25 M, $100 M of debt. Clear the debt within 5 years.";
 constexpr int TRILOGY = 3;
 constexpr int TOP_LEVEL = 10;
 
@@ -101,8 +106,17 @@ std::string genreName(const Scenario::State& state) {
     return MovieGenre::getGenreName(genreOf(state));
 }
 
+double debtOf(const GameManager& gm) {
+    return gm.gameInfo.studio != nullptr ? gm.contest.debt(gm.gameInfo.studio->studioID) : 0.0;
+}
+
+bool clearingDebt(const GameManager& gm, Scenario::Id id) {
+    return id == Scenario::Id::FallenGiant && gm.founding.rules == Founding::Rules::Contest;
+}
+
 bool goalMet(GameManager& gm, const Scenario::State& state) {
     const Studio* studio = gm.gameInfo.studio;
+    if (clearingDebt(gm, state.id)) return studio != nullptr && debtOf(gm) <= 0;
     switch (state.id) {
         case Scenario::Id::Shoestring: return CareerFigures::awards(gm, -1, true, INDIE_SHOW) > 0;
         case Scenario::Id::FallenGiant: return studio != nullptr && studio->cash >= COMEBACK_CASH;
@@ -126,8 +140,18 @@ std::optional<Scenario::Id> Scenario::find(std::string_view key) {
     return std::nullopt;
 }
 
-std::int32_t Scenario::State::deadlineWeek() const {
-    return std::min(Limits::MAX_WEEK, startWeek + info(id).years * Limits::WEEKS_PER_YEAR);
+std::string_view Scenario::startText(Founding::Rules rules, Id id) {
+    if (id == Id::FallenGiant && rules == Founding::Rules::Contest) return CONTEST_GIANT_START;
+    return info(id).start;
+}
+
+int Scenario::years(Founding::Rules rules, Id id) {
+    if (id == Id::FallenGiant && rules == Founding::Rules::Contest) return CLEARING_YEARS;
+    return info(id).years;
+}
+
+std::int32_t Scenario::deadlineWeek(const GameManager& gm, const State& state) {
+    return std::min(Limits::MAX_WEEK, state.startWeek + years(gm.founding.rules, state.id) * Limits::WEEKS_PER_YEAR);
 }
 
 Scenario::State Scenario::begin(GameManager& gm, Id id) {
@@ -140,6 +164,7 @@ Scenario::State Scenario::begin(GameManager& gm, Id id) {
         gm.gameInfo.setStartingCash(start.cash);
         gm.gameInfo.setPrestige(start.prestigePoints);
         gm.gameInfo.refreshPrestige();
+        if (clearingDebt(gm, id)) gm.contest.accounts[studio->studioID].debt = INHERITED_DEBT;
     }
     SeedStream stream(gm.founding.worldSeed, "scenario", static_cast<std::uint64_t>(id));
     if (id == Id::GenreSpecialist) {
@@ -159,7 +184,8 @@ Scenario::State Scenario::begin(GameManager& gm, Id id) {
 }
 
 std::string Scenario::goalText(GameManager& gm, const State& state) {
-    const int byYear = Helper::getYear(state.deadlineWeek());
+    const int byYear = Helper::getYear(deadlineWeek(gm, state));
+    if (clearingDebt(gm, state.id)) return fmt::format("Clear the debt before year {}", byYear);
     switch (state.id) {
         case Id::Shoestring: return fmt::format("Win an award at the {} before year {}", showName(gm, INDIE_SHOW), byYear);
         case Id::FallenGiant: return fmt::format("Hold {} in cash before year {}", Helper::formatMoney(COMEBACK_CASH), byYear);
@@ -174,6 +200,7 @@ std::string Scenario::goalText(GameManager& gm, const State& state) {
 
 std::string Scenario::progressText(GameManager& gm, const State& state) {
     const Studio* studio = gm.gameInfo.studio;
+    if (clearingDebt(gm, state.id)) return fmt::format("{} still owed", Helper::formatMoney(debtOf(gm)));
     switch (state.id) {
         case Id::Shoestring:
             return fmt::format("{} nominations, {} wins at the {}", CareerFigures::awards(gm, -1, false, INDIE_SHOW),
@@ -197,7 +224,7 @@ bool Scenario::update(GameManager& gm, State& state) {
     const std::int32_t week = gm.gameInfo.week;
     if (goalMet(gm, state)) {
         state.status = Status::Won;
-    } else if (week >= state.deadlineWeek()) {
+    } else if (week >= deadlineWeek(gm, state)) {
         const bool ahead = state.id == Id::RivalRace &&
                            CareerFigures::boxOfficeSince(gm, state.startWeek) > rivalGross(gm, state);
         state.status = ahead ? Status::Won : Status::Lost;

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/Founding.h"
+
 namespace backlot {
 
 class GameManager;
@@ -20,15 +22,19 @@ struct Scenario {
     struct Info {
         std::string_view key;    // the saved and command-line name
         std::string_view title;  // as New Studio lists it
-        std::string_view start;  // what the player is given
+        std::string_view start;  // what the player is given (under Classic: see startText)
         double cash = 0;         // starting cash in millions
         std::int32_t prestigePoints = 0;
-        int years = 0;           // the time limit
+        int years = 0;           // the time limit (under Classic: see years)
     };
     static const std::array<Info, COUNT>& all();
     static const Info& info(Id id) { return all()[static_cast<std::size_t>(id)]; }
     // By key, in any case; none for an unknown one.
     static std::optional<Id> find(std::string_view key);
+    // What the player is given and must do under the rule set: the Contest rules start the Fallen
+    // Giant in debt, to be cleared in fewer years.
+    static std::string_view startText(Founding::Rules rules, Id id);
+    static int years(Founding::Rules rules, Id id);
 
     enum class Status : std::int32_t { Running, Won, Lost };
     static constexpr std::array<std::string_view, 3> STATUS_KEYS = {"running", "won", "lost"};
@@ -42,9 +48,9 @@ struct Scenario {
         Status status = Status::Running;
         std::int32_t endWeek = -1;
 
-        std::int32_t deadlineWeek() const;
         bool operator==(const State&) const = default;
     };
+    static std::int32_t deadlineWeek(const GameManager& gm, const State& state);
 
     // Gives the freshly founded studio the scenario's start and names its subject from the world seed.
     static State begin(GameManager& gm, Id id);

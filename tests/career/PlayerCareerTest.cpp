@@ -5,9 +5,11 @@
 #include <set>
 #include <string>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "../world/WorldFixture.h"
+#include "actions/Repay.h"
 #include "actions/Retire.h"
 #include "career/CareerScore.h"
 #include "career/HallOfFame.h"
@@ -17,6 +19,7 @@
 #include "core/NewGame.h"
 #include "core/Rand.h"
 #include "core/TimeManager.h"
+#include "rules/RuleSet.h"
 #include "simulation/MainSimulation.h"
 #include "simulation/SimulationRun.h"
 #include "studios/Studio.h"
@@ -32,7 +35,7 @@ protected:
     }
     void found(const std::string& scenario = "", double cash = 75, std::uint64_t seed = 7) {
         TimeManager::setFixedEpoch(1700000000);
-        gm->founding = Founding{.rules = Founding::Rules::Classic, .worldSeed = seed, .scenario = scenario};
+        gm->founding = Founding{.rules = rules, .worldSeed = seed, .scenario = scenario};
         StudioLogo logo;
         logo.setName("Acme");
         Rand::seed(seed);
@@ -42,8 +45,16 @@ protected:
         gm->gameInfo.autoplay = true;
         for (int i = 0; i < n; ++i) MainSimulation::simulateWeek(*gm);
     }
+    // The weeks pass with the player's studio doing nothing.
+    void idle(int n) {
+        gm->gameInfo.autoplay = false;
+        for (int i = 0; i < n; ++i) MainSimulation::simulateWeek(*gm);
+    }
+    double debt() { return gm->contest.debt(player().studioID); }
     std::filesystem::path careerFile() const { return data / "SAVE_Foo" / std::string(Career::FILE); }
     Studio& player() { return *gm->gameInfo.studio; }
+
+    Founding::Rules rules = Founding::Rules::Classic;
 };
 
 TEST_F(PlayerCareerTest, FoundingSetsThisYearsGoalsAndTheFileRoundTrips) {
@@ -265,6 +276,130 @@ TEST_F(PlayerCareerTest, RetiringEndsTheCareerAndEntersTheHallOfFameBestFirst) {
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0].studio, player().getName(*gm));
     EXPECT_EQ(list[1], low);
+}
+
+TEST_F(PlayerCareerTest, TheStudiosBankruptcyEndsTheCareerUnderContestOnly) {
+    for (const Founding::Rules r : {Founding::Rules::Classic, Founding::Rules::Contest}) {
+        SCOPED_TRACE(std::string(Founding::rulesName(r)));
+        std::filesystem::remove(data / std::string(HallOfFame::FILE));
+        rules = r;
+        found("fivestars");
+        player().setCash(-1000);
+        idle(2);
+        const bool contest = r == Founding::Rules::Contest;
+        EXPECT_EQ(RuleSet::gameOver(*gm), contest);
+        ASSERT_EQ(gm->career.ended(), contest);
+        if (!contest) continue;
+        EXPECT_EQ(gm->career.ending->reason, Career::End::Bankrupt);
+        EXPECT_EQ(gm->career.ending->week, gm->gameInfo.week);
+        EXPECT_EQ(gm->career.ending->score, CareerScore::of(*gm, gm->career).total);
+        // The running scenario is lost with the studio.
+        EXPECT_EQ(gm->career.scenario->status, Scenario::Status::Lost);
+        EXPECT_EQ(gm->career.scenario->endWeek, gm->gameInfo.week);
+        const std::vector<HallOfFame::Entry> hall = HallOfFame::list(gm->fileManager);
+        ASSERT_EQ(hall.size(), 1u);
+        EXPECT_EQ(hall[0].reason, "Went bankrupt");
+        EXPECT_EQ(hall[0].rules, "Contest");
+        EXPECT_EQ(hall[0].scenario, "Five-Star Lot");
+        // The ending reads back from the file.
+        const std::string text = gm->career.text();
+        EXPECT_NE(text.find("ended=bankrupt,"), std::string::npos);
+        auto other = reopen();
+        ASSERT_TRUE(other->career.load(text));
+        EXPECT_EQ(other->career.ending, gm->career.ending);
+        EXPECT_EQ(Retire::check(*gm), Retire::Refusal::AlreadyEnded);
+    }
+}
+
+TEST_F(PlayerCareerTest, ADebtGoalIsMetByOwingAtMostItsTarget) {
+    rules = Founding::Rules::Contest;
+    found();
+    struct Case {
+        double baseline, target, owed;
+        bool met;
+        double fraction;
+        const char* description;
+    };
+    const Case cases[] = {
+        {90, 60, 90, false, 0, "Cut the debt to 60.00 M"},
+        {90, 60, 75, false, 0.5, "Cut the debt to 60.00 M"},
+        {90, 60, 120, false, 0, "Cut the debt to 60.00 M"},
+        {90, 60, 60, true, 1, "Cut the debt to 60.00 M"},
+        {90, 60, 0, true, 1, "Cut the debt to 60.00 M"},
+        {0, 40, 10, true, 1, "Keep the debt under 40.00 M"},
+        {0, 40, 50, false, 0, "Keep the debt under 40.00 M"},
+        {30, 0, 0, true, 1, "Clear the debt"},
+        {30, 0, 0.5, false, 29.5 / 30, "Clear the debt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.baseline << " " << c.target << " " << c.owed);
+        gm->contest.accounts[player().studioID].debt = c.owed;
+        const Goal goal{Goal::Kind::Debt, c.target, c.baseline};
+        EXPECT_EQ(goal.met(*gm, 1), c.met);
+        EXPECT_NEAR(goal.fraction(*gm, 1), c.fraction, 1e-9);
+        EXPECT_EQ(goal.description(), c.description);
+        EXPECT_DOUBLE_EQ(goal.progress(*gm, 1), c.owed);
+        EXPECT_EQ(Goal::load(goal.output()), goal);
+    }
+}
+
+TEST_F(PlayerCareerTest, TheBoardAsksAboutDebtOnlyUnderContest) {
+    for (const Founding::Rules r : {Founding::Rules::Classic, Founding::Rules::Contest}) {
+        SCOPED_TRACE(std::string(Founding::rulesName(r)));
+        rules = r;
+        found();
+        gm->contest.accounts[player().studioID].debt = 120;
+        int asked = 0;
+        for (std::int32_t year = 1; year <= 12; ++year) {
+            for (const Goal& goal : Board::setGoals(*gm, year)) {
+                if (goal.kind != Goal::Kind::Debt) continue;
+                ++asked;
+                // A studio this deep in debt is asked to cut it.
+                EXPECT_DOUBLE_EQ(goal.baseline, 120);
+                EXPECT_DOUBLE_EQ(goal.target, 80);
+            }
+        }
+        if (r == Founding::Rules::Classic) EXPECT_EQ(asked, 0);
+        else EXPECT_GT(asked, 0);
+    }
+}
+
+TEST_F(PlayerCareerTest, TheFallenGiantUnderContestMustClearAnInheritedDebt) {
+    // Classic keeps the cash goal and sets no debt.
+    found("fallengiant");
+    EXPECT_DOUBLE_EQ(debt(), 0);
+    EXPECT_NE(Scenario::goalText(*gm, *gm->career.scenario).find("in cash"), std::string::npos);
+    EXPECT_EQ(Scenario::deadlineWeek(*gm, *gm->career.scenario) - gm->career.scenario->startWeek, 8 * Limits::WEEKS_PER_YEAR);
+
+    rules = Founding::Rules::Contest;
+    found("fallengiant");
+    const Scenario::State start = *gm->career.scenario;
+    EXPECT_DOUBLE_EQ(player().cash, 25);
+    EXPECT_DOUBLE_EQ(debt(), 100);
+    EXPECT_EQ(Scenario::deadlineWeek(*gm, start) - start.startWeek, 5 * Limits::WEEKS_PER_YEAR);
+    EXPECT_EQ(Scenario::goalText(*gm, start),
+              fmt::format("Clear the debt before year {}", Helper::getYear(Scenario::deadlineWeek(*gm, start))));
+    EXPECT_EQ(Scenario::progressText(*gm, start), "100.0 M still owed");
+    EXPECT_NE(Scenario::startText(Founding::Rules::Contest, Scenario::Id::FallenGiant),
+              Scenario::startText(Founding::Rules::Classic, Scenario::Id::FallenGiant));
+
+    // Cash alone does not win it; paying the debt off does.
+    player().setCash(400);
+    idle(1);
+    EXPECT_EQ(gm->career.scenario->status, Scenario::Status::Running);
+    ASSERT_EQ(Repay(debt()).check(*gm), Repay::Refusal::None);
+    Repay(debt()).apply(*gm);
+    idle(1);
+    EXPECT_EQ(gm->career.scenario->status, Scenario::Status::Won);
+    EXPECT_FALSE(gm->career.ended());
+
+    // A player who does nothing loses it, by the deadline at the latest.
+    found("fallengiant");
+    const std::int32_t deadline = Scenario::deadlineWeek(*gm, *gm->career.scenario);
+    for (int i = 0; i < 6 * Limits::WEEKS_PER_YEAR && gm->career.scenario->status == Scenario::Status::Running; ++i) idle(1);
+    EXPECT_EQ(gm->career.scenario->status, Scenario::Status::Lost);
+    EXPECT_LE(gm->career.scenario->endWeek, deadline);
+    EXPECT_GT(debt(), 0);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The Contest rules in the window: the rules choice on New Studio, the money panel and loans on Studio
 // Stats, the low-cash warning and the bankruptcy summary, drawn offscreen in both themes at the largest
 // text size; no QML warning allowed, screenshots under build/screenshots/.
+#include <algorithm>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
@@ -8,10 +11,15 @@
 #include "UiTestSupport.h"
 #include "core/NewGame.h"
 #include "actions/Borrow.h"
+#include "actions/SimulateWeeks.h"
+#include "career/HallOfFame.h"
+#include "core/Helper.h"
+#include "core/Limits.h"
 #include "rules/ContestFinance.h"
 #include "rules/RuleSet.h"
 #include "ui/framework/ScriptPlayer.h"
 #include "ui/popups/Popup.h"
+#include "ui/screens/CareerSummaryScreen.h"
 #include "ui/screens/MainGameScreen.h"
 #include "ui/screens/NewGameScreen.h"
 #include "ui/screens/StudioStatsScreen.h"
@@ -115,12 +123,91 @@ TEST_F(ContestScreensViewTest, BankruptcyEndsTheGameWithItsSummary) {
     ASSERT_TRUE(idle());
     ASSERT_TRUE(RuleSet::gameOver(gm));
     ASSERT_TRUE(pressPopup(QStringLiteral("OK")));  // the auto-save's result
+    // The career ended with the studio: its summary opens under the bankruptcy's notice.
+    EXPECT_EQ(engine.screenManager.getCurrentScreen(), "Career Summary");
+    ASSERT_TRUE(gm.career.ended());
+    EXPECT_EQ(gm.career.ending->reason, Career::End::Bankrupt);
+    auto* summary = dynamic_cast<CareerSummaryScreen*>(engine.screenManager.getScreen("Career Summary"));
+    ASSERT_NE(summary, nullptr);
+    EXPECT_TRUE(summary->headline().contains(QStringLiteral("Went bankrupt"))) << summary->headline().toStdString();
     ASSERT_NE(popup(), nullptr);
     EXPECT_EQ(popup()->title().toStdString(), "Bankrupt");
     EXPECT_TRUE(popup()->message().contains(QStringLiteral("went bankrupt")));
     shots(QStringLiteral("contest_bankrupt"));
     ASSERT_TRUE(pressPopup(QStringLiteral("NEW STUDIO")));
     EXPECT_EQ(engine.screenManager.getCurrentScreen(), "Start Game");
+}
+
+TEST_F(ContestScreensViewTest, ADismissalOpensTheCareerSummaryByItself) {
+    GameManager& gm = engine.gameManager;
+    // A board short of faith, with goals out of reach, one week before the year's review.
+    gm.career.confidence = 5;
+    gm.career.goals = {Goal{Goal::Kind::Reserves, 1e6, 0}, Goal{Goal::Kind::Reserves, 1e6, 0},
+                       Goal{Goal::Kind::Reserves, 1e6, 0}};
+    SimulateWeeks::apply(gm, Limits::WEEKS_PER_YEAR - Helper::getWeek(gm.gameInfo.week));
+    ASSERT_FALSE(gm.career.ended());
+    engine.screenManager.openScreen("Main Game");
+    frames(2);
+    engine.popupManager.ClearPopupQueue();
+    auto* hub = dynamic_cast<MainGameScreen*>(engine.screenManager.getScreen("Main Game"));
+    ASSERT_NE(hub, nullptr);
+    hub->press(QStringLiteral("Single"));
+    ASSERT_TRUE(idle());
+    ASSERT_TRUE(pressPopup(QStringLiteral("OK")));  // the auto-save's result
+    ASSERT_TRUE(gm.career.ended());
+    EXPECT_EQ(gm.career.ending->reason, Career::End::Dismissed);
+    EXPECT_EQ(engine.screenManager.getCurrentScreen(), "Career Summary");
+    EXPECT_EQ(popup(), nullptr) << "no weekly recap over the summary";
+    shots(QStringLiteral("contest_dismissed_summary"));
+}
+
+TEST_F(ContestScreensViewTest, TheMenuOffersToRetireUnderContestOnly) {
+    GameManager& gm = engine.gameManager;
+    engine.screenManager.openScreen("Main Game");
+    frames(2);
+    engine.popupManager.ClearPopupQueue();
+    auto* hub = dynamic_cast<MainGameScreen*>(engine.screenManager.getScreen("Main Game"));
+    ASSERT_NE(hub, nullptr);
+    // Classic's leave warning keeps its two buttons.
+    gm.founding.rules = Founding::Rules::Classic;
+    hub->press(QStringLiteral("MainMenu"));
+    ASSERT_NE(popup(), nullptr);
+    EXPECT_EQ(popup()->title().toStdString(), "Warn");
+    EXPECT_EQ(popup()->labels(), QStringList({QStringLiteral("CANCEL"), QStringLiteral("LEAVE")}));
+    ASSERT_TRUE(pressPopup(QStringLiteral("CANCEL")));
+    gm.founding.rules = Founding::Rules::Contest;
+
+    hub->press(QStringLiteral("MainMenu"));
+    ASSERT_NE(popup(), nullptr);
+    EXPECT_EQ(popup()->labels(),
+              QStringList({QStringLiteral("CANCEL"), QStringLiteral("RETIRE"), QStringLiteral("LEAVE")}));
+    frames(5);
+    shots(QStringLiteral("contest_menu"));
+    ASSERT_TRUE(pressPopup(QStringLiteral("CANCEL")));
+    EXPECT_EQ(popup(), nullptr);
+    EXPECT_EQ(engine.screenManager.getCurrentScreen(), "Main Game");
+    EXPECT_FALSE(gm.career.ended());
+
+    // Retiring from the menu asks as the Career screen does, then ends the career on its summary.
+    hub->press(QStringLiteral("MainMenu"));
+    ASSERT_TRUE(pressPopup(QStringLiteral("RETIRE")));
+    ASSERT_NE(popup(), nullptr);
+    EXPECT_EQ(popup()->title().toStdString(), "Retire");
+    EXPECT_FALSE(gm.career.ended()) << "not before the player confirms";
+    ASSERT_TRUE(pressPopup(QStringLiteral("RETIRE")));
+    ASSERT_TRUE(gm.career.ended());
+    EXPECT_EQ(gm.career.ending->reason, Career::End::Retired);
+    const std::vector<HallOfFame::Entry> hall = HallOfFame::list(gm.fileManager);
+    EXPECT_TRUE(std::any_of(hall.begin(), hall.end(), [](const HallOfFame::Entry& e) { return e.reason == "Retired"; }));
+    EXPECT_EQ(engine.screenManager.getCurrentScreen(), "Career Summary");
+
+    // A career that has ended leaves the menu with the plain leave warning.
+    engine.screenManager.openScreen("Main Game");
+    frames(1);
+    engine.popupManager.ClearPopupQueue();
+    hub->press(QStringLiteral("MainMenu"));
+    ASSERT_NE(popup(), nullptr);
+    EXPECT_EQ(popup()->labels(), QStringList({QStringLiteral("CANCEL"), QStringLiteral("LEAVE")}));
 }
 
 }  // namespace

@@ -25,8 +25,6 @@ public:
     static constexpr const char* HELP =
         "<b>Career:</b> Each year the board sets three goals. Meet them to raise its confidence; miss them and it "
         "falls. Milestones are earned once. Retire to end your career and see its summary and final score.";
-    static constexpr const char* RETIRE_CONFIRM =
-        "Retire from the studio? Your career ends here and enters the Hall of Fame.";
 
     using CustomBehaviour::CustomBehaviour;
 
@@ -47,9 +45,6 @@ public:
 
 signals:
     void careerChanged();
-
-private:
-    void retired();
 };
 
 }  // namespace backlot

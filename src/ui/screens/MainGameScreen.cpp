@@ -9,17 +9,20 @@
 
 #include <fmt/format.h>
 
+#include "actions/Retire.h"
 #include "actions/SimulateUntilNeeded.h"
 #include "actions/SimulateWeeks.h"
 #include "core/CustomThread.h"
 #include "core/Helper.h"
 #include "rules/BankruptcySummary.h"
+#include "rules/RuleSet.h"
 #include "simulation/AwardWeeks.h"
 #include "ui/cards/NewsCards.h"
 #include "ui/cards/PrestigeData.h"
 #include "ui/cards/WeekReportData.h"
 #include "ui/framework/Engine.h"
 #include "ui/popups/MessagePopups.h"
+#include "ui/popups/RetirePopups.h"
 #include "ui/popups/SavingPopup.h"
 #include "ui/cards/StudioCards.h"
 
@@ -210,7 +213,7 @@ void MainGameScreen::press(const QString& button) {
     GameManager& gm = engine.gameManager;
     if (b == "SaveGame") open("Save Game");
     else if (b == "QuickSave") quickSave();
-    else if (b == "MainMenu") engine.screenManager.back();
+    else if (b == "MainMenu") menu();
     else if (b == "ChangeTheme") engine.themes.toggleTheme();
     else if (b == "BuyScript") open("Buy Scripts");
     else if (b == "CreateScript") open("Create Script", gm.gameInfo.studio ? gm.gameInfo.studio->studioID : std::string());
@@ -234,6 +237,25 @@ void MainGameScreen::press(const QString& button) {
         untilNeeded = true;
         simulate();
     }
+}
+
+void MainGameScreen::menu() {
+    GameManager& gm = engine.gameManager;
+    // Classic keeps its leave warning as it is; Contest's menu also offers the way out of the career.
+    if (!RuleSet::contest(gm) || Retire::check(gm) != Retire::Refusal::None) {
+        engine.screenManager.back();
+        return;
+    }
+    PopupManager& popups = engine.popupManager;
+    popups.ClearPopupQueue();
+    popups.ShowChoice("Warning", "Menu", std::string(CONTEST_MENU),
+                      {{"CANCEL", [&popups] { popups.ClearPopupQueue(); }},
+                       {"RETIRE", [this] { RetirePopups::ask(engine); }},
+                       {"LEAVE", [this] {
+                            engine.popupManager.ClearPopupQueue();
+                            engine.screenManager.openScreen("Main Menu");
+                        }}});
+    if (Popup* choice = popups.lastPopup()) choice->setFocusButton(0);
 }
 
 void MainGameScreen::simulate() {
@@ -329,6 +351,14 @@ void MainGameScreen::autoSaved(bool result) {
 }
 
 void MainGameScreen::showResults() {
+    // The board or the creditors ended the career during these weeks: its summary opens by itself.
+    const std::optional<Career::Ending>& ending = engine.gameManager.career.ending;
+    const bool forcedOut = ending && ending->week > simulatedFrom &&
+                           (ending->reason == Career::End::Dismissed || ending->reason == Career::End::Bankrupt);
+    if (forcedOut) {
+        engine.popupManager.ClearPopupQueue();
+        engine.screenManager.openScreen("Career Summary");
+    }
     // A Contest studio that went bankrupt: the game ends with its summary instead of the recap.
     if (const std::string summary = BankruptcySummary::of(engine.gameManager); !summary.empty()) {
         PopupManager& popups = engine.popupManager;
@@ -344,6 +374,7 @@ void MainGameScreen::showResults() {
                          });
         return;
     }
+    if (forcedOut) return;
     if (!engine.gameManager.gameInfo.bestPicture) {
         showRecap();
         return;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "simulation/WeekReport.h"
@@ -52,6 +53,8 @@ public:
         "Save often so you don't lose progress.";
     // The most weeks one simulate command covers (simulating until needed as well).
     static constexpr int MAX_WEEKS_TO_SIM = 48;
+    static constexpr std::string_view CONTEST_MENU =
+        "Go back to the main menu, or retire from the studio? Any unsaved progress will be lost when you leave.";
     static constexpr std::size_t HEADLINES = 3;
 
     using CustomBehaviour::CustomBehaviour;
@@ -70,6 +73,8 @@ public:
     Q_INVOKABLE void pressTask(int index);
 
     void simulate();
+    // The Menu button: the leave warning, which under Contest also offers to retire.
+    void menu();
     void multipleSimulation();
     void quickSave();
     void autoSave();

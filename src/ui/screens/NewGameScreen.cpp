@@ -274,8 +274,8 @@ void NewGameScreen::setWorldIndex(int index) {
 
 QString NewGameScreen::startText() const {
     if (selectedStart == 0) return QStringLiteral("Your studio, your cash, no deadline: the board sets three goals a year.");
-    const Scenario::Info& info = Scenario::all()[static_cast<std::size_t>(selectedStart - 1)];
-    return QString::fromUtf8(info.start.data(), static_cast<qsizetype>(info.start.size())) +
+    const std::string_view start = Scenario::startText(selectedRules, static_cast<Scenario::Id>(selectedStart - 1));
+    return QString::fromUtf8(start.data(), static_cast<qsizetype>(start.size())) +
            QStringLiteral(" The scenario sets the starting cash.");
 }
 
