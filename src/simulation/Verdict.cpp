@@ -1,5 +1,7 @@
 #include "simulation/Verdict.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -92,7 +94,7 @@ std::string clause(Cause cause, bool helped, const Movie& movie, const Opening& 
     }
 }
 
-std::string money(double amount) { return "$" + Helper::formatMoney(std::abs(amount)); }
+std::string money(double amount) { return fmt::format("${}", Helper::formatMoney(std::abs(amount))); }
 
 std::string weeks(std::int32_t count) { return std::to_string(count) + (count == 1 ? " week" : " weeks"); }
 
@@ -101,9 +103,9 @@ std::string result(double net, const Movie& movie) {
     const bool even = Helper::round3(net) == 0;
     if (movie.stage != MovieStage::Stage::Release) {
         if (even) return "Broke even.";
-        return (net > 0 ? "Made " : "Lost ") + money(net) + ".";
+        return fmt::format("{} {}.", net > 0 ? "Made" : "Lost", money(net));
     }
-    std::string text = even ? "Broke even so far" : (net > 0 ? "Up " : "Down ") + money(net) + " so far";
+    std::string text = even ? "Broke even so far" : fmt::format("{} {} so far", net > 0 ? "Up" : "Down", money(net));
     if (movie.weeksLeft > 0) text += ", " + weeks(movie.weeksLeft) + " to go";
     return text + ".";
 }
@@ -112,7 +114,7 @@ std::int64_t thousandths(double amount) { return std::llround(amount * 1000); }
 
 }  // namespace
 
-std::string Verdict::signedMoney(double amount) { return (amount < 0 ? "-" : "+") + money(amount); }
+std::string Verdict::signedMoney(double amount) { return fmt::format("{}{}", amount < 0 ? '-' : '+', money(amount)); }
 
 std::array<std::int64_t, GrossCauses::COUNT> Verdict::totals(const MovieManager& movies, const Movie& movie,
                                                              std::int64_t* baseline) {
