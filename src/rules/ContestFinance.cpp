@@ -28,9 +28,11 @@ bool ContestFinance::pays(const GameManager& gm, const Studio& studio) {
            !gm.contest.closed(studio.studioID);
 }
 
-double ContestFinance::overheads(GameManager&, const Studio& studio) {
+double ContestFinance::overheads(GameManager& gm, const Studio& studio) {
+    const double cash = std::max(0.0, studio.cash);
+    const double outgrown = std::max(0.0, gm.contest.scale(studio.studioID) - SCALE_ALLOWANCE - cash);
     return OVERHEAD_BASE + OVERHEAD_PER_FILM * static_cast<double>(studio.openMovies.size()) +
-           OVERHEAD_CASH_SHARE * std::max(0.0, studio.cash);
+           OVERHEAD_CASH_SHARE * cash + OVERHEAD_SCALE_SHARE * outgrown;
 }
 
 double ContestFinance::weeklyInterest(const GameManager& gm, const Studio& studio) {
@@ -95,6 +97,7 @@ void ContestFinance::weekly(GameManager& gm) {
         studio->setCash(studio->cash - overheads(gm, *studio));
         account.debt += account.debt * YEARLY_INTEREST / WEEKS_PER_YEAR;
         account.record -= account.record / WEEKS_PER_YEAR;
+        account.scale = std::max(studio->cash, account.scale * (1 - SCALE_FADE));
         if (studio->cash < 0) borrow(gm, *studio, std::min(-studio->cash, headroom(gm, *studio)));
         if (studio->cash >= 0) continue;
         if (MainSimulation::isPlayerStudio(gm, id)) {

@@ -10,11 +10,18 @@ class Studio;
 // of the grosses, and bankruptcy for a studio that can neither pay nor borrow. The two pools ("SPEC",
 // "FEST") keep their own money rules.
 struct ContestFinance {
-    // Weekly overheads: a fixed part, a part per open film and a part of the cash in hand (the rich
-    // pay for their size).
+    // Weekly overheads: a fixed part, a part per open film, a part of the cash in hand (the rich pay
+    // for their size) and a part of what the studio has outgrown. Its scale follows its cash up at once
+    // and down only by SCALE_FADE a week: the lots, staff and leases of a studio that grew stay with it
+    // long after its money goes. Shrinking by up to SCALE_ALLOWANCE costs nothing, so a small studio
+    // riding out a bad year is spared; a large one whose hits dried up bleeds, and fails if they stay
+    // away.
     static constexpr double OVERHEAD_BASE = 0.05;
     static constexpr double OVERHEAD_PER_FILM = 0.03;
     static constexpr double OVERHEAD_CASH_SHARE = 0.003;
+    static constexpr double OVERHEAD_SCALE_SHARE = 0.018;
+    static constexpr double SCALE_ALLOWANCE = 500;
+    static constexpr double SCALE_FADE = 0.0008;
     // Credit line: a base, a part per prestige level and a part of the last year's share of grosses.
     static constexpr double CREDIT_BASE = 60;
     static constexpr double CREDIT_PER_LEVEL = 15;

@@ -35,6 +35,11 @@ double ContestLedger::debt(const std::string& studioID) const {
     return it == accounts.end() ? 0.0 : it->second.debt;
 }
 
+double ContestLedger::scale(const std::string& studioID) const {
+    const auto it = accounts.find(studioID);
+    return it == accounts.end() ? 0.0 : it->second.scale;
+}
+
 double ContestLedger::record(const std::string& studioID) const {
     const auto it = accounts.find(studioID);
     return it == accounts.end() ? 0.0 : it->second.record;
@@ -46,7 +51,8 @@ bool ContestLedger::closed(const std::string& studioID) const {
 
 std::string ContestLedger::text() const {
     std::string out;
-    for (const auto& [id, account] : accounts) out += fmt::format("account={},{},{}\n", id, account.debt, account.record);
+    for (const auto& [id, account] : accounts)
+        out += fmt::format("account={},{},{},{}\n", id, account.debt, account.record, account.scale);
     for (std::size_t g = 0; g < GENRES; ++g) out += fmt::format("genre={},{}\n", g, recentReleases[g]);
     for (const Closure& c : closures) out += fmt::format("closed={},{},{}\n", c.week, c.studioID, c.successorID);
     if (playerBankruptWeek) out += fmt::format("bankrupt={}\n", *playerBankruptWeek);
@@ -67,8 +73,10 @@ std::optional<ContestLedger> ContestLedger::parse(std::string_view text) {
         const std::vector<std::string_view> f = fieldsOf(line.substr(eq + 1));
         if (key == "account") {
             Account account;
-            if (f.size() != 3 || f[0].empty() || !number(f[1], account.debt) || !number(f[2], account.record) ||
-                !finite(account.debt) || !finite(account.record))
+            // A ledger written before studios kept a scale has three fields; theirs starts at zero.
+            if ((f.size() != 3 && f.size() != 4) || f[0].empty() || !number(f[1], account.debt) ||
+                !number(f[2], account.record) || (f.size() == 4 && !number(f[3], account.scale)) ||
+                !finite(account.debt) || !finite(account.record) || !finite(account.scale))
                 return std::nullopt;
             ledger.accounts[std::string(f[0])] = account;
         } else if (key == "genre") {

@@ -21,6 +21,7 @@ struct ContestLedger {
     struct Account {
         double debt = 0;    // millions owed, interest included
         double record = 0;  // the studio's share of grosses over about the last year, millions
+        double scale = 0;   // the size its running costs are set for: its cash, let down slowly, millions
         bool operator==(const Account&) const = default;
     };
     // A studio that went bankrupt, and the one founded in its place.
@@ -41,6 +42,7 @@ struct ContestLedger {
 
     double debt(const std::string& studioID) const;
     double record(const std::string& studioID) const;
+    double scale(const std::string& studioID) const;
     bool closed(const std::string& studioID) const;
 
     // One "key=value" line per entry; numbers in their shortest exact form, so a loaded game plays on

@@ -138,6 +138,41 @@ TEST_F(ContestWorldTest, AShortfallIsBorrowedAndRepaidFromGrosses) {
     EXPECT_NEAR(gm->contest.debt(player.studioID), debt - 10 * ContestFinance::REPAY_SHARE, 1e-9);
 }
 
+TEST_F(ContestWorldTest, AStudioPaysForTheSizeItOutgrewBeyondTheAllowance) {
+    found(*gm, Founding::Rules::Contest, 3);
+    Studio& rival = *gm->studioManager.getStudio("GlvnLd");
+    rival.setCash(200);
+    ContestLedger::Account& account = gm->contest.accounts[rival.studioID];
+    const double allowance = ContestFinance::SCALE_ALLOWANCE;
+    account.scale = 0;
+    const double lean = ContestFinance::overheads(*gm, rival);
+    struct Case {
+        double scale;
+        double extra;
+    };
+    for (const Case c : {Case{200, 0}, Case{200 + allowance, 0}, Case{1200 + allowance, 1000},
+                         Case{5200 + allowance, 5000}}) {
+        account.scale = c.scale;
+        EXPECT_NEAR(ContestFinance::overheads(*gm, rival) - lean, ContestFinance::OVERHEAD_SCALE_SHARE * c.extra, 1e-9)
+            << c.scale;
+    }
+    // So the same cash lasts fewer weeks for a studio that was once far larger.
+    account.scale = 0;
+    const int leanWeeks = ContestFinance::weeksOfCash(*gm, rival);
+    account.scale = 3000 + allowance;
+    EXPECT_LT(ContestFinance::weeksOfCash(*gm, rival), leanWeeks);
+
+    // The scale follows the cash up at once and lets it down only slowly.
+    account.scale = 0;
+    ContestFinance::weekly(*gm);
+    EXPECT_DOUBLE_EQ(account.scale, rival.cash);
+    const double grown = rival.cash + 1000;
+    account.scale = grown;
+    rival.setCash(100);
+    ContestFinance::weekly(*gm);
+    EXPECT_NEAR(account.scale, grown * (1 - ContestFinance::SCALE_FADE), 1e-9);
+}
+
 TEST_F(ContestWorldTest, BorrowAndRepayRefuseWhatTheyCannotDo) {
     auto classic = reopen();
     found(*classic, Founding::Rules::Classic, 3);
@@ -186,8 +221,8 @@ TEST_F(ContestWorldTest, TheLedgerIsSavedBesideAContestSaveOnly) {
 
 TEST(ContestLedgerTest, ReadsBackWhatItWritesAndRefusesDamagedFiles) {
     ContestLedger ledger;
-    ledger.accounts["abc"] = {1.0 / 3, 1e-7};
-    ledger.accounts["PLAYER"] = {0, 250.5};
+    ledger.accounts["abc"] = {1.0 / 3, 1e-7, 812.25};
+    ledger.accounts["PLAYER"] = {0, 250.5, 0};
     ledger.recentReleases[4] = 2.75;
     ledger.closures.push_back({300, "abc", "xyz123"});
     ledger.playerBankruptWeek = 512;
@@ -195,7 +230,12 @@ TEST(ContestLedgerTest, ReadsBackWhatItWritesAndRefusesDamagedFiles) {
     ASSERT_TRUE(read);
     EXPECT_EQ(*read, ledger);
     EXPECT_TRUE(ContestLedger::parse("unknown=1,2\n"));
-    for (const char* bad : {"account=abc,1", "account=,1,2", "account=abc,x,2", "account=abc,nan,2", "genre=16,1",
+    // A ledger from before studios kept a scale reads with none.
+    const std::optional<ContestLedger> old = ContestLedger::parse("account=abc,4,9\n");
+    ASSERT_TRUE(old);
+    EXPECT_EQ(old->accounts.at("abc"), (ContestLedger::Account{4, 9, 0}));
+    for (const char* bad : {"account=abc,1", "account=,1,2", "account=abc,x,2", "account=abc,nan,2", "account=abc,1,2,x",
+                            "account=abc,1,2,inf", "account=abc,1,2,3,4", "genre=16,1",
                             "genre=-1,1", "closed=week,abc,", "bankrupt=", "no equals sign"}) {
         EXPECT_FALSE(ContestLedger::parse(bad)) << bad;
     }
