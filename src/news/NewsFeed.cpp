@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace backlot {
 namespace {
@@ -30,8 +31,17 @@ constexpr std::array<int, NewsItem::KIND_COUNT> HEADLINE_RANK = {
 
 void NewsFeed::add(NewsItem item) {
     std::replace_if(item.text.begin(), item.text.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
-    items.push_back(std::move(item));
-    if (listener) listener(items.back());
+    // Items come in week order but for a few dated a week on (the award shows'): the first item of a
+    // later week is found from the back.
+    auto at = items.end();
+    while (at != items.begin() && std::prev(at)->week > item.week) --at;
+    const NewsItem& added = *items.insert(at, std::move(item));
+    if (listener) listener(added);
+}
+
+void NewsFeed::redate(const std::function<std::int32_t(const NewsItem&)>& weekOf) {
+    for (NewsItem& item : items) item.week = weekOf(item);
+    std::stable_sort(items.begin(), items.end(), [](const NewsItem& a, const NewsItem& b) { return a.week < b.week; });
 }
 
 void NewsFeed::prune(std::int32_t week) {

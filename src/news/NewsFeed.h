@@ -20,8 +20,10 @@ public:
 
     enum class Filter : std::int32_t { All = 0, Mine, Rivals };
 
-    // Appends the item, its text kept to one line, and tells the listener.
+    // Adds the item after every item of its week or earlier, its text kept to one line, and tells the listener.
     void add(NewsItem item);
+    // Dates every item in the week `weekOf` gives it, keeping the items of a week in their order.
+    void redate(const std::function<std::int32_t(const NewsItem&)>& weekOf);
     // Drops the items older than two years before `week`.
     void prune(std::int32_t week);
     void clear() { items.clear(); }

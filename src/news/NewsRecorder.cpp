@@ -7,6 +7,7 @@
 #include "core/GameInfo.h"
 #include "core/GameManager.h"
 #include "core/Helper.h"
+#include "core/Limits.h"
 #include "movies/BoxOfficeChart.h"
 #include "movies/Movie.h"
 #include "movies/MovieGenre.h"
@@ -69,8 +70,14 @@ std::string NewsRecorder::studioName(const std::string& studioID) const {
 
 void NewsRecorder::add(Kind kind, std::string text, const std::string& movieID, const std::string& personID,
                        const std::string& studioID, std::int32_t awardShow, bool concernsPlayer) {
+    addAt(gm.gameInfo.week, kind, std::move(text), movieID, personID, studioID, awardShow, concernsPlayer);
+}
+
+void NewsRecorder::addAt(std::int32_t week, Kind kind, std::string text, const std::string& movieID,
+                         const std::string& personID, const std::string& studioID, std::int32_t awardShow,
+                         bool concernsPlayer) {
     NewsItem item;
-    item.week = gm.gameInfo.week;
+    item.week = week;
     item.kind = kind;
     item.text = std::move(text);
     item.movieID = movieID;
@@ -276,7 +283,7 @@ void NewsRecorder::nominations(std::int32_t awardShow) {
                 names.push_back("\"" + movie->name + "\"");
         }
         const std::string category = AwardInfo::categoryName(static_cast<std::int32_t>(c));
-        add(Kind::Nomination,
+        addAt(resultsWeek(week), Kind::Nomination,
             NewsWording::write(Phrase::Nomination, week, category + show->name, show->name, category,
                                joinNames(names)),
             "", "", "", awardShow, playerNominated);
@@ -296,10 +303,10 @@ void NewsRecorder::winners(std::int32_t awardShow) {
             const std::string title = movie == nullptr ? std::string() : "\"" + movie->name + "\"";
             std::string winner = title;
             if (person != nullptr) winner = title.empty() ? person->getName() : person->getName() + " for " + title;
-            add(Kind::Award,
+            addAt(resultsWeek(week), Kind::Award,
                 NewsWording::write(Phrase::Award, week, award->awardID, show->name,
                                    AwardInfo::categoryName(static_cast<std::int32_t>(c)), winner),
-                award->movieID, award->personID, movie == nullptr ? std::string() : movie->studioID, awardShow);
+                award->movieID, award->personID, movie == nullptr ? std::string() : movie->studioID, awardShow, false);
         }
     }
 }
@@ -326,10 +333,16 @@ bool NewsRecorder::load(std::string_view text) {
         if (line.ends_with('\r')) line.remove_suffix(1);
         text.remove_prefix(end + 1);
     }
-    if (heading[0] != HEADER || !notability.load(heading[1]) || !feed.load(text)) {
+    const bool decidedWeek = heading[0] == HEADER_DECIDED_WEEK;
+    if ((heading[0] != HEADER && !decidedWeek) || !notability.load(heading[1]) || !feed.load(text)) {
         reset();
         return false;
     }
+    if (decidedWeek)
+        feed.redate([](const NewsItem& item) {
+            const bool shows = item.kind == Kind::Nomination || item.kind == Kind::Award;
+            return shows ? std::min(resultsWeek(item.week), Limits::MAX_WEEK) : item.week;
+        });
     return true;
 }
 

@@ -25,6 +25,10 @@ public:
     NewsRecorder(const NewsRecorder&) = delete;
     NewsRecorder& operator=(const NewsRecorder&) = delete;
 
+    // A show decides in the week before the one the calendar lists its nominees or winners in: its news
+    // is dated the calendar's week, the one the player first reads it in.
+    static std::int32_t resultsWeek(std::int32_t decidedIn) { return decidedIn + 1; }
+
     // A new game or a load: an empty feed and nothing remembered of another game.
     void reset();
 
@@ -66,7 +70,10 @@ public:
     const YearLeaders& yearLeaders();
 
     // The news file: a header, the year's notability marks, then the feed.
-    static constexpr std::string_view HEADER = "NEWS,1";
+    static constexpr std::string_view HEADER = "NEWS,2";
+    // The first form, which dated the award shows' news in the week each show decided, one before the
+    // calendar's: loaded, those items move to the calendar's week.
+    static constexpr std::string_view HEADER_DECIDED_WEEK = "NEWS,1";
     std::string text() const;
     // Reads a news file; a damaged one leaves an empty feed, no marks, and the answer false.
     bool load(std::string_view text);
@@ -78,6 +85,9 @@ private:
     std::string studioName(const std::string& studioID) const;
     void add(NewsItem::Kind kind, std::string text, const std::string& movieID, const std::string& personID,
              const std::string& studioID, std::int32_t awardShow = -1, bool concernsPlayer = false);
+    // The same, dated `week`.
+    void addAt(std::int32_t week, NewsItem::Kind kind, std::string text, const std::string& movieID,
+               const std::string& personID, const std::string& studioID, std::int32_t awardShow, bool concernsPlayer);
     void refreshLeaders();
     void records(const Movie& opened, double opening);
     // Makes the movie the year's best opening if it opened bigger; true when it did.

@@ -22,6 +22,7 @@
 #include "persistence/SaveDigest.h"
 #include "persistence/SaveWriter.h"
 #include "persistence/SideFileTie.h"
+#include "simulation/WeekReport.h"
 
 namespace backlot {
 
@@ -363,6 +364,8 @@ bool SaveManager::loadSave(const std::string& filename) {
     // Without the file the board sets its first goals when the next year begins.
     gm.career.reset();
     if (sideText[CAREER_TEXT]) gm.career.load(*sideText[CAREER_TEXT]);
+    // The main screen's account of the last week is not saved: the films and award records tell it again.
+    gm.gameInfo.weekReport = WeekReport::lastWeek(gm);
     if (summary->version != 0) savedDigest = SaveDigest::of(lines.texts[0], gm.gameInfo);
     setLoading(false);
     return true;

@@ -1,7 +1,13 @@
 #include "simulation/WeekReport.h"
 
+#include <algorithm>
+
 #include "core/GameManager.h"
+#include "core/Helper.h"
+#include "core/NewGame.h"
+#include "movies/BoxOfficeChart.h"
 #include "movies/Movie.h"
+#include "simulation/AwardWeeks.h"
 
 namespace backlot {
 
@@ -44,6 +50,43 @@ WeekReport WeekReport::since(GameManager& gm, const Mark& mark) {
         if (added) report.nominations.push_back(id);
         if (award->status == AwardInfo::Status::Winner && (added || mark.openNominations.contains(id)))
             report.wins.push_back(id);
+    }
+    return report;
+}
+
+WeekReport WeekReport::lastWeek(GameManager& gm) {
+    WeekReport report;
+    report.endWeek = gm.gameInfo.week;
+    // A game stands at its first week until the player simulates one.
+    report.firstWeek = report.endWeek > NewGame::START_WEEK ? report.endWeek - 1 : report.endWeek;
+    const Studio* studio = gm.gameInfo.studio;
+    if (studio == nullptr || report.weeks() == 0) return report;
+    const int week = report.firstWeek;
+    using Stage = MovieStage::Stage;
+    for (const std::string& id : studio->movies) {
+        const Movie* movie = gm.movieManager.getMovie(id);
+        if (movie == nullptr || (movie->stage != Stage::Release && movie->stage != Stage::Done)) continue;
+        if (movie->releaseWeek == week && !movie->boxOffice.empty()) report.releases.push_back(id);
+        // A film finishes in the week of its last gross.
+        if (movie->stage == Stage::Done && BoxOfficeChart::grossInWeek(*movie, week)) report.finished.push_back(id);
+    }
+    // The festivals' events stand in the calendar for two weeks: only those new this week were decided last week.
+    const std::vector<AwardWeeks::Event> now = AwardWeeks::of(report.endWeek);
+    const std::vector<AwardWeeks::Event> before = AwardWeeks::of(week);
+    // A show's nominees stand as its nominations or, at a festival, its auction.
+    const auto decided = [&](std::int32_t show, bool winners) {
+        for (const AwardWeeks::Event& event : now) {
+            if (event.show != show || std::find(before.begin(), before.end(), event) != before.end()) continue;
+            if ((event.kind == AwardWeeks::Kind::Winners) == winners) return true;
+        }
+        return false;
+    };
+    const int year = Helper::getYear(week);
+    for (const std::string& id : studio->awards) {
+        const AwardInfo* award = gm.awardManager.getAwardInfo(id);
+        if (award == nullptr || award->year != year) continue;
+        if (decided(award->awardShowID, false)) report.nominations.push_back(id);
+        if (award->status == AwardInfo::Status::Winner && decided(award->awardShowID, true)) report.wins.push_back(id);
     }
     return report;
 }

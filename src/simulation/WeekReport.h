@@ -25,6 +25,10 @@ struct WeekReport {
     };
     static Mark mark(GameManager& gameManager);
     static WeekReport since(GameManager& gameManager, const Mark& mark);
+    // The last week simulated as a loaded game still tells it: the player's films that opened or left
+    // theaters in it, and the award records of the shows the calendar lists for the first time this week
+    // (they were decided in the last one). Empty in a game's first week.
+    static WeekReport lastWeek(GameManager& gameManager);
 
     // The first and the one past the last week the command simulated.
     int firstWeek = 0, endWeek = 0;

@@ -2,6 +2,7 @@
 #include "news/NewsRecorder.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -125,6 +126,29 @@ TEST_F(NewsRecorderTest, OnlyTheTopTenthOfAProfessionIsNotable) {
         EXPECT_TRUE(items().empty());
         ASSERT_TRUE(gm.news.load(saved));
     }
+}
+
+// News files of the first form dated the award shows' items in the week each show decided: read, they move
+// to the calendar's week, after that week's other items, and save in the current form so a second load
+// leaves them where they are.
+TEST_F(NewsRecorderTest, AFirstFormNewsFileDatesAwardNewsInTheCalendarsWeek) {
+    ASSERT_TRUE(gm.news.load("NEWS,1\nMARKS,-1,0,0,101\n"
+                             "9,2,0,m1,,,-1,week nine chart\n"
+                             "9,7,0,,,,0,nominees\n"
+                             "9,8,1,m1,p1,s1,0,winner\n"
+                             "10,10,1,,,s1,-1,prestige\n"
+                             "480000,8,0,,,,0,at the calendar's end\n"));
+    std::vector<std::pair<std::int32_t, std::string>> dated;
+    for (const NewsItem& item : items()) dated.emplace_back(item.week, item.text);
+    const std::vector<std::pair<std::int32_t, std::string>> expected = {
+        {9, "week nine chart"}, {10, "nominees"}, {10, "winner"}, {10, "prestige"}, {480000, "at the calendar's end"}};
+    EXPECT_EQ(dated, expected);
+
+    const std::string saved = gm.news.text();
+    EXPECT_TRUE(saved.starts_with(std::string(NewsRecorder::HEADER) + "\n")) << saved;
+    const std::deque<NewsItem> once = items();
+    ASSERT_TRUE(gm.news.load(saved));
+    EXPECT_EQ(items(), once);
 }
 
 TEST_F(NewsRecorderTest, AnAuctionSaysWhoWonAndWhatThePlayerBid) {

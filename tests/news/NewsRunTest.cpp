@@ -1,5 +1,6 @@
 // Years of autoplay through the trade news: every kind turns up, and what the news remembers survives a
 // save and load.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -12,6 +13,7 @@
 #include "core/NewGame.h"
 #include "core/Rand.h"
 #include "core/TimeManager.h"
+#include "simulation/AwardWeeks.h"
 #include "simulation/MainSimulation.h"
 
 namespace backlot::test {
@@ -86,6 +88,30 @@ TEST_F(NewsRunTest, TenYearsPrintEveryKindAndALoadInBetweenKeepsWhatTheNewsRemem
     EXPECT_EQ(play(*fresh, 24, kinds), overRunning);
     EXPECT_FALSE(overRunning.empty());
     EXPECT_EQ(fresh->news.feed.all(), gm->news.feed.all());
+}
+
+// The shows decide a week before the calendar lists their nominees and winners; the news is dated in the
+// calendar's week, and the feed stays in week order around those items.
+TEST_F(NewsRunTest, AwardNewsIsDatedTheWeekTheCalendarListsIt) {
+    std::set<Kind> kinds;
+    play(*gm, 2 * 48 + 40, kinds);
+    const std::deque<NewsItem>& feed = gm->news.feed.all();
+    using Event = AwardWeeks::Event;
+    std::set<std::int32_t> shows;
+    for (const NewsItem& item : feed) {
+        if (item.kind != Kind::Nomination && item.kind != Kind::Award) continue;
+        SCOPED_TRACE(item.line());
+        const std::vector<Event> events = AwardWeeks::of(item.week);
+        const auto listed = [&](AwardWeeks::Kind kind) {
+            return std::find(events.begin(), events.end(), Event{item.awardShow, kind}) != events.end();
+        };
+        // A festival's nominees are the line-up of its auction.
+        EXPECT_TRUE(item.kind == Kind::Award ? listed(AwardWeeks::Kind::Winners)
+                                             : listed(AwardWeeks::Kind::Nominations) || listed(AwardWeeks::Kind::Auction));
+        shows.insert(item.awardShow);
+    }
+    EXPECT_EQ(shows, (std::set<std::int32_t>{0, 1, 2, 3, 4}));
+    EXPECT_TRUE(std::is_sorted(feed.begin(), feed.end(), [](const NewsItem& a, const NewsItem& b) { return a.week < b.week; }));
 }
 
 TEST_F(NewsRunTest, AMissingOrDamagedNewsFileLeavesTheGameLoadingWithAnEmptyFeed) {

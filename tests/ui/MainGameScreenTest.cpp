@@ -8,6 +8,7 @@
 #include "ScreensTestSupport.h"
 #include "core/Helper.h"
 #include "core/NewGame.h"
+#include "ui/screens/LoadGameScreen.h"
 #include "ui/screens/MainGameScreen.h"
 
 namespace backlot {
@@ -258,6 +259,35 @@ TEST_F(MainGameScreenTest, TheWeekReportTellsWhatTheCommandDidUntilANewGame) {
     ASSERT_TRUE(NewGame::createGame(gm, StudioLogo("Halcyon", 0, 0, 0, 0, 0, 0, 0, 0, 0), 75, "Bar"));
     hub->refresh();
     EXPECT_FALSE(hub->weekReportData().value(QStringLiteral("shown")).toBool());
+}
+
+// The list is not saved: loading the week's auto-save tells the same week again, from the Load Game
+// screen as a player does it.
+TEST_F(MainGameScreenTest, TheLastWeekListComesBackAfterLoadingTheSave) {
+    GameManager& gm = engine.gameManager;
+    Movie& opening = addMovie(MovieStage::Stage::Marketing);
+    opening.setWeeksLeft(1);
+    Movie& closing = addMovie(MovieStage::Stage::Release);
+    closing.setReleaseWeek(gm.gameInfo.week - 3);
+    closing.setWeeksLeft(1);
+    for (double gross : {9.0, 6.0, 4.0}) closing.addBoxOffice(gross);
+    gm.movieManager.addActiveMovie(closing);
+    simulate("Single");
+    ASSERT_TRUE(pressPopup("OK"));
+    ASSERT_TRUE(pressPopup("OK"));
+    const QVariantMap told = hub->weekReportData();
+    const QVariantList rows = told.value(QStringLiteral("rows")).toList();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].toMap().value(QStringLiteral("kind")).toString().toStdString(), "Opened");
+    EXPECT_EQ(rows[1].toMap().value(QStringLiteral("kind")).toString().toStdString(), "Left Theaters");
+
+    ASSERT_TRUE(NewGame::createGame(gm, StudioLogo("Halcyon", 0, 0, 0, 0, 0, 0, 0, 0, 0), 75, "Bar"));
+    LoadGameScreen& load = open<LoadGameScreen>("Load Game");
+    load.loadSaveClick(QStringLiteral("Foo_AutoSave"));
+    ASSERT_TRUE(waitJobs());
+    ASSERT_EQ(engine.screenManager.getCurrentScreen(), "Main Game");
+    hub = &open<MainGameScreen>("Main Game");
+    EXPECT_EQ(hub->weekReportData(), told);
 }
 
 TEST_F(MainGameScreenTest, QuickSaveAsksThenSaves) {

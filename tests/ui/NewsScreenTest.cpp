@@ -168,27 +168,58 @@ TEST_F(NewsScreenTest, TheMainScreenShowsTheBestHeadlinesOfTheLastSimulateComman
     EXPECT_EQ(engine.screenManager.getCurrentScreen(), "News");
 }
 
+// The lines and the legend are listed by this year's share, biggest first; an unfinished year is drawn
+// apart from the whole ones, as so far, from where the last whole year ends.
 TEST_F(NewsScreenTest, StudioStatsChartsThePlayerAndTheFiveBiggestRivals) {
+    GameManager& gm = engine.gameManager;
     StudioStatsScreen& stats = open<StudioStatsScreen>("Studio Stats");
-    const QVariantList series = stats.standingsList();
-    ASSERT_EQ(series.size(), 6);
-    EXPECT_TRUE(series[0].toMap()["player"].toBool());
-    EXPECT_EQ(series[0].toMap()["name"].toString().toStdString(),
-              engine.gameManager.gameInfo.studio->getName(engine.gameManager));
-    double shares = 0;
-    for (const QVariant& line : series) {
-        const QVariantMap map = line.toMap();
-        EXPECT_EQ(map["points"].toList().size(), stats.standingYears().size());
-        for (const QVariant& point : map["points"].toList()) {
-            EXPECT_GE(point.toMap()["y"].toDouble(), 0);
-            EXPECT_LE(point.toMap()["y"].toDouble(), 1);
+    const auto check = [&](bool wholeYear) {
+        const QVariantList series = stats.standingsList();
+        ASSERT_EQ(series.size(), 6);
+        const qsizetype years = stats.standingYears().size();
+        EXPECT_EQ(stats.standingSoFar().isEmpty(), wholeYear) << stats.standingSoFar().toStdString();
+        double shares = 0, previous = 2;
+        int players = 0;
+        for (const QVariant& line : series) {
+            const QVariantMap map = line.toMap();
+            const QVariantList points = map["points"].toList(), soFar = map["soFar"].toList();
+            if (wholeYear) {
+                EXPECT_EQ(points.size(), years);
+                EXPECT_TRUE(soFar.empty());
+            } else {
+                EXPECT_EQ(points.size(), years - 1);
+                ASSERT_EQ(soFar.size(), years > 1 ? 2 : 1);
+                if (years > 1) {
+                    EXPECT_EQ(soFar.front(), points.back());
+                }
+                EXPECT_DOUBLE_EQ(soFar.back().toMap()["x"].toDouble(), years > 1 ? 1.0 : 0.5);
+            }
+            for (const QVariant& point : points + soFar) {
+                EXPECT_GE(point.toMap()["y"].toDouble(), 0);
+                EXPECT_LE(point.toMap()["y"].toDouble(), 1);
+            }
+            if (map["player"].toBool()) {
+                ++players;
+                EXPECT_EQ(map["name"].toString().toStdString(), gm.gameInfo.studio->getName(gm));
+            }
+            EXPECT_LE(map["share"].toDouble(), previous);
+            previous = map["share"].toDouble();
+            shares += map["share"].toDouble();
         }
-        shares += map["share"].toDouble();
-    }
-    EXPECT_GT(shares, 0.5);  // six of the fifteen studios hold most of the market
-    EXPECT_LE(shares, 1.0 + 1e-9);
-    EXPECT_EQ(stats.standingTicks().size(), AreaChartData::TICKS + 1);
-    EXPECT_EQ(stats.standingTicks().front().toStdString(), "$0");
+        EXPECT_EQ(players, 1);
+        EXPECT_GT(shares, 0.5);  // six of the fifteen studios hold most of the market
+        EXPECT_LE(shares, 1.0 + 1e-9);
+        EXPECT_EQ(stats.standingTicks().size(), AreaChartData::TICKS + 1);
+        EXPECT_EQ(stats.standingTicks().front().toStdString(), "$0");
+    };
+    // The fixture's game stands within a year; moved to the first week of the next, the last one is whole.
+    ASSERT_NE(Helper::getWeek(gm.gameInfo.week - 1), 48);
+    check(false);
+    EXPECT_EQ(stats.standingSoFar().toStdString(),
+              fmt::format("so far, {} of 48 weeks", Helper::getWeek(gm.gameInfo.week - 1)));
+    gm.gameInfo.setWeek((Helper::getYear(gm.gameInfo.week) + 1) * 48);
+    stats.updateUI();
+    check(true);
 }
 
 TEST_F(NewsScreenTest, StudioStatsListsThePlayersLatestPrestigeChangesWithTheirReasons) {

@@ -2,12 +2,15 @@ import QtQuick
 import QtQuick.Shapes
 
 // The studios' box office by year, one line each (the player's in the accent colour), with the value
-// ticks on the left, the years underneath and a legend of this year's grosses and market shares.
+// ticks on the left, the years underneath and a legend of this year's grosses and market shares, biggest
+// first. An unfinished year is drawn dashed from the last whole one, as so far.
 Column {
     id: chart
     property var series: []
     property var years: []
     property var ticks: []
+    // How much of the last year is played; "" once it is whole.
+    property string soFar: ""
     readonly property real s: game.uiScale
     readonly property real ts: game.uiScale * game.textScale
     readonly property real axisWidth: Math.round(56 * s)
@@ -25,6 +28,7 @@ Column {
             x: chart.axisWidth
             width: parent.width - chart.axisWidth - Math.round(8 * chart.s)
             height: parent.height - Math.round(20 * chart.s)
+            function at(p) { return Qt.point(p.x * width, height - p.y * height) }
 
             Repeater {
                 model: chart.ticks.length
@@ -48,9 +52,16 @@ Column {
                         fillColor: "transparent"
                         joinStyle: ShapePath.RoundJoin
                         capStyle: ShapePath.RoundCap
-                        PathPolyline {
-                            path: modelData.points.map(p => Qt.point(p.x * plot.width, plot.height - p.y * plot.height))
-                        }
+                        PathPolyline { path: modelData.points.map(p => plot.at(p)) }
+                    }
+                    ShapePath {
+                        strokeColor: chart.colorOf(index)
+                        strokeWidth: Math.max(2, Math.round((modelData.player ? 3.5 : 2) * chart.s))
+                        strokeStyle: ShapePath.DashLine
+                        dashPattern: [2, 2]
+                        fillColor: "transparent"
+                        capStyle: ShapePath.FlatCap
+                        PathPolyline { path: (modelData.soFar || []).map(p => plot.at(p)) }
                     }
                 }
             }
@@ -86,7 +97,9 @@ Column {
 
     Text {
         objectName: "ThisYear"
-        text: chart.years.length > 0 ? "YEAR " + chart.years[chart.years.length - 1] : ""
+        width: chart.width
+        wrapMode: Text.Wrap
+        text: chart.years.length > 0 ? "YEAR " + chart.years[chart.years.length - 1] + (chart.soFar !== "" ? " " + chart.soFar.toUpperCase() : "") : ""
         color: theme.subtext
         font.pixelSize: Math.round(11 * chart.ts)
         font.letterSpacing: 0.6

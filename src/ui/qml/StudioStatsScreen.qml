@@ -138,6 +138,7 @@ ScreenBase {
             series: stats.c ? stats.c.standings : []
             years: stats.c ? stats.c.standingYears : []
             ticks: stats.c ? stats.c.standingTicks : []
+            soFar: stats.c ? stats.c.standingSoFar : ""
         }
     }
     Card {

@@ -9,6 +9,7 @@
 #include "actions/Borrow.h"
 #include "actions/Repay.h"
 #include "core/Helper.h"
+#include "core/Limits.h"
 #include "rules/ContestFinance.h"
 #include "rules/RuleSet.h"
 #include "ui/popups/MessagePopups.h"
@@ -151,19 +152,34 @@ void StudioStatsScreen::updateStandings() {
     for (int tick = 0; tick <= AreaChartData::TICKS; ++tick)
         ticks.push_back(QString::fromStdString(NewsWording::money(top * tick / AreaChartData::TICKS)));
     const double span = std::max<double>(1, static_cast<double>(table.years.size()) - 1);
-    for (const StudioStandings::Row& row : table.rows) {
-        QVariantList points;
-        for (std::size_t i = 0; i < row.byYear.size(); ++i)
-            points.push_back(QVariantMap{{"x", table.years.size() == 1 ? 0.5 : static_cast<double>(i) / span},
-                                         {"y", row.byYear[i] / top}});
-        const Studio* studio = gm.studioManager.getStudio(row.studioID);
+    // The last year is that of the last week played; until its last week it is drawn as so far, apart
+    // from the whole years, so that its short total does not read as a fall.
+    const int weeksPlayed = Helper::getWeek(std::max(0, gm.gameInfo.week - 1));
+    const bool partYear = !table.years.empty() && weeksPlayed < Limits::WEEKS_PER_YEAR;
+    soFar = partYear ? QStringLiteral("so far, %1 of %2 weeks").arg(weeksPlayed).arg(Limits::WEEKS_PER_YEAR) : QString();
+    std::vector<const StudioStandings::Row*> byShare;
+    for (const StudioStandings::Row& row : table.rows) byShare.push_back(&row);
+    std::stable_sort(byShare.begin(), byShare.end(),
+                     [](const StudioStandings::Row* a, const StudioStandings::Row* b) { return a->share > b->share; });
+    for (const StudioStandings::Row* row : byShare) {
+        QVariantList points, partPoints;
+        const std::size_t whole = partYear ? row->byYear.size() - 1 : row->byYear.size();
+        for (std::size_t i = 0; i < row->byYear.size(); ++i) {
+            const QVariantMap point{{"x", table.years.size() == 1 ? 0.5 : static_cast<double>(i) / span},
+                                    {"y", row->byYear[i] / top}};
+            if (i < whole) points.push_back(point);
+            // The so-far line starts where the last whole year ends.
+            if (i + 1 >= whole && partYear) partPoints.push_back(point);
+        }
+        const Studio* studio = gm.studioManager.getStudio(row->studioID);
         standings.push_back(QVariantMap{
-            {"name", QString::fromStdString(studio == nullptr ? row.studioID : studio->getName(gm))},
-            {"player", row.player},
+            {"name", QString::fromStdString(studio == nullptr ? row->studioID : studio->getName(gm))},
+            {"player", row->player},
             {"points", points},
-            {"thisYear", QString::fromStdString(NewsWording::money(row.thisYear))},
-            {"share", row.share},
-            {"shareText", QString::fromStdString(fmt::format("{:.1f} %", row.share * 100))},
+            {"soFar", partPoints},
+            {"thisYear", QString::fromStdString(NewsWording::money(row->thisYear))},
+            {"share", row->share},
+            {"shareText", QString::fromStdString(fmt::format("{:.1f} %", row->share * 100))},
         });
     }
     emit standingsChanged();

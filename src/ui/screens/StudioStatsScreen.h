@@ -16,7 +16,9 @@ class Studio;
 // "Movies/<Total|Independent|Blockbuster>", "Best/<Opening|Total|Ratio>", "Ratios/<2|3|4|5>",
 // "Awards/BestPicture" and, for each row of the awards panel, "Awards/<row>/<Name|Wins|Nominations>".
 // The standings chart shows the box office by year of the player and the five biggest rivals, each a
-// line of {name, player, points ({x, y} in the unit square), thisYear, share}, and this year's shares.
+// line of {name, player, points ({x, y} in the unit square) of the whole years, soFar (the points from the
+// last whole year to the unfinished one, empty once the year is whole), thisYear, share}, listed by this
+// year's share, biggest first; standingSoFar says how much of the year is played ("" when all of it).
 // The prestige panel lists the news of the player's latest prestige changes, each with what moved it.
 class StudioStatsScreen : public CustomBehaviour {
     Q_OBJECT
@@ -25,6 +27,7 @@ class StudioStatsScreen : public CustomBehaviour {
     Q_PROPERTY(QVariantList standings READ standingsList NOTIFY standingsChanged)
     Q_PROPERTY(QStringList standingYears READ standingYears NOTIFY standingsChanged)
     Q_PROPERTY(QStringList standingTicks READ standingTicks NOTIFY standingsChanged)
+    Q_PROPERTY(QString standingSoFar READ standingSoFar NOTIFY standingsChanged)
     // Under the Contest rules: the money panel's figures ("Money/<Debt|CreditLine|Overheads|Weeks>") and
     // the low-cash warning ("" when cash and credit last).
     Q_PROPERTY(bool contest READ contest NOTIFY moneyChanged)
@@ -60,6 +63,7 @@ public:
     QStringList standingYears() const { return years; }
     // The value axis, bottom first.
     QStringList standingTicks() const { return ticks; }
+    QString standingSoFar() const { return soFar; }
     // Newest first: "Y3 W12: The prestige of ... rises by 10 points to 130 (1.5 stars): ...".
     QStringList prestigeChangeList() const { return prestigeChanges; }
 
@@ -72,6 +76,7 @@ private:
     CardView stats;
     QVariantList standings;
     QStringList years, ticks, prestigeChanges;
+    QString soFar;
     bool contestRules = false;
     QString warning;
 
