@@ -154,7 +154,8 @@ public:
     void setLoading(bool value) { loadingFlag.store(value); }
 
     // A new game: clears the registries and loads the five default data sets (studios, movies, people,
-    // awards, franchises), stopping with false at the first that fails; then rebuilds the derived lists.
+    // awards, franchises), stopping with false at the first that fails; then rebuilds the derived lists,
+    // false when what the data names is not there. On failure `errorStr` holds the registry's reason.
     bool loadDefaults();
     // Loads the save `filename` (suffix included) into the registries and the game state, after
     // finishing or undoing a save of it that was cut short. On failure `errorStr` holds the reason and

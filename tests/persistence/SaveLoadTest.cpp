@@ -699,9 +699,19 @@ TEST_F(SaveLoadTest, RegistryReadersAndDefaultDataStopAtTheFirstBadOrDuplicateLi
 
     defaults.defaultMoviesB = done + "\n" + done + "\n";
     EXPECT_FALSE(sm().loadDefaults());
+    EXPECT_EQ(sm().errorStr, SaveManager::MOVIES_ERROR);
     EXPECT_EQ(gm->studioManager.studios.size(), 2u);  // studios came first and stay
     EXPECT_TRUE(gm->awardManager.awardWinners.empty());  // the awards were never reached
     EXPECT_TRUE(gm->studioManager.getStudio("PLAYER")->movies.empty());  // and nothing was rebuilt
+
+    // Data that reads but names what is not there is refused too, with the registry that names it.
+    defaults.defaultMoviesB = done + "\n" + filming + "\n";
+    defaults.defaultFranchisesB = "Fr01Aa,NOBODY,Night,10\n";
+    EXPECT_FALSE(sm().loadDefaults());
+    EXPECT_EQ(sm().errorStr, SaveManager::FRANCHISES_ERROR);
+    defaults.defaultFranchisesB = "Fr01Aa,PLAYER,Night,10\n";
+    EXPECT_TRUE(sm().loadDefaults());
+    EXPECT_EQ(sm().errorStr, "");
 }
 
 TEST_F(SaveLoadTest, TheCausesOfTheGrossesLoadFromTheirOwnFileWhichASaveMayLack) {
