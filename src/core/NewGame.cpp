@@ -65,6 +65,7 @@ std::string NewGame::checkNames(std::string_view studioName, std::string_view sa
 std::string NewGame::checkSaveName(std::string_view saveName) { return words(checkSave(saveName), {}, saveName); }
 
 bool NewGame::createFunction(GameManager& gm, const StudioLogo& logo, double cash, const std::string& saveName) {
+    gm.saveManager.forgetSaveError();
     try {
         return buildGame(gm, logo, cash, saveName) && gm.saveManager.saveFile();
     } catch (const std::exception&) {

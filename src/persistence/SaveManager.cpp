@@ -399,6 +399,7 @@ static_assert(Founding::FILE == SaveFolderFiles::FOUNDING && ContestLedger::FILE
 
 bool SaveManager::writeFiles(const std::string& filename) {
     setSaving(true);
+    lastSaveError.clear();
     // The block is built once, so both files carry the same time stamp.
     const std::string info = SaveWriter::textOf(gm.gameInfo);
     std::lock_guard lock(buildMutex);

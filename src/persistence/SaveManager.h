@@ -172,6 +172,9 @@ public:
     // Why the last save that failed did, in words (the system's reason when a file step failed); empty
     // after a save that worked. Read it once the save has returned or its job has been delivered.
     const std::string& saveError() const { return lastSaveError; }
+    // Starts an attempt that may fail before it saves (a new game) with no reason, so that its failure
+    // shows none left from an earlier save.
+    void forgetSaveError() { lastSaveError.clear(); }
     // The text of save.vrel: the game-state block and every registry, each after its marker.
     std::string getSaveText() const;
     // Whether the game differs from what it was when last saved or loaded (SaveDigest); true when it
