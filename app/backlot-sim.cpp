@@ -148,6 +148,16 @@ struct NewOptions {
     bool overwrite = false;
 };
 
+// Loads the save named on the command line, or says why not. A name that cannot be a save folder's
+// gets its own reason rather than that the files are missing.
+bool loadNamed(GameManager& gm, const std::string& save) {
+    std::string reason = SaveManager::isValidSaveName(save) ? std::string() : NewGame::plainSaveNameFault(save);
+    if (reason.empty() && !gm.saveManager.loadSave(save)) reason = gm.saveManager.errorStr;
+    if (reason.empty()) return true;
+    std::cerr << LOAD_ERROR << reason << "\n";
+    return false;
+}
+
 int runNew(const NewOptions& o) {
     if (!ensureDirectory(o.dataDir)) {
         std::cerr << "Cannot use the data directory " << o.dataDir << "\n";
@@ -155,7 +165,12 @@ int runNew(const NewOptions& o) {
     }
     Session session(o.dataDir);
     GameManager& gm = session.gm;
-    const std::string message = NewGame::checkNames(o.studio, o.save);
+    std::string message = NewGame::checkNames(o.studio, o.save);
+    // The window's texts, except where they would not tell what is wrong with the save name.
+    const NewGame::Refusal refusal = NewGame::check(o.studio, o.save);
+    const std::string plain = NewGame::plainSaveNameFault(o.save);
+    if ((refusal == NewGame::Refusal::SaveCharacters || refusal == NewGame::Refusal::SaveLetters) && !plain.empty())
+        message = plain;
     if (!message.empty()) {
         std::cerr << message << "\n";
         return EXIT_BAD_INPUT;
@@ -276,10 +291,7 @@ int runWeeks(const RunOptions& o) {
         if (o.json) news.push_back(newsObject(item));
     };
     seedRandom(o.seed);
-    if (!gm.saveManager.loadSave(o.save)) {
-        std::cerr << LOAD_ERROR << gm.saveManager.errorStr << "\n";
-        return EXIT_LOAD_FAILED;
-    }
+    if (!loadNamed(gm, o.save)) return EXIT_LOAD_FAILED;
     // The milestones earned before the run are left out of its report.
     const std::size_t earnedBefore = gm.career.milestones.size();
     const SimulationRun::Recap r = SimulationRun::simulate(gm, o.weeks);
@@ -405,10 +417,7 @@ nlohmann::ordered_json movieEntry(GameManager& gm, const Movie& movie) {
 int runMovies(const MoviesOptions& o) {
     Session session(o.dataDir);
     GameManager& gm = session.gm;
-    if (!gm.saveManager.loadSave(o.save)) {
-        std::cerr << LOAD_ERROR << gm.saveManager.errorStr << "\n";
-        return EXIT_LOAD_FAILED;
-    }
+    if (!loadNamed(gm, o.save)) return EXIT_LOAD_FAILED;
     if (!o.studio.empty() && gm.studioManager.getStudio(o.studio) == nullptr) {
         std::cerr << "No studio " << o.studio << " in this save\n";
         return EXIT_BAD_INPUT;
@@ -442,10 +451,7 @@ int runMovies(const MoviesOptions& o) {
 int runRetire(const std::string& dataDir, const std::string& save, bool json) {
     Session session(dataDir);
     GameManager& gm = session.gm;
-    if (!gm.saveManager.loadSave(save)) {
-        std::cerr << LOAD_ERROR << gm.saveManager.errorStr << "\n";
-        return EXIT_LOAD_FAILED;
-    }
+    if (!loadNamed(gm, save)) return EXIT_LOAD_FAILED;
     const Retire::Refusal refusal = Retire::check(gm);
     if (refusal != Retire::Refusal::None) {
         std::cerr << Retire::message(refusal) << "\n";

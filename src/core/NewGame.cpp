@@ -64,7 +64,19 @@ std::string NewGame::checkNames(std::string_view studioName, std::string_view sa
 
 std::string NewGame::checkSaveName(std::string_view saveName) { return words(checkSave(saveName), {}, saveName); }
 
+std::string NewGame::plainSaveNameFault(std::string_view saveName) {
+    if (saveName == "." || saveName == "..")
+        return "A save name cannot be . or ..: it would name a folder, not a save in the data folder";
+    if (saveName.find('/') != std::string_view::npos)
+        return "A save name cannot contain '/': it would name a folder outside the data folder";
+    // The listed characters are explained by SAVE_CHARACTERS_ERROR; a '.' alone is not.
+    if (saveName.find('.') != std::string_view::npos && saveName.find_first_of(",[]{}") == std::string_view::npos)
+        return "Save names cannot contain '.'";
+    return {};
+}
+
 bool NewGame::createFunction(GameManager& gm, const StudioLogo& logo, double cash, const std::string& saveName) {
+    gm.saveManager.forgetSaveError();
     try {
         return buildGame(gm, logo, cash, saveName) && gm.saveManager.saveFile();
     } catch (const std::exception&) {

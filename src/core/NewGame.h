@@ -57,6 +57,10 @@ struct NewGame {
     // The words of check and checkSave at once.
     static std::string checkNames(std::string_view studioName, std::string_view saveName);
     static std::string checkSaveName(std::string_view saveName);
+    // Said plainly, for the simulator, what is wrong with a save name where the window's texts do not
+    // tell it: "." and ".." name folders, not saves; a '/' reaches outside the data folder; a '.'
+    // elsewhere is reserved though SAVE_CHARACTERS_ERROR does not list it. Empty for any other name.
+    static std::string plainSaveNameFault(std::string_view saveName);
 
     // Builds the game (the default data must have been handed over by DefaultManager::initializeDefaults)
     // and saves it under `saveName`. Returns false instead of throwing when anything fails.

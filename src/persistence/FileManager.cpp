@@ -407,7 +407,12 @@ bool FileManager::recoverFolder(const std::string& path, std::chrono::millisecon
         const FolderLock writing = lockFolder(path, FolderLock::Mode::Exclusive, wait);
         if (!writing.held()) return false;
         std::string reason;
-        return FolderCommit::recover(*files, fullPath(path), reason) || fail(reason);
+        if (FolderCommit::recover(*files, fullPath(path), reason)) return true;
+        // A folder that cannot be changed (a read-only copy or file system) is left for a run that can
+        // write. A save cut short before its commit left the old files whole: they are read as they
+        // stand, the temporaries ignored. A committed one may be half in place, and is refused.
+        const bool readOnly = errno == EROFS || errno == EACCES || errno == EPERM;
+        return (readOnly && !FolderCommit::committed(fullPath(path))) || fail(reason);
     });
 }
 

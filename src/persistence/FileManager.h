@@ -123,7 +123,8 @@ public:
     bool saveFiles(const std::vector<std::pair<std::string, std::string_view>>& files, bool compression) const;
     // Finishes or undoes a save that was cut short in the folder, waiting up to `wait` for the data
     // directory's lock when there is one to repair. True when the folder is missing or holds no
-    // unfinished save afterwards; else false, reason in lastError().
+    // unfinished save afterwards, or when the folder cannot be changed and holds an uncommitted save,
+    // whose old files are whole and read as they stand; else false, reason in lastError().
     bool recoverFolder(const std::string& path, std::chrono::milliseconds wait = LOCK_WAIT) const;
     // The folder held for reading (shared with other readers) until the lock goes: a save waits for it,
     // so every file read meanwhile belongs to one save. Busy when a save kept the folder past the lock

@@ -184,6 +184,8 @@ bool FolderCommit::unfinished(const std::string& folder) {
     return std::any_of(names.begin(), names.end(), isOwnTemporary);
 }
 
+bool FolderCommit::committed(const std::string& folder) { return readJournal(folder).has_value(); }
+
 bool FolderCommit::recover(FileSystem& files, const std::string& folder, std::string& error) {
     if (!unfinished(folder)) return true;
     Steps steps(files, error);

@@ -38,6 +38,9 @@ struct FolderCommit {
                       const std::vector<std::pair<std::string, std::string_view>>& contents, std::string& error);
     // Whether the folder holds a journal or a temporary of the game's: a save that was cut short.
     static bool unfinished(const std::string& folder);
+    // Whether the folder holds a complete journal: a save committed but not yet finished, whose old
+    // files may already be partly replaced.
+    static bool committed(const std::string& folder);
     // Finishes or undoes the save cut short in the folder; false (and `error`) when a step failed, which
     // leaves the folder for the next try.
     static bool recover(FileSystem& files, const std::string& folder, std::string& error);

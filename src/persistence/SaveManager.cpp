@@ -234,13 +234,25 @@ void SaveManager::setStatus(std::string text) {
 
 bool SaveManager::loadDefaults() {
     clear();
-    if (!gm.studioManager.loadDefault() || !gm.movieManager.loadDefault() || !gm.personManager.loadDefault() ||
-        !gm.awardManager.loadDefault() || !gm.franchiseManager.loadDefault())
-        return false;
+    errorStr.clear();
+    // The registries in order; the first refused gives the reason, and the rest are not read.
+    const std::array<std::pair<std::string_view, std::function<bool()>>, 5> registries = {{
+        {STUDIOS_ERROR, [this] { return gm.studioManager.loadDefault(); }},
+        {MOVIES_ERROR, [this] { return gm.movieManager.loadDefault(); }},
+        {PEOPLE_ERROR, [this] { return gm.personManager.loadDefault(); }},
+        {AWARDS_ERROR, [this] { return gm.awardManager.loadDefault(); }},
+        {FRANCHISES_ERROR, [this] { return gm.franchiseManager.loadDefault(); }},
+    }};
+    for (const auto& [reason, load] : registries)
+        if (!load()) {
+            errorStr = reason;
+            return false;
+        }
     // Default data may leave a registry empty, but what it names must be there.
     LoadCheck::Unresolved missing = updateMovies();
     missing.franchises = !updateFranchises() || missing.franchises;
-    return !missing.reason();
+    if (const std::optional<std::string_view> reason = missing.reason()) errorStr = *reason;
+    return errorStr.empty();
 }
 
 bool SaveManager::fail(std::string_view reason) {
@@ -390,6 +402,7 @@ static_assert(Founding::FILE == SaveFolderFiles::FOUNDING && ContestLedger::FILE
 
 bool SaveManager::writeFiles(const std::string& filename) {
     setSaving(true);
+    lastSaveError.clear();
     // The block is built once, so both files carry the same time stamp.
     const std::string info = SaveWriter::textOf(gm.gameInfo);
     std::lock_guard lock(buildMutex);

@@ -154,7 +154,8 @@ public:
     void setLoading(bool value) { loadingFlag.store(value); }
 
     // A new game: clears the registries and loads the five default data sets (studios, movies, people,
-    // awards, franchises), stopping with false at the first that fails; then rebuilds the derived lists.
+    // awards, franchises), stopping with false at the first that fails; then rebuilds the derived lists,
+    // false when what the data names is not there. On failure `errorStr` holds the registry's reason.
     bool loadDefaults();
     // Loads the save `filename` (suffix included) into the registries and the game state, after
     // finishing or undoing a save of it that was cut short. On failure `errorStr` holds the reason and
@@ -171,6 +172,9 @@ public:
     // Why the last save that failed did, in words (the system's reason when a file step failed); empty
     // after a save that worked. Read it once the save has returned or its job has been delivered.
     const std::string& saveError() const { return lastSaveError; }
+    // Starts an attempt that may fail before it saves (a new game) with no reason, so that its failure
+    // shows none left from an earlier save.
+    void forgetSaveError() { lastSaveError.clear(); }
     // The text of save.vrel: the game-state block and every registry, each after its marker.
     std::string getSaveText() const;
     // Whether the game differs from what it was when last saved or loaded (SaveDigest); true when it

@@ -10,10 +10,11 @@ namespace backlot::test {
 
 // The real file system with one step going wrong. With Fail, step `at` (counting from 1) fails with EIO
 // and the steps after it work again; with Stop the game is taken to die at that step: a write there is
-// cut off half-way, and nothing from there on reaches the disk. Counts the steps either way.
+// cut off half-way, and nothing from there on reaches the disk; with ReadOnly every step fails with
+// EROFS, as on a read-only folder or file system. Counts the steps either way.
 class FaultyFileSystem : public FileSystem {
 public:
-    enum class Fault { None, Fail, Stop };
+    enum class Fault { None, Fail, Stop, ReadOnly };
 
     explicit FaultyFileSystem(Fault fault = Fault::None, int at = 0) : fault(fault), at(at) {}
 
@@ -22,8 +23,7 @@ public:
     bool writeFile(const std::string& path, std::string_view data) override {
         if (proceed()) return real().writeFile(path, data);
         if (stoppedHere) real().writeFile(path, data.substr(0, data.size() / 2));
-        errno = EIO;
-        return false;
+        return refuse();
     }
     bool rename(const std::string& from, const std::string& to) override {
         return proceed() ? real().rename(from, to) : refuse();
@@ -33,8 +33,8 @@ public:
 
 private:
     static FileSystem& real() { return FileSystem::posix(); }
-    static bool refuse() {
-        errno = EIO;
+    bool refuse() const {
+        errno = fault == Fault::ReadOnly ? EROFS : EIO;
         return false;
     }
     // Whether this step goes through.
@@ -42,7 +42,7 @@ private:
         ++count;
         stoppedHere = fault == Fault::Stop && count == at;
         if (stoppedHere) dead = true;
-        return !dead && !(fault == Fault::Fail && count == at);
+        return !dead && fault != Fault::ReadOnly && !(fault == Fault::Fail && count == at);
     }
 
     Fault fault;

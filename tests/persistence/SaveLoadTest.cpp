@@ -10,6 +10,7 @@
 #include <future>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -24,6 +25,7 @@
 #include "core/Preferences.h"
 #include "core/Rand.h"
 #include "persistence/FileManager.h"
+#include "persistence/FolderCommit.h"
 #include "persistence/FolderLock.h"
 #include "persistence/GrossCausesFile.h"
 #include "persistence/PurchasesFile.h"
@@ -479,6 +481,68 @@ TEST_F(SaveLoadTest, ASaveStoppedAtAnyStepLoadsAsTheOldGameOrTheNewOne) {
     EXPECT_GT(firstNew, 1);
 }
 
+// A copy of a save caught mid-save on a folder that cannot be changed (a read-only file system, a
+// read-only copy): a save not yet committed leaves the old save whole, so it loads as it stands, the
+// temporaries ignored and left for a run that can write; a committed one cannot be finished there, and
+// is refused with the reason.
+TEST_F(SaveLoadTest, ASaveCaughtMidSaveInAReadOnlyFolderLoadsTheOldGameAsItStands) {
+    gm->defaultManager.initializeDefaults();
+    const auto saveGame = [&](const std::string& studioLine, const std::string& id, int week) {
+        ASSERT_TRUE(sm().loadDefaults());
+        ASSERT_TRUE(gm->studioManager.loadStudios({studioLine}));
+        gm->gameInfo.setStudio(gm->studioManager.getStudio(id));
+        gm->gameInfo.setSaveName("Frozen");
+        gm->gameInfo.setWeek(week);
+        sm().saveFile();
+    };
+    test::FaultyFileSystem counting;
+    gm->fileManager.setFileSystem(counting);
+    saveGame("SECOND,[Lumen,2,0,3,1,4,1,0,2,2],300.000,1", "SECOND", 90);
+    const int steps = counting.steps();
+
+    int oldLoads = 0;
+    for (int k = 2; k <= steps; ++k) {
+        SCOPED_TRACE(::testing::Message() << "stopped at step " << k);
+        gm->fileManager.setFileSystem(FileSystem::posix());
+        saveGame(PLAYER_LINE, "PLAYER", 50);
+        test::FaultyFileSystem stop(test::FaultyFileSystem::Fault::Stop, k);
+        gm->fileManager.setFileSystem(stop);
+        saveGame("SECOND,[Lumen,2,0,3,1,4,1,0,2,2],300.000,1", "SECOND", 90);
+        const std::string folder = (data / "SAVE_Frozen").string();
+        if (!FolderCommit::unfinished(folder)) continue;
+        std::set<std::string> before;
+        for (const auto& entry : fs::directory_iterator(folder)) before.insert(entry.path().filename().string());
+
+        GameManager next(prefs, data.string());
+        next.initialize();
+        test::FaultyFileSystem readOnly(test::FaultyFileSystem::Fault::ReadOnly);
+        next.fileManager.setFileSystem(readOnly);
+        const bool committed = FolderCommit::committed(folder);
+        const bool loaded = next.saveManager.loadSave("Frozen");
+        if (committed) {
+            EXPECT_FALSE(loaded);
+            EXPECT_NE(next.saveManager.errorStr.find("Read-only file system"), std::string::npos)
+                << next.saveManager.errorStr;
+        } else {
+            ASSERT_TRUE(loaded) << next.saveManager.errorStr;
+            EXPECT_EQ(next.gameInfo.week, 50);
+            EXPECT_EQ(next.gameInfo.studio->studioID, "PLAYER");
+            EXPECT_EQ(next.studioManager.getStudio("SECOND"), nullptr) << "the two saves mixed";
+            ++oldLoads;
+        }
+        std::set<std::string> after;
+        for (const auto& entry : fs::directory_iterator(folder)) after.insert(entry.path().filename().string());
+        EXPECT_EQ(after, before) << "a read-only load changed the folder";
+
+        // A run that can write recovers the folder as before.
+        next.fileManager.setFileSystem(FileSystem::posix());
+        ASSERT_TRUE(next.saveManager.loadSave("Frozen")) << next.saveManager.errorStr;
+        EXPECT_EQ(next.gameInfo.week, committed ? 90 : 50);
+        EXPECT_FALSE(FolderCommit::unfinished(folder));
+    }
+    EXPECT_GT(oldLoads, 0);
+}
+
 // A load reads every file of the save while the folder is held for reading, so another process's save,
 // which holds it for writing, can change none of them between the reads: a load started meanwhile
 // waits, and then reads the new save whole.
@@ -635,9 +699,19 @@ TEST_F(SaveLoadTest, RegistryReadersAndDefaultDataStopAtTheFirstBadOrDuplicateLi
 
     defaults.defaultMoviesB = done + "\n" + done + "\n";
     EXPECT_FALSE(sm().loadDefaults());
+    EXPECT_EQ(sm().errorStr, SaveManager::MOVIES_ERROR);
     EXPECT_EQ(gm->studioManager.studios.size(), 2u);  // studios came first and stay
     EXPECT_TRUE(gm->awardManager.awardWinners.empty());  // the awards were never reached
     EXPECT_TRUE(gm->studioManager.getStudio("PLAYER")->movies.empty());  // and nothing was rebuilt
+
+    // Data that reads but names what is not there is refused too, with the registry that names it.
+    defaults.defaultMoviesB = done + "\n" + filming + "\n";
+    defaults.defaultFranchisesB = "Fr01Aa,NOBODY,Night,10\n";
+    EXPECT_FALSE(sm().loadDefaults());
+    EXPECT_EQ(sm().errorStr, SaveManager::FRANCHISES_ERROR);
+    defaults.defaultFranchisesB = "Fr01Aa,PLAYER,Night,10\n";
+    EXPECT_TRUE(sm().loadDefaults());
+    EXPECT_EQ(sm().errorStr, "");
 }
 
 TEST_F(SaveLoadTest, TheCausesOfTheGrossesLoadFromTheirOwnFileWhichASaveMayLack) {

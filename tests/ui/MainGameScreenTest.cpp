@@ -5,9 +5,11 @@
 #include <QDir>
 #include <QFile>
 
+#include "../persistence/FaultyFileSystem.h"
 #include "ScreensTestSupport.h"
 #include "core/Helper.h"
 #include "core/NewGame.h"
+#include "persistence/FileSystem.h"
 #include "ui/screens/LoadGameScreen.h"
 #include "ui/screens/MainGameScreen.h"
 
@@ -214,6 +216,22 @@ TEST_F(MainGameScreenTest, QuietWeeksShowTheAutoSaveAsANoteAndTheRecapInTheListB
     simulate("Single");
     EXPECT_EQ(popupTitle(), "Save Successful");
     EXPECT_FALSE(hub->weekReportData().contains("recap"));
+}
+
+TEST_F(MainGameScreenTest, AFailedAutoSaveShowsTheSystemsReasonBelowTheMessageThenTheRecap) {
+    GameManager& gm = engine.gameManager;
+    test::FaultyFileSystem failing(test::FaultyFileSystem::Fault::Fail, 1);
+    gm.fileManager.setFileSystem(failing);
+    simulate("Single");
+    gm.fileManager.setFileSystem(FileSystem::posix());
+    EXPECT_EQ(popupTemplate(), "Error");
+    const std::string message = popupMessage();
+    const std::string first = "There was an error auto-saving your game\n";
+    EXPECT_EQ(message.rfind(first, 0), 0u) << message;
+    EXPECT_TRUE(message.ends_with(": Input/output error")) << message;
+    EXPECT_GT(message.size(), first.size() + std::string_view(": Input/output error").size()) << "no file named";
+    ASSERT_TRUE(pressPopup("OK"));
+    EXPECT_EQ(popupTemplate(), "Recap");
 }
 
 TEST_F(MainGameScreenTest, SingleAfterMultipleSimulatesOneWeek) {

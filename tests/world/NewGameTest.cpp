@@ -58,6 +58,24 @@ TEST(NewGameNames, ChecksRunInOrderWithTheirMessages) {
         EXPECT_EQ(NewGame::checkNames(c.studio, c.save), c.expected) << c.studio << " / " << c.save;
 }
 
+// The simulator's plain reasons for the save names the window's texts would not explain.
+TEST(NewGameNames, NamesOfFoldersAndDotsGetAPlainReason) {
+    const std::pair<const char*, const char*> cases[] = {
+        {".", "A save name cannot be . or ..: it would name a folder, not a save in the data folder"},
+        {"..", "A save name cannot be . or ..: it would name a folder, not a save in the data folder"},
+        {"../Foo", "A save name cannot contain '/': it would name a folder outside the data folder"},
+        {"a/b", "A save name cannot contain '/': it would name a folder outside the data folder"},
+        {"Foo.1", "Save names cannot contain '.'"},
+        {"...", "Save names cannot contain '.'"},
+        // Explained by the window's own texts already.
+        {"Foo,1.2", ""},
+        {"Foo_1", ""},
+        {"Foo1", ""},
+        {"", ""},
+    };
+    for (const auto& [name, reason] : cases) EXPECT_EQ(NewGame::plainSaveNameFault(name), reason) << name;
+}
+
 TEST(NewGameNames, ASaveNameFitsAFolderNameWithEitherSuffix) {
     const std::string longest(SaveManager::MAX_SAVE_NAME_BYTES, 'a');
     EXPECT_EQ(NewGame::checkSaveName(longest), "");
