@@ -8,7 +8,8 @@
 #include "career/CareerScore.h"
 #include "career/HallOfFame.h"
 #include "career/Milestone.h"
-#include "career/TextFields.h"
+#include "core/KeyValueLines.h"
+#include "core/TextFields.h"
 #include "core/GameManager.h"
 #include "core/Helper.h"
 #include "core/Limits.h"
@@ -164,47 +165,38 @@ bool Career::load(std::string_view text) {
         reset();
         return false;
     };
-    bool headed = false;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (line.empty()) continue;
-        if (!headed) {
-            if (line != HEADER) return fail();
-            headed = true;
-            continue;
-        }
-        const std::size_t eq = line.find('=');
-        if (eq == std::string_view::npos) return fail();
-        const std::string_view key = line.substr(0, eq);
-        const std::string_view value = line.substr(eq + 1);
+    // The header line, then the fields.
+    const std::size_t headerEnd = text.find('\n');
+    std::string_view header = text.substr(0, headerEnd);
+    if (!header.empty() && header.back() == '\r') header.remove_suffix(1);
+    if (header != HEADER) return fail();
+    text = headerEnd == std::string_view::npos ? std::string_view() : text.substr(headerEnd + 1);
+    const bool read = KeyValueLines::forEach(text, [&](std::string_view key, std::string_view value) {
         const TextFields f(value);
         if (key == "confidence") {
             const auto n = f.integer(0);
-            if (!n || *n < 0 || *n > Board::MAX_CONFIDENCE) return fail();
+            if (!n || *n < 0 || *n > Board::MAX_CONFIDENCE) return false;
             confidence = static_cast<int>(*n);
         } else if (key == "goalsYear") {
             const auto n = f.integer(0);
-            if (!n || *n < -1 || *n > Limits::YEAR.highest) return fail();
+            if (!n || *n < -1 || *n > Limits::YEAR.highest) return false;
             goalsYear = static_cast<std::int32_t>(*n);
         } else if (key == "goal") {
             const std::optional<Goal> goal = Goal::load(value);
-            if (!goal || goals.size() >= static_cast<std::size_t>(Board::GOAL_COUNT)) return fail();
+            if (!goal || goals.size() >= static_cast<std::size_t>(Board::GOAL_COUNT)) return false;
             goals.push_back(*goal);
         } else if (key == "review") {
             const auto year = f.integer(0);
             const auto change = f.integer(1);
             if (f.size() != 2 || !year || !change || *change < -Board::MAX_CONFIDENCE || *change > Board::MAX_CONFIDENCE)
-                return fail();
+                return false;
             lastReview = Review{static_cast<std::int32_t>(*year), {}, {}, static_cast<int>(*change)};
         } else if (key == "reviewed") {
             const auto met = f.integer(0);
             const std::optional<Goal> goal = Goal::load(f.rest(1));
             if (!lastReview || !met || (*met != 0 && *met != 1) || !goal ||
                 lastReview->goals.size() >= static_cast<std::size_t>(Board::GOAL_COUNT))
-                return fail();
+                return false;
             lastReview->goals.push_back(*goal);
             lastReview->metFlags.push_back(*met == 1);
         } else if (key == "year") {
@@ -216,25 +208,26 @@ bool Career::load(std::string_view text) {
             const auto conf = f.integer(5);
             if (f.size() != 6 || !year || !cash || !prestige || !gross || !met || !conf || *met < -1 ||
                 *met > Board::GOAL_COUNT || *conf < 0 || *conf > Board::MAX_CONFIDENCE)
-                return fail();
+                return false;
             history.push_back({static_cast<std::int32_t>(*year), *cash, static_cast<int>(*prestige), *gross,
                                static_cast<int>(*met), static_cast<int>(*conf)});
         } else if (key == "milestone") {
             const auto week = f.integer(0);
-            if (f.size() != 2 || !week || !inWeeks(*week) || f[1].empty()) return fail();
+            if (f.size() != 2 || !week || !inWeeks(*week) || f[1].empty()) return false;
             milestones.push_back({std::string(f[1]), static_cast<std::int32_t>(*week)});
         } else if (key == "scenario") {
             scenario = Scenario::load(value);
-            if (!scenario) return fail();
+            if (!scenario) return false;
         } else if (key == "ended") {
             const auto reason = indexOf(END_KEYS, f[0]);
             const auto week = f.integer(1);
             const auto score = f.integer(2);
-            if (f.size() != 3 || !reason || !week || !inWeeks(*week) || !score) return fail();
+            if (f.size() != 3 || !reason || !week || !inWeeks(*week) || !score) return false;
             ending = Ending{static_cast<End>(*reason), static_cast<std::int32_t>(*week), *score};
         }
-    }
-    if (!headed) return fail();
+        return true;
+    });
+    if (!read) return fail();
     return true;
 }
 

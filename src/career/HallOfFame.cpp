@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "career/Career.h"
-#include "career/TextFields.h"
+#include "core/TextFields.h"
 #include "core/GameManager.h"
 #include "core/Limits.h"
 #include "persistence/FileManager.h"

@@ -8,7 +8,7 @@
 #include <fmt/format.h>
 
 #include "career/CareerFigures.h"
-#include "career/TextFields.h"
+#include "core/TextFields.h"
 #include "core/GameManager.h"
 #include "core/Helper.h"
 #include "core/Limits.h"

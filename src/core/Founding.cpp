@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "core/KeyValueLines.h"
+
 namespace backlot {
 
 namespace {
@@ -51,32 +53,25 @@ std::string Founding::text() const {
 
 std::optional<Founding> Founding::parse(std::string_view text) {
     Founding founding;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (line.empty()) continue;
-        const std::size_t eq = line.find('=');
-        if (eq == std::string_view::npos) return std::nullopt;
-        const std::string_view key = line.substr(0, eq);
-        const std::string_view value = line.substr(eq + 1);
+    const bool read = KeyValueLines::forEach(text, [&founding](std::string_view key, std::string_view value) {
         if (key == RULES_KEY) {
             const std::optional<Rules> rules = parseRules(value);
-            if (!rules) return std::nullopt;
+            if (!rules) return false;
             founding.rules = *rules;
         } else if (key == SEED_KEY) {
             const char* last = value.data() + value.size();
             const auto [ptr, ec] = std::from_chars(value.data(), last, founding.worldSeed);
-            if (ec != std::errc() || ptr != last || value.empty()) return std::nullopt;
+            if (ec != std::errc() || ptr != last || value.empty()) return false;
         } else if (key == WORLD_KEY) {
             const std::optional<World> world = parseWorld(value);
-            if (!world) return std::nullopt;
+            if (!world) return false;
             founding.world = *world;
         } else if (key == SCENARIO_KEY) {
             founding.scenario = std::string(value);
         }
-    }
+        return true;
+    });
+    if (!read) return std::nullopt;
     return founding;
 }
 

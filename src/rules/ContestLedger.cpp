@@ -1,32 +1,21 @@
 #include "rules/ContestLedger.h"
 
 #include <algorithm>
-#include <charconv>
+#include <limits>
 
 #include <fmt/format.h>
+
+#include "core/KeyValueLines.h"
+#include "core/TextFields.h"
 
 namespace backlot {
 namespace {
 
-// Splits `text` at the commas.
-std::vector<std::string_view> fieldsOf(std::string_view text) {
-    std::vector<std::string_view> fields;
-    while (true) {
-        const std::size_t comma = text.find(',');
-        fields.push_back(text.substr(0, comma));
-        if (comma == std::string_view::npos) return fields;
-        text.remove_prefix(comma + 1);
-    }
-}
-
-template <typename T>
-bool number(std::string_view text, T& value) {
-    const char* last = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), last, value);
-    return !text.empty() && ec == std::errc() && ptr == last;
-}
-
 bool finite(double value) { return value == value && value < 1e300 && value > -1e300; }
+
+bool fitsAWeek(std::int64_t week) {
+    return week >= std::numeric_limits<std::int32_t>::min() && week <= std::numeric_limits<std::int32_t>::max();
+}
 
 }  // namespace
 
@@ -61,42 +50,33 @@ std::string ContestLedger::text() const {
 
 std::optional<ContestLedger> ContestLedger::parse(std::string_view text) {
     ContestLedger ledger;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (line.empty()) continue;
-        const std::size_t eq = line.find('=');
-        if (eq == std::string_view::npos) return std::nullopt;
-        const std::string_view key = line.substr(0, eq);
-        const std::vector<std::string_view> f = fieldsOf(line.substr(eq + 1));
+    const bool read = KeyValueLines::forEach(text, [&ledger](std::string_view key, std::string_view value) {
+        const TextFields f(value);
         if (key == "account") {
-            Account account;
             // A ledger written before studios kept a scale has three fields; theirs starts at zero.
-            if ((f.size() != 3 && f.size() != 4) || f[0].empty() || !number(f[1], account.debt) ||
-                !number(f[2], account.record) || (f.size() == 4 && !number(f[3], account.scale)) ||
-                !finite(account.debt) || !finite(account.record) || !finite(account.scale))
-                return std::nullopt;
-            ledger.accounts[std::string(f[0])] = account;
+            const auto debt = f.number(1), record = f.number(2), scale = f.number(3);
+            if ((f.size() != 3 && f.size() != 4) || f[0].empty() || !debt || !record || (f.size() == 4 && !scale) ||
+                !finite(*debt) || !finite(*record) || (scale && !finite(*scale)))
+                return false;
+            ledger.accounts[std::string(f[0])] = Account{.debt = *debt, .record = *record, .scale = scale.value_or(0)};
         } else if (key == "genre") {
-            std::size_t g = 0;
-            double recent = 0;
-            if (f.size() != 2 || !number(f[0], g) || g >= GENRES || !number(f[1], recent) || !finite(recent))
-                return std::nullopt;
-            ledger.recentReleases[g] = recent;
+            const auto g = f.integer(0);
+            const auto recent = f.number(1);
+            if (f.size() != 2 || !g || *g < 0 || *g >= static_cast<std::int64_t>(GENRES) || !recent || !finite(*recent))
+                return false;
+            ledger.recentReleases[static_cast<std::size_t>(*g)] = *recent;
         } else if (key == "closed") {
-            Closure c;
-            if (f.size() != 3 || !number(f[0], c.week) || f[1].empty()) return std::nullopt;
-            c.studioID = std::string(f[1]);
-            c.successorID = std::string(f[2]);
-            ledger.closures.push_back(std::move(c));
+            const auto week = f.integer(0);
+            if (f.size() != 3 || !week || !fitsAWeek(*week) || f[1].empty()) return false;
+            ledger.closures.push_back({static_cast<std::int32_t>(*week), std::string(f[1]), std::string(f[2])});
         } else if (key == "bankrupt") {
-            std::int32_t week = 0;
-            if (f.size() != 1 || !number(f[0], week)) return std::nullopt;
-            ledger.playerBankruptWeek = week;
+            const auto week = f.integer(0);
+            if (f.size() != 1 || !week || !fitsAWeek(*week)) return false;
+            ledger.playerBankruptWeek = static_cast<std::int32_t>(*week);
         }
-    }
+        return true;
+    });
+    if (!read) return std::nullopt;
     return ledger;
 }
 

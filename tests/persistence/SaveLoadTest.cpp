@@ -162,6 +162,17 @@ protected:
         for (int week = 0; week < 72; ++week) MainSimulation::simulateWeek(*gm);
     }
 
+    // The default world run by the player studio `studioLine` (whose id is `id`), saved as `name` in
+    // `week`: two such saves differ in every file, so a load shows which one it read.
+    void saveDefaultWorld(const std::string& name, const std::string& studioLine, const std::string& id, int week) {
+        ASSERT_TRUE(sm().loadDefaults());
+        ASSERT_TRUE(gm->studioManager.loadStudios({studioLine}));
+        gm->gameInfo.setStudio(gm->studioManager.getStudio(id));
+        gm->gameInfo.setSaveName(name);
+        gm->gameInfo.setWeek(week);
+        sm().saveFile();
+    }
+
     fs::path data;
     MemoryPreferences prefs;
     std::unique_ptr<GameManager> gm;
@@ -445,12 +456,7 @@ TEST_F(SaveLoadTest, ASaveStoppedAtAnyStepLoadsAsTheOldGameOrTheNewOne) {
     // A whole world (the default data) run by one of two player studios, so each save loads on its own.
     gm->defaultManager.initializeDefaults();
     const auto saveGame = [&](const std::string& studioLine, const std::string& id, int week) {
-        ASSERT_TRUE(sm().loadDefaults());
-        ASSERT_TRUE(gm->studioManager.loadStudios({studioLine}));
-        gm->gameInfo.setStudio(gm->studioManager.getStudio(id));
-        gm->gameInfo.setSaveName("Cut");
-        gm->gameInfo.setWeek(week);
-        sm().saveFile();
+        saveDefaultWorld("Cut", studioLine, id, week);
     };
     test::FaultyFileSystem counting;
     gm->fileManager.setFileSystem(counting);
@@ -488,12 +494,7 @@ TEST_F(SaveLoadTest, ASaveStoppedAtAnyStepLoadsAsTheOldGameOrTheNewOne) {
 TEST_F(SaveLoadTest, ASaveCaughtMidSaveInAReadOnlyFolderLoadsTheOldGameAsItStands) {
     gm->defaultManager.initializeDefaults();
     const auto saveGame = [&](const std::string& studioLine, const std::string& id, int week) {
-        ASSERT_TRUE(sm().loadDefaults());
-        ASSERT_TRUE(gm->studioManager.loadStudios({studioLine}));
-        gm->gameInfo.setStudio(gm->studioManager.getStudio(id));
-        gm->gameInfo.setSaveName("Frozen");
-        gm->gameInfo.setWeek(week);
-        sm().saveFile();
+        saveDefaultWorld("Frozen", studioLine, id, week);
     };
     test::FaultyFileSystem counting;
     gm->fileManager.setFileSystem(counting);

@@ -8,8 +8,9 @@
 
 namespace backlot {
 
-// One comma-separated line of the career's file, read without regard to the process locale. The last
-// field may be asked for as the rest of the line, commas included (a studio's name, a text).
+// The value of one line of a side file of the save (KeyValueLines): comma-separated fields, read
+// without regard to the process locale. The last field may be asked for as the rest of the line,
+// commas included (a studio's name, a text).
 class TextFields {
 public:
     explicit TextFields(std::string_view line);

@@ -1,4 +1,4 @@
-#include "career/TextFields.h"
+#include "core/TextFields.h"
 
 #include <charconv>
 #include <cmath>
