@@ -400,9 +400,11 @@ nlohmann::ordered_json movieEntry(GameManager& gm, const Movie& movie) {
     if (movie.purchase) entry["price"] = pl.priceKnown ? nlohmann::ordered_json(Helper::round3(pl.price)) : nullptr;
     entry.update({{"budget", Helper::round3(pl.budget)},
                   {"marketing", Helper::round3(pl.marketing)},
+                  {"forfeited", Helper::round3(pl.forfeited)},
                   {"cost", Helper::round3(pl.cost())},
                   {"boxOffice", movie.totalBoxOffice()},
                   {"studioShare", Helper::round3(pl.studioShare)},
+                  {"shareExact", pl.exact},
                   {"net", Helper::round3(pl.net)},
                   {"final", movie.stage != MovieStage::Stage::Release},
                   {"baseline", Helper::round3(verdict.baseline)},

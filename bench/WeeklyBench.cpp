@@ -87,7 +87,8 @@ void explainWeekAtYear(benchmark::State& state) {
                                       review = GrossFactors::Review;
             const GrossFactors kept = GrossFactors::keep(*g.exact, g.kept->values[star], g.kept->values[franchise],
                                                          g.kept->values[review]);
-            benchmark::DoNotOptimize(GrossAttribution::explain(kept.breakdown(*g.market, *g.movie, g.exact->gross)));
+            benchmark::DoNotOptimize(GrossAttribution::explain(
+                kept.breakdown(*g.market, *g.movie, g.exact->gross, gm.movieManager.opensFranchise(*g.movie))));
         }
     }
     state.counters["grosses"] = static_cast<double>(week.size());

@@ -35,6 +35,7 @@ void Movie::initiate() {
     marketing.clear();
     awards.clear();
     purchase.reset();
+    account = {};
     writer.reset();
     director.reset();
     weeksLeft = 0;
@@ -56,7 +57,11 @@ void Movie::charge(GameManager& gameManager, double amount) const {
     if (Studio* studio = gameManager.studioManager.getStudio(studioID)) studio->setCash(studio->cash - amount);
 }
 
-void Movie::refund(GameManager& gameManager, double amount) const { charge(gameManager, -REFUND_SHARE * amount); }
+void Movie::refund(GameManager& gameManager, double amount) {
+    if (gameManager.studioManager.getStudio(studioID) == nullptr) return;
+    charge(gameManager, -REFUND_SHARE * amount);
+    account.forfeited += amount - REFUND_SHARE * amount;
+}
 
 bool Movie::addWriter(GameManager& gameManager, const std::string& writerID, double amount, double points) {
     Person* person = gameManager.personManager.getWriter(writerID);

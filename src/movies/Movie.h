@@ -10,6 +10,7 @@
 
 #include "core/FlatSet.h"
 #include "movies/BoxOffice.h"
+#include "movies/FilmAccount.h"
 #include "movies/MovieArc.h"
 #include "movies/MovieGenre.h"
 #include "movies/MovieRating.h"
@@ -157,6 +158,8 @@ public:
     std::vector<std::string> awards;
     // How its studio came by it when it bought it; nothing for a movie its studio made.
     std::optional<Purchase> purchase;
+    // What its owner was paid in shares and lost on firings (FilmAccount).
+    FilmAccount account;
     // Indices of the marketing campaigns bought.
     FlatSet<std::int32_t> marketing;
     // 0 to 100; -1 until scored.
@@ -166,8 +169,8 @@ public:
     bool initiated = false;
 
 private:
-    // Refunds 90 % of a fired person's salary to the owning studio.
-    void refund(GameManager& gameManager, double amount) const;
+    // Refunds 90 % of a fired person's salary to the owning studio; the rest joins the movie's account.
+    void refund(GameManager& gameManager, double amount);
     void charge(GameManager& gameManager, double amount) const;
 };
 

@@ -172,9 +172,20 @@ void MovieManager::sort(std::vector<std::string>& movies) const {
     });
 }
 
+bool MovieManager::opensFranchise(const Movie& movie) const {
+    const Franchise* franchise = gameManager.franchiseManager.getFranchise(movie.franchiseID);
+    if (franchise == nullptr || movie.releaseWeek < 0) return false;
+    return std::none_of(franchise->movies.begin(), franchise->movies.end(), [&](const std::string& id) {
+        const Movie* other = getMovie(id);
+        return other != nullptr && other != &movie && other->releaseWeek >= 0 && other->releaseWeek < movie.releaseWeek;
+    });
+}
+
 void MovieManager::buyMovie(Movie& movie, Studio& buyer, double cost) {
     movie.purchase = Purchase{true, std::llround(cost * 1000), std::llround(movie.getBudgetWOAds() * 1000),
                               std::llround(movie.getMarketingBudget(gameManager) * 1000)};
+    // What firings cost the seller is not the buyer's.
+    movie.account.forfeited = 0;
     Studio* seller = gameManager.studioManager.getStudio(movie.studioID);
     Franchise* franchise = gameManager.franchiseManager.getFranchise(movie.franchiseID);
     if (seller) {

@@ -39,6 +39,8 @@ public:
                         MovieRating::Rating rating, MovieRuntime::Runtime runtime, MovieArc::Arc arc,
                         Franchise& franchise, std::vector<Cast::Role> roles);
     Movie* getMovie(const std::string& movieID) const;
+    // Whether the movie opened its franchise: no other film of the franchise was released before it.
+    bool opensFranchise(const Movie& movie) const;
 
     // One saved line per movie, in registry order.
     std::vector<std::string> output() const;

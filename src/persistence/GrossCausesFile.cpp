@@ -79,6 +79,11 @@ void writeWeek(std::string& out, const MarketWeek& week) {
             out += ',';
             appendInt(out, sum);
         }
+    if (week.reachSum >= 0 && week.trendSum >= 0 && week.seasonSum >= 0 && week.ratingRuntimeSum >= 0)
+        for (std::int64_t sum : {week.seasonSum, week.ratingRuntimeSum}) {
+            out += ',';
+            appendInt(out, sum);
+        }
     out += '\n';
 }
 
@@ -92,8 +97,12 @@ bool readWeek(std::string_view line, MarketWeek& week) {
         return false;
     // A week written before the average film was kept ends here.
     if (fields.end()) return true;
-    return fields.number(week.reachSum) && week.reachSum >= 0 && fields.number(week.trendSum) && week.trendSum >= 0 &&
-           fields.end();
+    if (!fields.number(week.reachSum) || week.reachSum < 0 || !fields.number(week.trendSum) || week.trendSum < 0)
+        return false;
+    // One written before the average film's season and rating were kept ends here.
+    if (fields.end()) return true;
+    return fields.number(week.seasonSum) && week.seasonSum >= 0 && fields.number(week.ratingRuntimeSum) &&
+           week.ratingRuntimeSum >= 0 && fields.end();
 }
 
 void writeMovie(std::string& out, const std::string& id, const Movie& movie) {

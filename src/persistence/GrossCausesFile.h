@@ -23,7 +23,9 @@ class MovieManager;
 //   :FACTORS,decay,luck,...           the factor keys, in the order of the values below
 //   :WEEKS                            then one line per week: week,movies in theaters,leader's ID,
 //                                     reach total,franchise total,star total,review total,
-//                                     the movies' own reach,their trends (both summed; not in older files)
+//                                     the movies' own reach,their trends (both summed; not in older
+//                                     files),their season multipliers,their rating × runtime factors
+//                                     (both summed; not in older files either)
 //   :MOVIES                           then one line per movie: ID;entry;entry;... one entry per gross
 // An entry is its values in GrossFactors' units, each as its change from the entry before (from 0 for
 // the first), a change of 0 left empty and the empty ones at the end left out. Its week is the one

@@ -24,8 +24,10 @@ struct SaveFolderFiles {
     static constexpr std::string_view PURCHASES = "purchases.vrel";
     // The career: goals, board confidence, milestones and scenario (career/Career.h).
     static constexpr std::string_view CAREER = "career.vrel";
-    static constexpr std::array<std::string_view, 6> SIDE_FILES = {NEWS,           GROSS_CAUSES, FOUNDING,
-                                                                   CONTEST_LEDGER, PURCHASES,    CAREER};
+    // The shares each film paid its owner and what firings cost it.
+    static constexpr std::string_view FILM_ACCOUNTS = "filmAccounts.vrel";
+    static constexpr std::array<std::string_view, 7> SIDE_FILES = {NEWS,      GROSS_CAUSES, FOUNDING, CONTEST_LEDGER,
+                                                                   PURCHASES, CAREER,       FILM_ACCOUNTS};
 
     // One file per registry beside gameInfo.vrel, the layout of version 0.
     static constexpr std::string_view LEGACY_MOVIES = "movies.vrel";

@@ -14,6 +14,7 @@
 #include "persistence/FileManager.h"
 #include "persistence/FileSize.h"
 #include "persistence/LoadCheck.h"
+#include "persistence/FilmAccountsFile.h"
 #include "persistence/GrossCausesFile.h"
 #include "persistence/PurchasesFile.h"
 #include "persistence/Parser.h"
@@ -373,6 +374,9 @@ bool SaveManager::loadSave(const std::string& filename) {
     // Without the file the player's films say their price may not be counted.
     if (!sideText[PURCHASES_TEXT] || !PurchasesFile::read(gm, *sideText[PURCHASES_TEXT]))
         PurchasesFile::markUnknown(gm);
+    // Without the file the films' shares are worked out from their recorded grosses, and say so.
+    if (!sideText[ACCOUNTS_TEXT] || !FilmAccountsFile::read(gm, *sideText[ACCOUNTS_TEXT]))
+        FilmAccountsFile::markUnknown(gm);
     // Without the file the board sets its first goals when the next year begins.
     gm.career.reset();
     if (sideText[CAREER_TEXT]) gm.career.load(*sideText[CAREER_TEXT]);
@@ -420,9 +424,10 @@ bool SaveManager::writeFiles(const std::string& filename) {
     const std::string founding = tie + gm.founding.text();
     const std::string purchases = tie + PurchasesFile::text(gm);
     const std::string career = tie + gm.career.text();
+    const std::string accounts = tie + FilmAccountsFile::text(gm);
     std::vector<std::pair<std::string_view, std::string_view>> beside = {
-        {GrossCausesFile::FILE, causes}, {NEWS_FILE, news},          {Founding::FILE, founding},
-        {PurchasesFile::FILE, purchases}, {Career::FILE, career}};
+        {GrossCausesFile::FILE, causes},  {NEWS_FILE, news},      {Founding::FILE, founding},
+        {PurchasesFile::FILE, purchases}, {Career::FILE, career}, {FilmAccountsFile::FILE, accounts}};
     // Only a Contest game has a ledger, so a Classic save's folder stays as it was.
     const std::string ledger = gm.founding.rules == Founding::Rules::Contest ? tie + gm.contest.text() : std::string();
     if (gm.founding.rules == Founding::Rules::Contest) beside.emplace_back(ContestLedger::FILE, ledger);

@@ -206,10 +206,11 @@ private:
     // refreshes its listed summary; clears the busy flag either way. Gives back `written`.
     bool finishSave(bool written);
     // The side files read with the body besides the causes, in the order of SIDE_NAMES.
-    enum SideText : std::size_t { NEWS_TEXT, FOUNDING_TEXT, LEDGER_TEXT, PURCHASES_TEXT, CAREER_TEXT, SIDE_TEXTS };
+    enum SideText : std::size_t {
+        NEWS_TEXT, FOUNDING_TEXT, LEDGER_TEXT, PURCHASES_TEXT, CAREER_TEXT, ACCOUNTS_TEXT, SIDE_TEXTS };
     static constexpr std::array<std::string_view, SIDE_TEXTS> SIDE_NAMES = {
-        SaveFolderFiles::NEWS, SaveFolderFiles::FOUNDING, SaveFolderFiles::CONTEST_LEDGER, SaveFolderFiles::PURCHASES,
-        SaveFolderFiles::CAREER};
+        SaveFolderFiles::NEWS,   SaveFolderFiles::FOUNDING,     SaveFolderFiles::CONTEST_LEDGER, SaveFolderFiles::PURCHASES,
+        SaveFolderFiles::CAREER, SaveFolderFiles::FILM_ACCOUNTS};
     // Sets the founding choices and a Contest game's ledger from their files' texts: a save without the
     // files (or with damaged ones) is a Classic game of an unknown seed with an empty ledger.
     void loadFounding(std::optional<std::string_view> foundingText, std::optional<std::string_view> ledgerText);

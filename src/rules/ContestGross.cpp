@@ -10,12 +10,6 @@ namespace {
 
 using Cause = GrossCauses::Cause;
 
-// The logarithmic mean of two positive amounts.
-double logMean(double a, double b) {
-    const double d = std::log(a) - std::log(b);
-    return std::fabs(d) < 1e-12 ? a : (a - b) / d;
-}
-
 }  // namespace
 
 GrossCauses ContestGross::explain(double recordedGross) const {
@@ -42,7 +36,7 @@ GrossCauses ContestGross::explain(double recordedGross) const {
     const double baseline = AUDIENCE * std::pow(NEUTRAL_AWARENESS, DEMAND_POWER) * NEUTRAL_COMPETITION;
     const double actual = gross();
     if (actual > 0) {
-        const double mean = logMean(actual, baseline);
+        const double mean = GrossAttribution::logMean(actual, baseline);
         // The factors of the demand enter the gross to the demand's power; competition and price fully.
         for (const Factor& f : factors) {
             if (f.value == f.neutral) continue;

@@ -13,12 +13,6 @@ namespace {
 
 using Cause = GrossCauses::Cause;
 
-// The logarithmic mean of two positive amounts.
-double logMean(double a, double b) {
-    const double d = std::log(a) - std::log(b);
-    return std::fabs(d) < 1e-12 ? a : (a - b) / d;
-}
-
 // exp of the mean of ln x for x drawn evenly from [low, high].
 double geometricMean(double low, double high) {
     const auto integral = [](double x) { return x * std::log(x) - x; };
@@ -32,6 +26,11 @@ double GrossAttribution::neutralLuck() {
     return luck;
 }
 
+double GrossAttribution::logMean(double a, double b) {
+    const double d = std::log(a) - std::log(b);
+    return std::fabs(d) < 1e-12 ? a : (a - b) / d;
+}
+
 double GrossAttribution::neutralDecay() {
     static const double decay = geometricMean(TicketSalesSimulation::DECAY_LOW, TicketSalesSimulation::DECAY_HIGH);
     return decay;
@@ -39,16 +38,19 @@ double GrossAttribution::neutralDecay() {
 
 // The market gross is 10 × share × trend × decay × season × rating × runtime × luck × (reach + franchise +
 // stars + reviews), plus the budget floor. The baseline is the same product for the average film in
-// theaters that week: the week's average reach, genre popularity and franchise, star and review terms, the
-// share of the audience an average film has in a typical week so far (one over the typical crowding), the
-// usual fall-off for as many weeks out, the typical luck, and no season, rating or runtime effect. Each
+// theaters that week: the week's average reach, genre popularity, season multiplier, rating × runtime
+// factor and franchise, star and review terms, the share of the audience an average film has in a typical
+// week so far (one over the typical crowding), the usual fall-off for as many weeks out and the typical
+// luck. Each
 // factor's cause is its log-ratio to that neutral value times the logarithmic mean of the market gross and
 // the baseline (logarithmic mean Divisia index), so the causes add up to market gross − baseline exactly,
 // do not depend on the order of the factors, and are 0 for a factor at its neutral value. The share is split
 // in two: what the film's reach won against the share an average film would have won in its place
 // (marketing, the share cap included), and that share against the typical week's (competition, the other
 // films' reach: the film's own is left out, so that its marketing does not read as competition). The sum's cause is shared between its four terms by
-// their differences from the average film's. The floor is its own cause. The amounts are rounded to
+// their differences from the average film's, except that a film that opened its franchise brought no fans
+// to it: the franchise's popularity is what the film's own reviews won it during its run, so a franchise
+// term above the average film's counts as the reviews'. The floor is its own cause. The amounts are rounded to
 // thousandths and the few units of rounding left over given to the largest causes, so that the baseline
 // and the causes add up to the recorded gross.
 GrossCauses GrossAttribution::explain(const GrossBreakdown& b) {
@@ -60,7 +62,8 @@ GrossCauses GrossAttribution::explain(const GrossBreakdown& b) {
     const double usualDecay = std::pow(neutralDecay(), std::max(b.weeksOut, 0));
     double baseline = 0;
     if (b.averageReach > 0 && b.averageTrend > 0 && b.typicalCrowding > 0)
-        baseline = 10 * b.averageTrend * usualDecay * neutralLuck() * averageSum / b.typicalCrowding;
+        baseline = 10 * b.averageTrend * usualDecay * neutralLuck() * b.averageSeason * b.averageRatingRuntime *
+                   averageSum / b.typicalCrowding;
     if (!std::isfinite(baseline)) baseline = 0;
 
     const double market = b.marketGross;
@@ -81,8 +84,8 @@ GrossCauses GrossAttribution::explain(const GrossBreakdown& b) {
             {Cause::Competition, b.typicalCrowding / crowding},
             {Cause::Genre, b.trend / b.averageTrend},
             {Cause::Decay, b.decay / usualDecay},
-            {Cause::Season, b.seasonalMultiplier},
-            {Cause::RatingRuntime, b.ratingFactor * b.runtimeFactor},
+            {Cause::Season, b.seasonalMultiplier / b.averageSeason},
+            {Cause::RatingRuntime, b.ratingFactor * b.runtimeFactor / b.averageRatingRuntime},
             {Cause::Luck, b.noise / neutralLuck()},
         }};
         const double mean = logMean(market, baseline);
@@ -91,9 +94,11 @@ GrossCauses GrossAttribution::explain(const GrossBreakdown& b) {
         // mean × ln(sum / averageSum), shared by the terms' differences, which add up to sum − averageSum.
         const double perUnit = mean / logMean(sum, averageSum);
         exact[Cause::Marketing] += perUnit * (b.reach - b.averageReach);
-        exact[Cause::Franchise] += perUnit * (b.franchiseTerm - b.averageFranchiseTerm);
+        const double franchise = perUnit * (b.franchiseTerm - b.averageFranchiseTerm);
+        const double won = b.opensFranchise ? std::max(franchise, 0.0) : 0.0;
+        exact[Cause::Franchise] += franchise - won;
         exact[Cause::Stars] += perUnit * (b.starTerm - b.averageStarTerm);
-        exact[Cause::Reviews] += perUnit * (b.reviewTerm - b.averageReviewTerm);
+        exact[Cause::Reviews] += perUnit * (b.reviewTerm - b.averageReviewTerm) + won;
     } else {
         // A factor of zero wiped the week out: the zero factors share the loss of the whole baseline.
         const std::array<std::pair<Cause, bool>, 6> zeros = {{

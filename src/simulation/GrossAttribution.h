@@ -14,6 +14,8 @@ public:
     // geometric means of their ranges, so that their causes come out at 0 on average.
     static double neutralLuck();
     static double neutralDecay();
+    // The logarithmic mean of two positive amounts: (a − b) / ln(a / b), and a when they are equal.
+    static double logMean(double a, double b);
 
     static GrossCauses explain(const GrossBreakdown& b);
     // The baseline and the exact amounts of the causes of a gross recorded as `gross`, rounded to

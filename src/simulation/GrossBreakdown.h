@@ -32,6 +32,11 @@ struct GrossBreakdown {
     double averageTrend = 0;        // its genre's popularity / 100
     double averageFranchiseTerm = 0, averageStarTerm = 0, averageReviewTerm = 0;
     double typicalCrowding = 0;     // the market's reach in average movies' reach in a typical week so far
+    double averageSeason = 1;       // its season multiplier
+    double averageRatingRuntime = 1;  // its rating × runtime factors
+    // The movie opened its franchise: no film of the franchise was released before it, so the franchise
+    // had no fans of its own but those this film won.
+    bool opensFranchise = false;
 };
 
 }  // namespace backlot

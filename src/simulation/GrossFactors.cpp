@@ -40,7 +40,8 @@ GrossFactors GrossFactors::keep(const GrossBreakdown& b, double starPower, doubl
     return f;
 }
 
-GrossBreakdown GrossFactors::breakdown(const MarketWeek& market, const Movie& movie, double gross) const {
+GrossBreakdown GrossFactors::breakdown(const MarketWeek& market, const Movie& movie, double gross,
+                                       bool opensFranchise) const {
     GrossBreakdown b;
     b.week = week;
     b.moviesInTheaters = market.moviesInTheaters;
@@ -68,6 +69,9 @@ GrossBreakdown GrossFactors::breakdown(const MarketWeek& market, const Movie& mo
     b.averageStarTerm = share(market.starPool(), market.starTotal);
     b.averageReviewTerm = share(market.reviewPool(), market.reviewTotal);
     b.typicalCrowding = market.typicalCrowding;
+    b.averageSeason = market.averageSeason();
+    b.averageRatingRuntime = market.averageRatingRuntime();
+    b.opensFranchise = opensFranchise;
     const double undecayed = b.marketShare * b.trend * (b.reach + b.franchiseTerm + b.starTerm + b.reviewTerm) *
                              b.seasonalMultiplier * b.ratingFactor * b.runtimeFactor * b.noise * 10;
     if (week != movie.releaseWeek && undecayed > 0) b.decay = std::max(gross - b.floor, 0.0) / undecayed;

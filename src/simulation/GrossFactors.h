@@ -35,10 +35,11 @@ struct GrossFactors {
     // The factors of `b`, a gross of a movie bringing those star power, franchise popularity and
     // review to the market.
     static GrossFactors keep(const GrossBreakdown& b, double starPower, double franchisePopularity, double review);
-    // The breakdown these factors make for `movie` in `market`, its gross recorded as `gross`. The season,
-    // rating and runtime are the movie's. The decay is not kept: it is 1 in the release week and after
-    // that the one that makes the recorded gross (0 when the gross is no more than the floor).
-    GrossBreakdown breakdown(const MarketWeek& market, const Movie& movie, double gross) const;
+    // The breakdown these factors make for `movie` in `market`, its gross recorded as `gross`; the movie
+    // opened its franchise when `opensFranchise` (MovieManager::opensFranchise). The season, rating and
+    // runtime are the movie's. The decay is not kept: it is 1 in the release week and after that the one
+    // that makes the recorded gross (0 when the gross is no more than the floor).
+    GrossBreakdown breakdown(const MarketWeek& market, const Movie& movie, double gross, bool opensFranchise) const;
 
     bool operator==(const GrossFactors&) const = default;
 };

@@ -19,9 +19,11 @@ namespace {
 constexpr double RELATIVE_SLACK = 0.01;
 constexpr double ABSOLUTE_SLACK = 0.002;
 
-// The causes of the movie's first `count` factors, from the weeks of `market`; false when one has no
+// The causes of the movie's first `count` factors, from the market weeks of `movies`; false when one has no
 // recorded gross or market week, or does not make the recorded gross.
-bool explain(const std::vector<MarketWeek>& market, const Movie& movie, std::size_t count, std::vector<GrossCauses>& out) {
+bool explain(const MovieManager& movies, const Movie& movie, std::size_t count, std::vector<GrossCauses>& out) {
+    const std::vector<MarketWeek>& market = movies.marketWeeks;
+    const bool opensFranchise = movies.opensFranchise(movie);
     out.reserve(count);
     for (std::size_t k = 0; k < count; ++k) {
         const GrossFactors& f = movie.grossFactors[k];
@@ -33,7 +35,7 @@ bool explain(const std::vector<MarketWeek>& market, const Movie& movie, std::siz
         // A week kept before the average film was has nothing to measure against.
         if (week == market.end() || week->week != f.week || !week->averaged()) return false;
         const double gross = movie.boxOffice[static_cast<std::size_t>(index)].amount;
-        const GrossBreakdown b = f.breakdown(*week, movie, gross);
+        const GrossBreakdown b = f.breakdown(*week, movie, gross, opensFranchise);
         if (!(std::fabs(b.floor + b.marketGross - gross) <= ABSOLUTE_SLACK + RELATIVE_SLACK * std::fabs(gross)))
             return false;
         out.push_back(GrossAttribution::explain(b));
@@ -45,7 +47,7 @@ bool explain(const std::vector<MarketWeek>& market, const Movie& movie, std::siz
 // to explain; false (and the movie as it was) when they cannot be.
 bool explainLoaded(const MovieManager& movies, const Movie& movie) {
     std::vector<GrossCauses> causes;
-    if (!explain(movies.marketWeeks, movie, std::min<std::size_t>(movie.unexplained, movie.grossFactors.size()), causes))
+    if (!explain(movies, movie, std::min<std::size_t>(movie.unexplained, movie.grossFactors.size()), causes))
         return false;
     movie.grossCauses = std::move(causes);
     movie.unexplained = 0;

@@ -21,6 +21,10 @@ struct MarketWeek {
     // The movies' own reach, undecayed (REACH_UNITS), and their genres' popularity / 100 (TREND_UNITS),
     // summed; -1 for a week kept before these were.
     std::int64_t reachSum = -1, trendSum = -1;
+    // Their season (or holiday) multipliers and their rating × runtime factors, summed in FACTOR_UNITS;
+    // -1 for a week kept before these were, whose average film has neither effect.
+    static constexpr double FACTOR_UNITS = 1000;
+    std::int64_t seasonSum = -1, ratingRuntimeSum = -1;
 
     // Worked out from the weeks up to this one (follow), not kept.
     std::int32_t weeksCrowded = 0;  // the weeks with a crowding so far
@@ -30,6 +34,8 @@ struct MarketWeek {
     bool averaged() const { return reachSum >= 0 && trendSum >= 0 && moviesInTheaters > 0; }
     double averageReach() const { return averaged() ? static_cast<double>(reachSum) / REACH_UNITS / moviesInTheaters : 0; }
     double averageTrend() const { return averaged() ? static_cast<double>(trendSum) / TREND_UNITS / moviesInTheaters : 0; }
+    double averageSeason() const { return averageFactor(seasonSum); }
+    double averageRatingRuntime() const { return averageFactor(ratingRuntimeSum); }
     // How many average movies' reach the market held (its decayed reach over the average reach); 0 when
     // no movie had any.
     double crowding() const {
@@ -53,6 +59,11 @@ struct MarketWeek {
     double reviewPool() const { return std::clamp(2.75 * moviesInTheaters, 6.0, 55.0); }
 
     bool operator==(const MarketWeek&) const = default;
+
+private:
+    double averageFactor(std::int64_t sum) const {
+        return sum > 0 && moviesInTheaters > 0 ? static_cast<double>(sum) / FACTOR_UNITS / moviesInTheaters : 1.0;
+    }
 };
 
 }  // namespace backlot

@@ -41,6 +41,8 @@ struct Entrant {
     double starPower;
     double review;
     double trend;
+    double season;         // the season or holiday multiplier
+    double ratingRuntime;  // the rating and runtime factors
 };
 
 // pool × own / total, or nothing when the total is 0 (no movie in theaters brings anything to it).
@@ -54,6 +56,7 @@ void TicketSalesSimulation::simulateWeek(GameManager& gm) {
 
     std::vector<Entrant> entrants;
     double franchiseTotal = 0, reviewTotal = 0, starTotal = 0, reachSum = 0, ownReach = 0, trendSum = 0;
+    std::int64_t seasonSum = 0, ratingRuntimeSum = 0;
     for (const std::string& id : gm.movieManager.activeMovies) {
         Movie* movie = gm.movieManager.getMovie(id);
         if (movie == nullptr ||
@@ -66,13 +69,16 @@ void TicketSalesSimulation::simulateWeek(GameManager& gm) {
                         franchise == nullptr ? 0.0 : static_cast<double>(franchise->popularity),
                         static_cast<double>(getStarPower(gm, *movie)),
                         static_cast<double>(std::max(movie->review, 0)),
-                        gm.gameInfo.genrePopularity.getTrend(static_cast<int>(movie->genre)) / 100.0};
+                        gm.gameInfo.genrePopularity.getTrend(static_cast<int>(movie->genre)) / 100.0,
+                        getMultiplier(*movie, weekOfYear), getRatingFactor(*movie) * getRuntimeFactor(*movie)};
         franchiseTotal += e.franchisePopularity;
         ownReach += e.reach;
         trendSum += e.trend;
         reviewTotal += e.review;
         starTotal += e.starPower;
         reachSum += decay * e.reach;
+        seasonSum += std::llround(e.season * MarketWeek::FACTOR_UNITS);
+        ratingRuntimeSum += std::llround(e.ratingRuntime * MarketWeek::FACTOR_UNITS);
         entrants.push_back(e);
     }
 
@@ -86,7 +92,9 @@ void TicketSalesSimulation::simulateWeek(GameManager& gm) {
                       std::llround(starTotal),
                       std::llround(reviewTotal),
                       std::llround(ownReach * MarketWeek::REACH_UNITS),
-                      std::llround(trendSum * MarketWeek::TREND_UNITS)};
+                      std::llround(trendSum * MarketWeek::TREND_UNITS),
+                      seasonSum,
+                      ratingRuntimeSum};
     market.follow(gm.movieManager.marketWeeks.empty() ? nullptr : &gm.movieManager.marketWeeks.back());
     double leaderGross = -1;
     for (const Entrant& e : entrants) {
@@ -121,7 +129,7 @@ void TicketSalesSimulation::simulateWeek(GameManager& gm) {
         LoadedCauses::settle(gm.movieManager, movie);
         const GrossFactors& kept = movie.grossFactors.emplace_back(
             GrossFactors::keep(b, e.starPower, e.franchisePopularity, e.review));
-        movie.grossCauses.push_back(GrossAttribution::explain(kept.breakdown(market, movie, b.gross)));
+        movie.grossCauses.push_back(GrossAttribution::explain(kept.breakdown(market, movie, b.gross, gm.movieManager.opensFranchise(movie))));
         if (b.marketGross > leaderGross) {
             leaderGross = b.marketGross;
             market.leaderID = movie.movieID;
@@ -168,10 +176,12 @@ double TicketSalesSimulation::getRuntimeFactor(const Movie& movie) {
                : 1.0;
 }
 
-double TicketSalesSimulation::distribute(GameManager& gm, double boxOffice, const Movie& movie) {
+double TicketSalesSimulation::distribute(GameManager& gm, double boxOffice, Movie& movie) {
+    ++movie.account.weeksPaid;
     Studio* studio = gm.studioManager.getStudio(movie.studioID);
     if (studio == nullptr) return 0;
     const double share = (100 - movie.getPoints()) / 100 * boxOffice;
+    movie.account.sharePaid += share;
     studio->setCash(studio->cash + share);
     if (MainSimulation::isPlayerStudio(gm, movie.studioID)) gm.gameInfo.boxOffice += share;
     return share;

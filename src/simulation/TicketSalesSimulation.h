@@ -27,9 +27,9 @@ struct TicketSalesSimulation {
     // The gross factors of the movie's rating and of its runtime; 1 for one outside its enumeration.
     static double getRatingFactor(const Movie& movie);
     static double getRuntimeFactor(const Movie& movie);
-    // Pays the owning studio its share of one gross (everything but the talent's points) and returns
-    // that share; 0 when the studio is unknown.
-    static double distribute(GameManager& gm, double boxOffice, const Movie& movie);
+    // Pays the owning studio its share of one gross (everything but the talent's points), enters it in
+    // the movie's account and returns it; 0 when the studio is unknown.
+    static double distribute(GameManager& gm, double boxOffice, Movie& movie);
 };
 
 }  // namespace backlot

@@ -26,10 +26,12 @@ struct Opening {
     std::int32_t movies = 0;  // 0 when the week was not recorded
     std::string leader;       // the name of the week's top movie when it was another one
     bool led = false, quiet = false, crowded = false;
+    bool newFranchise = false;  // the movie opened its franchise, which had no fans yet
 };
 
 Opening openingOf(GameManager& gm, const Movie& movie) {
     Opening opening;
+    opening.newFranchise = gm.movieManager.opensFranchise(movie);
     const std::vector<MarketWeek>& weeks = gm.movieManager.marketWeeks;
     const MarketWeek* week = gm.movieManager.getMarketWeek(movie.releaseWeek);
     if (week == nullptr) return opening;
@@ -86,7 +88,8 @@ std::string clause(Cause cause, bool helped, const Movie& movie, const Opening& 
         case Cause::Reviews: return review + (helped ? " kept it going" : " kept people away");
         case Cause::Franchise:
             if (helped) return "the franchise brought its fans";
-            return movie.franchiseID.empty() ? "it had no franchise to draw on" : "its franchise drew fewer fans than most";
+            if (movie.franchiseID.empty()) return "it had no franchise to draw on";
+            return opening.newFranchise ? "its franchise was new and had no fans yet" : "its franchise drew fewer fans than most";
         case Cause::RatingRuntime:
             return helped ? "its rating and runtime widened the audience" : "its rating and runtime narrowed the audience";
         case Cause::Luck: return helped ? "luck was on its side" : "luck was against it";

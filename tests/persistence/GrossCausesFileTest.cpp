@@ -20,9 +20,9 @@ namespace {
 class GrossCausesFileTest : public ::testing::Test {
 protected:
     GrossCausesFileTest() : gm(prefs) {
-        gm.movieManager.marketWeeks = {{10, 7, "A1", 40000, 120, 900, 400, 60000, 4900},
-                                       {11, 9, "B2", 52000, 150, 1100, 500, 81000, 6300},
-                                       {12, 4, "", 30000, 90, 700, 300, 35000, 2800}};
+        gm.movieManager.marketWeeks = {{10, 7, "A1", 40000, 120, 900, 400, 60000, 4900, 7700, 6650},
+                                       {11, 9, "B2", 52000, 150, 1100, 500, 81000, 6300, 9000, 9100},
+                                       {12, 4, "", 30000, 90, 700, 300, 35000, 2800, 4400, 4000}};
         const MarketWeek* before = nullptr;
         for (MarketWeek& week : gm.movieManager.marketWeeks) {
             week.follow(before);
@@ -49,10 +49,11 @@ protected:
             const MarketWeek& market = *gm.movieManager.getMarketWeek(week);
             Movie released = *movie;
             released.setReleaseWeek(week);
-            const GrossBreakdown undecayed = f.breakdown(market, released, 0);
+            const GrossBreakdown undecayed = f.breakdown(market, released, 0, false);
             movie->addBoxOffice(undecayed.floor + undecayed.marketGross * std::pow(0.5, week - 10));
             movie->grossCauses.push_back(
-                GrossAttribution::explain(f.breakdown(market, *movie, movie->boxOffice.back().amount)));
+                GrossAttribution::explain(f.breakdown(market, *movie, movie->boxOffice.back().amount,
+                                                         gm.movieManager.opensFranchise(*movie))));
         }
         Movie* raw = movie.get();
         EXPECT_TRUE(gm.movieManager.addMovie(std::move(movie)));
@@ -120,8 +121,8 @@ TEST_F(GrossCausesFileTest, AMovieWhoseFactorsDoNotFitItsGrossesOrThatIsUnknownI
 TEST_F(GrossCausesFileTest, AnOlderFileWithoutTheAverageFilmLoadsItsGrossesAsUnexplained) {
     Movie* a = addMovie("A1", {10, 11, 12});
     std::string text = GrossCausesFile::text(gm);
-    // The weeks as an older file wrote them: without the two sums.
-    for (const std::string sums : {",60000,4900\n", ",81000,6300\n", ",35000,2800\n"})
+    // The weeks as an older file wrote them: without the sums.
+    for (const std::string sums : {",60000,4900,7700,6650\n", ",81000,6300,9000,9100\n", ",35000,2800,4400,4000\n"})
         text.replace(text.find(sums), sums.size(), "\n");
     a->grossFactors.clear();
     a->grossCauses.clear();
@@ -135,6 +136,23 @@ TEST_F(GrossCausesFileTest, AnOlderFileWithoutTheAverageFilmLoadsItsGrossesAsUne
     // Written again, the weeks stay as they were read.
     const std::string written = GrossCausesFile::text(gm);
     EXPECT_EQ(written, text.substr(0, text.find(":MOVIES\n") + 8));
+}
+
+TEST_F(GrossCausesFileTest, AWeekKeptBeforeTheSeasonAndRatingWereHasAnAverageFilmWithNeither) {
+    Movie* a = addMovie("A1", {10, 11, 12});
+    std::string text = GrossCausesFile::text(gm);
+    for (const std::string sums : {",7700,6650\n", ",9000,9100\n", ",4400,4000\n"})
+        text.replace(text.find(sums), sums.size(), "\n");
+    a->grossFactors.clear();
+    a->grossCauses.clear();
+
+    ASSERT_TRUE(GrossCausesFile::read(gm, text));
+    const MarketWeek& week = gm.movieManager.marketWeeks[0];
+    EXPECT_TRUE(week.averaged());
+    EXPECT_EQ(week.averageSeason(), 1);
+    EXPECT_EQ(week.averageRatingRuntime(), 1);
+    EXPECT_EQ(LoadedCauses::of(gm.movieManager, *a).size(), 3u);  // still explained
+    EXPECT_EQ(GrossCausesFile::text(gm), text);
 }
 
 TEST_F(GrossCausesFileTest, ADamagedFileChangesNothing) {
@@ -164,6 +182,9 @@ TEST_F(GrossCausesFileTest, ADamagedFileChangesNothing) {
         weeksPart.substr(0, weeksPart.find(moviesAt)) + "12,4,,1,2,3,4\n" + moviesAt,  // a week twice
         weeksPart.substr(0, weeksPart.find(moviesAt)) + "13,4,,1,2,3,4,5\n" + moviesAt,  // half the average film
         weeksPart.substr(0, weeksPart.find(moviesAt)) + "13,4,,1,2,3,4,-5,6\n" + moviesAt,  // a negative sum
+        weeksPart.substr(0, weeksPart.find(moviesAt)) + "13,4,,1,2,3,4,5,6,7\n" + moviesAt,  // half the season pair
+        weeksPart.substr(0, weeksPart.find(moviesAt)) + "13,4,,1,2,3,4,5,6,-7,8\n" + moviesAt,  // a negative season sum
+        weeksPart.substr(0, weeksPart.find(moviesAt)) + "13,4,,1,2,3,4,5,6,7,8,9\n" + moviesAt,  // one too many
         good.substr(0, good.find(weeksAt)) + "stray\n",                              // a line outside the sections
         std::string("\xff\xfe\0garbage", 11),
     };

@@ -24,7 +24,9 @@
 #include "core/GameManager.h"
 #include "core/Preferences.h"
 #include "core/Rand.h"
+#include "movies/ProfitAndLoss.h"
 #include "persistence/FileManager.h"
+#include "persistence/FilmAccountsFile.h"
 #include "persistence/FolderCommit.h"
 #include "persistence/FolderLock.h"
 #include "persistence/GrossCausesFile.h"
@@ -762,6 +764,30 @@ TEST_F(SaveLoadTest, ThePricesOfBoughtFilmsLoadFromTheirOwnFileWhichASaveMayLack
         EXPECT_EQ(movie->purchase.has_value(), players) << id;
         if (players) {
             EXPECT_FALSE(movie->purchase->known) << id;
+        }
+    }
+}
+
+TEST_F(SaveLoadTest, TheFilmsAccountsLoadToTheLastBitAndASaveWithoutThemSaysItsSharesAreEstimated) {
+    playAYearAndAHalf();
+    ASSERT_TRUE(sm().saveFile());
+    std::map<std::string, FilmAccount> accounts;
+    for (const auto& [id, movie] : gm->movieManager.allMovies) accounts[id] = movie->account;
+    ASSERT_TRUE(sm().loadSave("World")) << sm().errorStr;
+    std::size_t paid = 0;
+    for (const auto& [id, movie] : gm->movieManager.allMovies) {
+        EXPECT_EQ(movie->account, accounts.at(id)) << id;
+        paid += movie->account.weeksPaid > 0;
+    }
+    EXPECT_GT(paid, 0u);
+
+    // Without the file the game loads the same, and every film's share is worked out from its grosses.
+    fs::remove(data / "SAVE_World" / std::string(FilmAccountsFile::FILE));
+    ASSERT_TRUE(sm().loadSave("World")) << sm().errorStr;
+    for (const auto& [id, movie] : gm->movieManager.allMovies) {
+        EXPECT_FALSE(movie->account.known) << id;
+        if (!movie->boxOffice.empty()) {
+            EXPECT_FALSE(ProfitAndLoss::of(*gm, *movie).exact) << id;
         }
     }
 }

@@ -26,6 +26,8 @@ struct Film {
     double season = 1, rating = 1, runtime = 1;
     double noise = GrossAttribution::neutralLuck();
     double floor = 2.5;
+    double averageSeason = 1, averageRatingRuntime = 1;  // the average film's
+    bool opensFranchise = false;
 
     // The average film's values and a typical week.
     static constexpr double AVERAGE_REACH = 9, TYPICAL_CROWDING = 10;
@@ -59,6 +61,9 @@ struct Film {
         b.averageStarTerm = 6;
         b.averageReviewTerm = 3;
         b.typicalCrowding = TYPICAL_CROWDING;
+        b.averageSeason = averageSeason;
+        b.averageRatingRuntime = averageRatingRuntime;
+        b.opensFranchise = opensFranchise;
         return b;
     }
 };
@@ -133,6 +138,59 @@ TEST(GrossAttributionTest, EachFactorHelpsAboveTheAverageFilmAndHurtsBelowIt) {
                 if (k != c.cause && k != Cause::Floor) {
                     EXPECT_NEAR(causes.amounts[k], 0, 1) << GrossCauses::KEYS[k];
                 }
+        }
+    }
+}
+
+TEST(GrossAttributionTest, SeasonRatingAndRuntimeAreMeasuredAgainstTheWeeksAverageFilm) {
+    // In a holiday week every film has the lift: a film with the average film's has no season cause, one
+    // without it a negative one; likewise a rating and runtime that the week's films mostly lack.
+    struct Case {
+        const char* name;
+        std::function<void(Film&)> change;
+        Cause cause;
+        int sign;
+    };
+    const std::vector<Case> cases = {
+        {"holiday, lifted like all", [](Film& f) { f.averageSeason = f.season = 1.2; }, Cause::Season, 0},
+        {"holiday, not lifted", [](Film& f) { f.averageSeason = 1.2; }, Cause::Season, -1},
+        {"lifted more than most", [](Film& f) { f.averageSeason = 1.1, f.season = 1.25; }, Cause::Season, 1},
+        {"wider than most", [](Film& f) { f.averageRatingRuntime = 0.95; }, Cause::RatingRuntime, 1},
+        {"as wide as most", [](Film& f) { f.averageRatingRuntime = 0.9, f.rating = 0.9; }, Cause::RatingRuntime, 0},
+        {"narrower than most", [](Film& f) { f.averageRatingRuntime = 1.05, f.runtime = 0.9; }, Cause::RatingRuntime, -1},
+    };
+    const std::int64_t baseline = GrossAttribution::explain(Film{}.breakdown()).baseline;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Film film = with(c.change);
+        const GrossBreakdown b = film.breakdown();
+        const GrossCauses causes = GrossAttribution::explain(b);
+        EXPECT_EQ(causes.total(), thousandths(b.gross));
+        // The average film of that week grossed its factors' worth more or less.
+        EXPECT_NEAR(static_cast<double>(causes.baseline),
+                    static_cast<double>(baseline) * film.averageSeason * film.averageRatingRuntime, 2);
+        if (c.sign == 0) EXPECT_NEAR(causes.amounts[c.cause], 0, 1);
+        else EXPECT_EQ(causes.amounts[c.cause] > 0 ? 1 : -1, c.sign);
+    }
+}
+
+TEST(GrossAttributionTest, AFranchisesFirstFilmFindsNoFansWaiting) {
+    // What its franchise draws above the average film's is what its own reviews won it; below, it is
+    // the franchise's lack of fans, as for any film.
+    for (const double franchise : {12.0, 0.0}) {
+        SCOPED_TRACE(franchise);
+        const GrossCauses sequel = GrossAttribution::explain(with([&](Film& f) { f.franchise = franchise; }).breakdown());
+        const GrossBreakdown b = with([&](Film& f) { f.franchise = franchise, f.opensFranchise = true; }).breakdown();
+        const GrossCauses first = GrossAttribution::explain(b);
+        EXPECT_EQ(first.total(), thousandths(b.gross));
+        EXPECT_EQ(first.baseline, sequel.baseline);
+        if (franchise > 4) {
+            EXPECT_GT(sequel.amounts[Cause::Franchise], 0);
+            EXPECT_EQ(first.amounts[Cause::Franchise], 0);
+            EXPECT_NEAR(first.amounts[Cause::Reviews], sequel.amounts[Cause::Reviews] + sequel.amounts[Cause::Franchise], 1);
+        } else {
+            EXPECT_LT(first.amounts[Cause::Franchise], 0);
+            EXPECT_EQ(first.amounts, sequel.amounts);
         }
     }
 }

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "WeeklyFixture.h"
 #include "movies/ProfitAndLoss.h"
+#include "simulation/TicketSalesSimulation.h"
 
 using namespace backlot;
 using Cause = GrossCauses::Cause;
@@ -73,6 +75,38 @@ TEST_F(VerdictTest, ProfitAndLossCountsWhatTheStudioPaidAndNotWhatASellerDid) {
     // A price the save never kept is said to be missing.
     movie->purchase = Purchase{false, 0, 0, 0};
     EXPECT_FALSE(ProfitAndLoss::of(gm, *movie).priceKnown);
+}
+
+TEST_F(VerdictTest, TheNetIsTheCashTheFilmMovedWithSharesAsPaidAndPayKeptOnFiring) {
+    const double cash = player->cash;
+    Movie* movie = addScript(*player);
+    Person* writer = addPerson(Person::Type::Writer, 60);
+    ASSERT_TRUE(movie->addWriter(gm, writer->personID, 4, 0));
+    ASSERT_TRUE(movie->removeWriter(gm, writer->personID));  // 10 % of the 4 is not refunded
+    ASSERT_TRUE(movie->addWriter(gm, addPerson(Person::Type::Writer, 60)->personID, 3, 10));
+    movie->updateStage(MovieStage::Stage::Done);
+    movie->setReleaseWeek(40);
+    // Grosses whose shares the rounded record does not hold.
+    for (const double gross : {10.0004, 7.0004, 0.3334}) {
+        TicketSalesSimulation::distribute(gm, gross, *movie);
+        movie->addBoxOffice(gross);
+    }
+    ProfitAndLoss pl = ProfitAndLoss::of(gm, *movie);
+    EXPECT_NEAR(pl.forfeited, 0.4, 1e-12);
+    EXPECT_DOUBLE_EQ(pl.budget, 3);
+    EXPECT_TRUE(pl.exact);
+    EXPECT_DOUBLE_EQ(pl.studioShare, movie->account.sharePaid);
+    EXPECT_NEAR(pl.net, player->cash - cash, 1e-9);
+    EXPECT_GT(std::fabs(0.9 * movie->totalBoxOffice() - pl.studioShare), 0.0005);  // the record alone is off
+
+    // A week paid before the account was kept is worked out from its recorded gross, and said so.
+    movie->account.weeksPaid = 2;
+    movie->account.sharePaid -= 0.9 * 10.0004;
+    pl = ProfitAndLoss::of(gm, *movie);
+    EXPECT_FALSE(pl.exact);
+    EXPECT_NEAR(pl.studioShare, 0.9 * (10.0 + 7.0004 + 0.3334), 1e-9);
+    movie->account = {false, 3, movie->account.sharePaid + 0.9 * 10.0004, 0};
+    EXPECT_FALSE(ProfitAndLoss::of(gm, *movie).exact);
 }
 
 TEST_F(VerdictTest, ALossOpensWithWhatHurtAndACostTheGrossNeverCovered) {

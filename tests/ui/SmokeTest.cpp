@@ -415,7 +415,11 @@ Movie& finishedMovie(GameManager& gm, const std::string& name, int releaseWeek, 
         b.averageReviewTerm = 55.0 * 65 / (65 * 12);
         b.typicalCrowding = 12;
         movie.addBoxOffice(b.gross);
-        if (w >= unexplained) movie.grossCauses.push_back(GrossAttribution::explain(b));
+        if (w < unexplained) continue;
+        movie.grossCauses.push_back(GrossAttribution::explain(b));
+        // Paid its share as the weekly simulation pays it.
+        movie.account.sharePaid += (100 - movie.getPoints()) / 100 * b.gross;
+        ++movie.account.weeksPaid;
     }
     return movie;
 }

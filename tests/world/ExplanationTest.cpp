@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <iomanip>
 #include <iostream>
 #include <map>
 #include <sstream>
@@ -14,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include "WorldFixture.h"
+#include "actions/BuySpecScript.h"
+#include "actions/PlaceBid.h"
 #include "core/Helper.h"
 #include "core/NewGame.h"
 #include "core/Rand.h"
@@ -21,8 +24,10 @@
 #include "movies/Movie.h"
 #include "movies/ProfitAndLoss.h"
 #include "simulation/LoadedCauses.h"
+#include "simulation/FestivalAuction.h"
 #include "simulation/SimulationRun.h"
 #include "simulation/Verdict.h"
+#include "studios/StudioManager.h"
 
 namespace backlot::test {
 namespace {
@@ -65,6 +70,32 @@ struct Share {
     double value() const { return of == 0 ? 1.0 : static_cast<double>(hits) / static_cast<double>(of); }
 };
 
+// The player buys the first spec script it may and wins the first festival film on offer at auction, so
+// that bought films are in the player's sums.
+void buyFilms(GameManager& gm) {
+    Studio& player = *gm.gameInfo.studio;
+    if (const Studio* spec = gm.studioManager.getStudio(StudioManager::SPEC_ID)) {
+        const std::vector<std::string> scripts = spec->movies;
+        for (const std::string& id : scripts)
+            if (Movie* script = gm.movieManager.getMovie(id); BuySpecScript::check(gm, script, &player) == BuySpecScript::Refusal::None) {
+                BuySpecScript::apply(gm, *script, player);
+                break;
+            }
+    }
+    const Studio* festival = gm.studioManager.getStudio(StudioManager::FEST_ID);
+    if (festival == nullptr) return;
+    for (const std::string& id : festival->movies) {
+        const Movie* film = gm.movieManager.getMovie(id);
+        FestivalAuction auction;
+        if (film == nullptr || film->stage != MovieStage::Stage::Marketing || !auction.start(gm, id)) continue;
+        do {
+            if (PlaceBid::check(gm, auction) == PlaceBid::Refusal::None) PlaceBid::apply(gm, auction);
+        } while (!auction.advance(gm, FestivalAuction::ROUND_SECONDS));
+        auction.finish(gm);
+        return;
+    }
+}
+
 class ExplanationTest : public WorldFixture {
 protected:
     void TearDown() override {
@@ -86,7 +117,10 @@ TEST_F(ExplanationTest, AutoplayedYearsAreExplainedAsTheyHappened) {
         ASSERT_TRUE(NewGame::createGame(*gm, logo, 75, "Analyst " + std::to_string(seed)));
         const Studio& player = *gm->gameInfo.studio;
         const double startCash = player.cash;
-        for (int year = 0; year < explainYears(); ++year) ASSERT_TRUE(SimulationRun::simulate(*gm, 48).autoSaved);
+        for (int year = 0; year < explainYears(); ++year) {
+            ASSERT_TRUE(SimulationRun::simulate(*gm, 48).autoSaved);
+            if (year + 2 < explainYears()) buyFilms(*gm);
+        }
 
         // Each week's baseline and causes add up to its recorded gross.
         std::size_t weeks = 0, films = 0, wrongWeeks = 0;
@@ -111,7 +145,8 @@ TEST_F(ExplanationTest, AutoplayedYearsAreExplainedAsTheyHappened) {
             return stars[static_cast<std::size_t>(k)];
         };
 
-        Share badReviews, goodReviews, weakStars, strongStars, lossesOpenWithHurt, profitsOpenWithHelp, partlySaid;
+        Share badReviews, goodReviews, weakStars, strongStars, lossesOpenWithHurt, profitsOpenWithHelp, partlySaid,
+            openersWithoutFans;
         std::vector<double> competition, crowding, marketing;
         double filmsNet = 0;
         std::size_t playerWeeks = 0, playerBought = 0;
@@ -121,7 +156,7 @@ TEST_F(ExplanationTest, AutoplayedYearsAreExplainedAsTheyHappened) {
             if (movie->studioID == player.studioID) {
                 filmsNet += pl.net;
                 playerWeeks += movie->boxOffice.size();
-                playerBought += movie->purchase.has_value();
+                playerBought += movie->purchase.has_value() && !movie->boxOffice.empty();
             }
             if (movie->boxOffice.empty()) continue;
             const std::vector<GrossCauses>& causes = LoadedCauses::of(gm->movieManager, *movie);
@@ -137,6 +172,10 @@ TEST_F(ExplanationTest, AutoplayedYearsAreExplainedAsTheyHappened) {
             const auto sums = Verdict::totals(gm->movieManager, *movie);
             if (movie->review < 50) badReviews.add(sums[Cause::Reviews] < 0);
             if (movie->review >= 80) goodReviews.add(sums[Cause::Reviews] > 0);
+            // A franchise's first film found no fans waiting.
+            if (gm->movieManager.opensFranchise(*movie))
+                openersWithoutFans.add(sums[Cause::Franchise] <= 0 &&
+                                       verdict.text.find("brought its fans") == std::string::npos);
             const std::int32_t stars = movie->grossFactors.front().values[GrossFactors::StarPower];
             if (stars < quartile(movie->releaseWeek, 0.25)) weakStars.add(sums[Cause::Stars] < 0);
             if (stars > quartile(movie->releaseWeek, 0.75)) strongStars.add(sums[Cause::Stars] > 0);
@@ -160,8 +199,10 @@ TEST_F(ExplanationTest, AutoplayedYearsAreExplainedAsTheyHappened) {
                   << "; losses opening with a hurt " << lossesOpenWithHurt.value() << " of " << lossesOpenWithHurt.of
                   << ", profits with a help " << profitsOpenWithHelp.value() << " of " << profitsOpenWithHelp.of
                   << "; partly explained saying so " << partlySaid.value() << " of " << partlySaid.of
-                  << "; player's films net " << filmsNet << " against cash moved " << cashMoved << " over " << playerWeeks
-                  << " weeks of grosses (" << playerBought << " films bought)\n";
+                  << "; franchise openers with no fans " << openersWithoutFans.value() << " of " << openersWithoutFans.of
+                  << "; player's films net " << std::fixed << std::setprecision(6) << filmsNet << " against cash moved "
+                  << cashMoved << std::defaultfloat << " over " << playerWeeks
+                  << " weeks of grosses (" << playerBought << " bought films released)\n";
 
         EXPECT_EQ(badReviews.value(), 1.0);
         EXPECT_GE(goodReviews.value(), 0.9);
@@ -173,9 +214,11 @@ TEST_F(ExplanationTest, AutoplayedYearsAreExplainedAsTheyHappened) {
         EXPECT_EQ(profitsOpenWithHelp.value(), 1.0);
         EXPECT_EQ(partlySaid.value(), 1.0);
         EXPECT_GT(partlySaid.of, 0u);  // the films in theaters when the game began
-        // The studio is paid its share of the exact gross, and the gross is recorded to the thousandth: each
-        // recorded week may be half a thousandth off what was paid.
-        EXPECT_NEAR(filmsNet, cashMoved, 0.0005 * static_cast<double>(playerWeeks + 1));
+        EXPECT_EQ(openersWithoutFans.value(), 1.0);
+        EXPECT_GT(openersWithoutFans.of, 0u);
+        // The films' accounts hold the shares as paid: their nets are the cash the films moved.
+        EXPECT_NEAR(filmsNet, cashMoved, 0.0005);
+        EXPECT_GT(playerBought, 0u);  // bought films that reached theaters
     }
 }
 

@@ -65,7 +65,8 @@ QVariantMap WhyData::of(GameManager& gm, const Movie& movie) {
     else if (movie.purchase) lines.push_back(line("Bought For", money(pl.price)));
     lines.push_back(line("Budget Without Marketing", money(pl.budget)));
     lines.push_back(line("Marketing", money(pl.marketing)));
-    lines.push_back(line("Studio's Share", money(pl.studioShare)));
+    if (pl.forfeited > 0) lines.push_back(line("Pay Kept By Fired Staff", money(pl.forfeited)));
+    lines.push_back(line(pl.exact ? "Studio's Share" : "Studio's Share (Estimated)", money(pl.studioShare)));
     const bool playing = movie.stage == MovieStage::Stage::Release;
     lines.push_back(line(playing ? "Net So Far" : "Net Result", signedMoney(pl.net)));
     why[QStringLiteral("lines")] = lines;
