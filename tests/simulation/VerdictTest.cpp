@@ -9,6 +9,7 @@
 #include "WeeklyFixture.h"
 #include "movies/ProfitAndLoss.h"
 #include "simulation/TicketSalesSimulation.h"
+#include "studios/Franchise.h"
 
 using namespace backlot;
 using Cause = GrossCauses::Cause;
@@ -169,6 +170,27 @@ TEST_F(VerdictTest, QuietAndCrowdedAreJudgedAgainstTheWeeksPlayed) {
         const std::string text = Verdict::of(gm, *movie).text;
         EXPECT_NE(text.find(c.says), std::string::npos) << text;
     }
+}
+
+TEST_F(VerdictTest, AFranchisesFirstFilmHadNoFansWhereASequelsFranchiseDrewFewerThanMost) {
+    Movie* first = released(40);  // released in week 40, the first of its franchise
+    earn(*first, 5000, {{Cause::Floor, 3000}, {Cause::Franchise, -2000}});
+    EXPECT_TRUE(gm.movieManager.opensFranchise(*first));
+    EXPECT_NE(Verdict::of(gm, *first).text.find("its franchise was new and had no fans yet (-$2.000 M)"),
+              std::string::npos)
+        << Verdict::of(gm, *first).text;
+
+    Movie* sequel = released(40);
+    Franchise* series = gm.franchiseManager.getFranchise(first->franchiseID);
+    sequel->franchiseID = series->franchiseID;
+    series->addMovie(sequel->movieID);
+    sequel->setReleaseWeek(60);
+    earn(*sequel, 5000, {{Cause::Floor, 3000}, {Cause::Franchise, -2000}});
+    EXPECT_FALSE(gm.movieManager.opensFranchise(*sequel));
+    EXPECT_TRUE(gm.movieManager.opensFranchise(*first));  // a later film does not change who opened it
+    EXPECT_NE(Verdict::of(gm, *sequel).text.find("its franchise drew fewer fans than most (-$2.000 M)"),
+              std::string::npos)
+        << Verdict::of(gm, *sequel).text;
 }
 
 TEST_F(VerdictTest, AFilmStillInTheatersOrPartlyExplainedSaysSo) {
