@@ -430,6 +430,7 @@ TEST_F(SmokeTest, TheWhySectionOfAHitAFlopAndAPartlyExplainedFilm) {
     const Movie& hit = finishedMovie(gm, "The Long Summer", 60, 30, 0.45, 0.95, 92, 4);
     const Movie& flop = finishedMovie(gm, "Iron Harbor", 70, 60, 0.03, 0.45, 38, 14);
     const Movie& partly = finishedMovie(gm, "The Quiet Monsoon", 80, 20, 0.2, 0.8, 74, 9, 3, 2);
+    gm.movieManager.getMovie(flop.movieID)->account.forfeited = 1.2;  // a lead fired while it was cast
     const double largest = *std::max_element(Engine::TEXT_SCALES.begin(), Engine::TEXT_SCALES.end());
     for (const auto& [movie, file] :
          {std::pair{&hit, "why_hit"}, std::pair{&flop, "why_flop"}, std::pair{&partly, "why_partly"}}) {
