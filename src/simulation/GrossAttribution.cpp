@@ -37,22 +37,21 @@ double GrossAttribution::neutralDecay() {
 }
 
 // The market gross is 10 × share × trend × decay × season × rating × runtime × luck × (reach + franchise +
-// stars + reviews), plus the budget floor. The baseline is the same product for the average film in
-// theaters that week: the week's average reach, genre popularity, season multiplier, rating × runtime
-// factor and franchise, star and review terms, the share of the audience an average film has in a typical
-// week so far (one over the typical crowding), the usual fall-off for as many weeks out and the typical
-// luck. Each
-// factor's cause is its log-ratio to that neutral value times the logarithmic mean of the market gross and
-// the baseline (logarithmic mean Divisia index), so the causes add up to market gross − baseline exactly,
-// do not depend on the order of the factors, and are 0 for a factor at its neutral value. The share is split
-// in two: what the film's reach won against the share an average film would have won in its place
-// (marketing, the share cap included), and that share against the typical week's (competition, the other
-// films' reach: the film's own is left out, so that its marketing does not read as competition). The sum's cause is shared between its four terms by
-// their differences from the average film's, except that a film that opened its franchise brought no fans
-// to it: the franchise's popularity is what the film's own reviews won it during its run, so a franchise
+// stars + reviews), plus the budget floor. The baseline is the same product for the average film in theaters
+// that week: the week's average reach, genre popularity, season multiplier, rating × runtime factor and
+// franchise, star and review terms, the share of the audience an average film has in a typical week so far (one
+// over the typical crowding), the usual fall-off for as many weeks out and the typical luck. Each factor's
+// cause is its log-ratio to that neutral value times the logarithmic mean of the market gross and the baseline
+// (logarithmic mean Divisia index), so the causes add up to market gross − baseline exactly, do not depend on
+// the order of the factors, and are 0 for a factor at its neutral value. The share is split in two: what the
+// film's reach won against the share an average film would have won in its place (marketing, the share cap
+// included), and that share against the typical week's (competition, the other films' reach: the film's own is
+// left out, so that its marketing does not read as competition). The sum's cause is shared between its four
+// terms by their differences from the average film's, except that a film that opened its franchise brought no
+// fans to it: the franchise's popularity is what the film's own reviews won it during its run, so a franchise
 // term above the average film's counts as the reviews'. The floor is its own cause. The amounts are rounded to
-// thousandths and the few units of rounding left over given to the largest causes, so that the baseline
-// and the causes add up to the recorded gross.
+// thousandths and the few units of rounding left over given to the largest causes, so that the baseline and the
+// causes add up to the recorded gross.
 GrossCauses GrossAttribution::explain(const GrossBreakdown& b) {
     std::array<double, GrossCauses::COUNT> exact{};
     exact[Cause::Floor] = b.floor;

@@ -129,7 +129,8 @@ void TicketSalesSimulation::simulateWeek(GameManager& gm) {
         LoadedCauses::settle(gm.movieManager, movie);
         const GrossFactors& kept = movie.grossFactors.emplace_back(
             GrossFactors::keep(b, e.starPower, e.franchisePopularity, e.review));
-        movie.grossCauses.push_back(GrossAttribution::explain(kept.breakdown(market, movie, b.gross, gm.movieManager.opensFranchise(movie))));
+        movie.grossCauses.push_back(GrossAttribution::explain(
+            kept.breakdown(market, movie, b.gross, gm.movieManager.opensFranchise(movie))));
         if (b.marketGross > leaderGross) {
             leaderGross = b.marketGross;
             market.leaderID = movie.movieID;
