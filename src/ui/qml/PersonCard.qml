@@ -43,7 +43,13 @@ RecordCard {
                 }
             }
         }
-        // On a hire search: how the person fits the movie hired for.
+        // On a hire search: how the person fits the movie hired for, below a rule.
+        Rectangle {
+            visible: root.shown("Fit")
+            width: parent.width
+            height: 1
+            color: theme.cardBorder
+        }
         Flow {
             objectName: "Fit"
             visible: root.shown("Fit")
