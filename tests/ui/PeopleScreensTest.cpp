@@ -750,9 +750,19 @@ TEST_F(PeopleScreensViewTest, SearchPersonAndContractWithData) {
     movie->addRole(Cast::Role::Lead);
     movie->addRole(Cast::Role::Supporting);
     gm.gameInfo.studio->addMovie(movie->movieID);
+    // A director and a lead signed: the cards' fit counts their chemistry.
+    const auto first = [&gm](Person::Type type) {
+        for (Person* person : gm.personManager.inRegistrationOrder())
+            if (person->type == type && !person->busy(gm) && person->retired == 0) return person;
+        return static_cast<Person*>(nullptr);
+    };
+    ASSERT_TRUE(movie->addDirector(gm, first(Person::Type::Director)->personID, 1, 0));
+    ASSERT_TRUE(movie->addCast(gm, first(Person::Type::Actor)->personID, 1, 0, Cast::Role::Lead));
 
     engine.screenManager.openScreen("Search", "Actor");
     shot(QStringLiteral("people_search_actors"));
+    EXPECT_TRUE(item(QStringLiteral("Search/FitFor"))->isVisible());
+    EXPECT_TRUE(item(QStringLiteral("Search/People/Card0/Fit/Chemistry"))->isVisible());
     tap(QStringLiteral("Search/PeopleButton"));
     shot(QStringLiteral("people_search_filter"));
     auto* search = dynamic_cast<SearchScreen*>(engine.screenManager.getScreen("Search"));

@@ -64,6 +64,14 @@ ScreenBase {
                     font.bold: true
                     wrapMode: Text.Wrap
                 }
+                Text {
+                    objectName: "FitNote"
+                    width: parent.width
+                    text: "FIT: the weekly score the critics would give, before luck, with the people signed so far."
+                    color: theme.subtext
+                    font.pixelSize: Math.round(12 * search.ts)
+                    wrapMode: Text.Wrap
+                }
             }
             GameButton {
                 id: next

@@ -42,11 +42,7 @@ class SearchScreen : public CustomBehaviour {
 public:
     static constexpr const char* HELP =
         "<b>Search:</b> Here you can search through both people and movies. The filters will help you find the "
-        "perfect writers, directors, and actors for your movies.\n\n<b>Fit:</b> When you hire for a movie, each card "
-        "shows how the person fits it: the score the critics would give them before luck, their skill for the "
-        "movie's type, whether they take its rating, their chemistry with the people already signed, and what "
-        "they ask against your cash. <i>Next movie</i> switches between the movies waiting for this hire; the "
-        "<i>Fit</i> sort puts the best fit first.";
+        "perfect writers, directors, and actors for your movies.";
     static constexpr std::size_t PAGE_SIZE = 7;
 
     // One on/off filter: its key, its button's caption and the group it is shown in.
