@@ -199,6 +199,14 @@ TEST_F(SearchScreenTest, AHireSearchShowsEachPersonsFitForTheFilmAndSortsByIt) {
         }
     };
     checkCards(drama, "DRAMA", "RATED R");
+    EXPECT_EQ(search.fitCash().toStdString(), "$" + Helper::formatMoney(studio().cash));
+    // Short of cash, every writer asking more says so.
+    studio().setCash(0.05);
+    search.filterPeople(false);
+    for (CardView* card : search.getPeoplePages().shownCards())
+        EXPECT_TRUE(card->data.text("Fit/Salary/Value").ends_with(", over cash")) << card->data.text("Fit/Salary/Value");
+    studio().setCash(75);
+    search.filterPeople(false);
 
     // Best fit first, the people the studio cannot pay last.
     search.choose(QStringLiteral("person_sort"), SearchScreen::FIT_SORT);

@@ -65,6 +65,14 @@ ScreenBase {
                     wrapMode: Text.Wrap
                 }
                 Text {
+                    objectName: "FitCash"
+                    width: parent.width
+                    text: search.c ? "Your cash: " + search.c.fitCash : ""
+                    color: theme.text
+                    font.pixelSize: Math.round(13 * search.ts)
+                    wrapMode: Text.Wrap
+                }
+                Text {
                     objectName: "FitNote"
                     width: parent.width
                     text: "FIT: the weekly score the critics would give, before luck, with the people signed so far."

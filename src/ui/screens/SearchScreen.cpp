@@ -16,6 +16,7 @@
 #include "people/Chemistry.h"
 #include "people/Person.h"
 #include "simulation/CastingFit.h"
+#include "studios/Studio.h"
 #include "ui/cards/CardView.h"
 #include "ui/framework/Engine.h"
 #include "ui/cards/ListCards.h"
@@ -309,6 +310,11 @@ const Movie* SearchScreen::getFitFilm() const {
 QString SearchScreen::fitFilm() const {
     const Movie* film = getFitFilm();
     return film == nullptr ? QString() : QString::fromStdString(film->getName());
+}
+
+QString SearchScreen::fitCash() const {
+    const Studio* studio = engine.gameManager.gameInfo.studio;
+    return studio == nullptr ? QString() : QString::fromStdString("$" + Helper::formatMoney(studio->cash));
 }
 
 void SearchScreen::nextFitFilm() {

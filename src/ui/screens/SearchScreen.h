@@ -34,6 +34,8 @@ class SearchScreen : public CustomBehaviour {
     // A hire search's film that the cards' fit is for ("" for none), and how many films wait for the hire.
     Q_PROPERTY(QString fitFilm READ fitFilm NOTIFY listChanged)
     Q_PROPERTY(int fitFilms READ fitFilmCount NOTIFY listChanged)
+    // The cash the salaries asked are held against: "$75.00 M".
+    Q_PROPERTY(QString fitCash READ fitCash NOTIFY listChanged)
     Q_PROPERTY(QVariantList personToggles READ personToggles CONSTANT)
     Q_PROPERTY(QVariantList movieToggles READ movieToggles CONSTANT)
     Q_PROPERTY(QStringList personSorts READ personSorts NOTIFY filterChanged)
@@ -113,6 +115,7 @@ public:
     const Movie* getFitFilm() const;
     QString fitFilm() const;
     int fitFilmCount() const { return static_cast<int>(fitFilms.size()); }
+    QString fitCash() const;
     // "Next movie": the fit of the next film waiting for this hire.
     void nextFitFilm();
     QVariantList personToggles() const;
