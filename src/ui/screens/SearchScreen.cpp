@@ -272,16 +272,16 @@ void SearchScreen::fillFit(const Person& person, CardData& card) {
     if (film == nullptr) return;
     const CastingFit::Fit fit = CastingFit::of(engine.gameManager, person, *film);
     const auto value = [&card](const std::string& name, const std::string& caption, const std::string& text) {
-        card.set("Fit/" + name + "/Caption", caption);
-        card.set("Fit/" + name + "/Value", text);
-        card.setVisible("Fit/" + name, true);
+        card.set(fmt::format("Fit/{}/Caption", name), caption);
+        card.set(fmt::format("Fit/{}/Value", name), text);
+        card.setVisible(fmt::format("Fit/{}", name), true);
     };
     card.setVisible("Fit", true);
     value("Score", "FIT", std::to_string(Helper::roundToInt(fit.expectedReview)));
     std::string type(MovieType::types[static_cast<std::size_t>(film->type)]);
     std::transform(type.begin(), type.end(), type.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     value("Type", type, std::to_string(fit.typeAffinity));
-    value("Rating", "RATED " + MovieRating::getRatingName(film->rating),
+    value("Rating", fmt::format("RATED {}", MovieRating::getRatingName(film->rating)),
           fit.contentAccepted ? "Yes" : "No");
     if (person.type != Person::Type::Writer) {
         std::string chemistry = "No one yet";
@@ -295,7 +295,7 @@ void SearchScreen::fillFit(const Person& person, CardData& card) {
         }
         value("Chemistry", "WITH CAST", chemistry);
     }
-    std::string asks = "$" + Helper::formatMoney(fit.salary);
+    std::string asks = fmt::format("${}", Helper::formatMoney(fit.salary));
     if (fit.points > 0) asks += fmt::format(" + {:.1f} pts", fit.points);
     if (!fit.affordable) asks += ", over cash";
     value("Salary", "ASKS", asks);
@@ -314,7 +314,7 @@ QString SearchScreen::fitFilm() const {
 
 QString SearchScreen::fitCash() const {
     const Studio* studio = engine.gameManager.gameInfo.studio;
-    return studio == nullptr ? QString() : QString::fromStdString("$" + Helper::formatMoney(studio->cash));
+    return studio == nullptr ? QString() : QString::fromStdString(fmt::format("${}", Helper::formatMoney(studio->cash)));
 }
 
 void SearchScreen::nextFitFilm() {
