@@ -29,9 +29,7 @@ void NewsScreen::opened() {
 
 void NewsScreen::initialize() {
     query.filter = static_cast<NewsFeed::Filter>(std::clamp(static_cast<int>(getTab("Filter")), 0, 2));
-    const int kind = static_cast<int>(getTab("Kind"));
-    query.kind.reset();
-    if (kind >= 1 && kind <= static_cast<int>(NewsItem::KIND_COUNT)) query.kind = static_cast<NewsItem::Kind>(kind - 1);
+    if (!setKind(static_cast<int>(getTab("Kind")))) setKind(0);
     query.words = getScreenValue();
     emit filterChanged();
     updateNews();
@@ -45,10 +43,15 @@ void NewsScreen::chooseFilter(int index) {
     restartList();
 }
 
-void NewsScreen::chooseKind(int index) {
-    if (index < 0 || index > static_cast<int>(NewsItem::KIND_COUNT)) return;
+bool NewsScreen::setKind(int index) {
+    if (index < 0 || index > static_cast<int>(NewsItem::KIND_COUNT)) return false;
     query.kind.reset();
     if (index > 0) query.kind = static_cast<NewsItem::Kind>(index - 1);
+    return true;
+}
+
+void NewsScreen::chooseKind(int index) {
+    if (!setKind(index)) return;
     updateTab("Kind", index);
     restartList();
 }

@@ -78,6 +78,8 @@ signals:
     void chartChanged();
 
 private:
+    // The kind list's entry `index` as the query's kind; false (nothing changed) for no such entry.
+    bool setKind(int index);
     // A new list starts on its first page.
     void restartList();
 
