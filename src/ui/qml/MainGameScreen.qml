@@ -150,26 +150,27 @@ ScreenBase {
         Repeater {
             model: hub.c && hub.c.guide.shown ? hub.c.guide.steps : []
             delegate: Row {
+                id: step
                 required property var modelData
                 required property int index
-                objectName: "Step" + index
+                objectName: "Step" + step.index
                 width: parent.width
                 spacing: Math.round(8 * hub.s)
                 Text {
                     width: Math.round(22 * hub.ts)
-                    text: modelData.state === "done" ? "\u2713" : modelData.state === "next" ? "\u25B8" : "\u25CB"
-                    color: modelData.state === "todo" ? theme.subtext : theme.accent
+                    text: step.modelData.state === "done" ? "\u2713" : step.modelData.state === "next" ? "\u25B8" : "\u25CB"
+                    color: step.modelData.state === "todo" ? theme.subtext : theme.accent
                     font.pixelSize: Math.round(15 * hub.ts)
                     font.bold: true
                 }
                 Text {
                     width: parent.width - Math.round(22 * hub.ts) - parent.spacing
-                    text: modelData.label
+                    text: step.modelData.label
                     wrapMode: Text.Wrap
-                    color: modelData.state === "todo" ? theme.subtext : theme.text
+                    color: step.modelData.state === "todo" ? theme.subtext : theme.text
                     font.pixelSize: Math.round(15 * hub.ts)
-                    font.bold: modelData.state === "next"
-                    font.strikeout: modelData.state === "done"
+                    font.bold: step.modelData.state === "next"
+                    font.strikeout: step.modelData.state === "done"
                 }
             }
         }
