@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <iterator>
+#include <sstream>
 
 namespace backlot {
 namespace {
@@ -26,6 +28,12 @@ constexpr std::array<int, NewsItem::KIND_COUNT> HEADLINE_RANK = {
     0,  // record
     0,  // career: the board's review and the player's milestones
 };
+
+std::string lowerCase(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
 
 }  // namespace
 
@@ -84,11 +92,22 @@ bool NewsFeed::passes(const NewsItem& item, Filter filter) {
     return true;
 }
 
-std::vector<const NewsItem*> NewsFeed::newestFirst(Filter filter) const {
+std::vector<const NewsItem*> NewsFeed::newestFirst(const Query& query) const {
+    std::vector<std::string> words;
+    std::istringstream split(lowerCase(query.words));
+    for (std::string word; split >> word;) words.push_back(std::move(word));
     std::vector<const NewsItem*> out;
     out.reserve(items.size());
-    for (auto it = items.rbegin(); it != items.rend(); ++it)
-        if (passes(*it, filter)) out.push_back(&*it);
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        if (!passes(*it, query.filter) || (query.kind && it->kind != *query.kind)) continue;
+        if (!words.empty()) {
+            const std::string text = lowerCase(it->text);
+            if (!std::all_of(words.begin(), words.end(),
+                             [&text](const std::string& word) { return text.find(word) != std::string::npos; }))
+                continue;
+        }
+        out.push_back(&*it);
+    }
     return out;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,15 @@ public:
 
     enum class Filter : std::int32_t { All = 0, Mine, Rivals };
 
+    // What the news screen asks for: whose news, of which kind, and words the text must hold.
+    struct Query {
+        Filter filter = Filter::All;
+        // None: every kind.
+        std::optional<NewsItem::Kind> kind;
+        // Every word (split at blanks) must appear in the text, in any case; blank: no condition.
+        std::string words;
+    };
+
     // Adds the item after every item of its week or earlier, its text kept to one line, and tells the listener.
     void add(NewsItem item);
     // Dates every item in the week `weekOf` gives it, keeping the items of a week in their order.
@@ -34,7 +44,8 @@ public:
     bool load(std::string_view text);
 
     // The items under the filter, newest first: what the news screen pages through.
-    std::vector<const NewsItem*> newestFirst(Filter filter) const;
+    std::vector<const NewsItem*> newestFirst(Filter filter) const { return newestFirst(Query{filter, {}, {}}); }
+    std::vector<const NewsItem*> newestFirst(const Query& query) const;
     // Up to `n` items of week `fromWeek` or later, one per kind, the player's own first, then by how much
     // they say, newest first among equals.
     std::vector<const NewsItem*> headlines(std::int32_t fromWeek, std::size_t n) const;

@@ -31,7 +31,8 @@ Luck drawLuck(const Person& person, const Movie& movie) {
     const double noise = Rand::randF(-4, 4);
     const bool content =
         PersonRatingPreference::checkContent(person.ratingPreference, static_cast<int>(movie.rating));
-    return {noise, content ? Rand::randF(2, 5) : 0.0};
+    return {noise, content ? Rand::randF(ReviewSimulation::CONTENT_BONUS_LOW, ReviewSimulation::CONTENT_BONUS_HIGH)
+                           : 0.0};
 }
 
 void addWeekly(Contract& contract, double value) {
@@ -40,12 +41,55 @@ void addWeekly(Contract& contract, double value) {
 
 }  // namespace
 
+double ReviewSimulation::skillTerm(const Person& person, MovieType::Type type) {
+    const int affinity = person.typeAffinity(type);
+    switch (person.type) {
+        case Person::Type::Actor:
+            return subSkillSum(person.actingAccents, person.actingPresence, person.actingRange, affinity, person.acting);
+        case Person::Type::Director:
+            return subSkillSum(person.directingLeadership, person.directingPacing, person.directingStyle, affinity,
+                               person.directing);
+        case Person::Type::Writer: break;
+    }
+    return subSkillSum(person.writingConcept, person.writingStyle, person.writingOriginality, affinity, person.writing);
+}
+
+double ReviewSimulation::directorChemistry(GameManager& gm, const Person& director, const Movie& movie) {
+    // How well the director gets on with each actor, lifted by leadership.
+    double sum = 0;
+    int n = 0;
+    for (const Cast& slot : movie.cast) {
+        if (!slot.contract) continue;
+        const Person* actor = gm.personManager.getActor(slot.contract->personID);
+        if (actor == nullptr) continue;
+        sum += (Chemistry::getChemistry(director.chemistry, actor->chemistry) + director.directingLeadership) * 0.5;
+        ++n;
+    }
+    return n == 0 ? 0.0 : 2.0 * sum / n;
+}
+
+double ReviewSimulation::actorChemistry(GameManager& gm, const Person& actor, const Person* director, const Movie& movie,
+                                        const Contract* own) {
+    // Chemistry with every co-star and with the director; an actor alone on screen gets the full term.
+    const double withDirector = director ? Chemistry::getChemistry(actor.chemistry, director->chemistry) : 0.0;
+    double sum = 0;
+    int n = 0;
+    for (const Cast& slot : movie.cast) {
+        if (!slot.contract || &*slot.contract == own) continue;
+        const Person* coStar = gm.personManager.getActor(slot.contract->personID);
+        if (coStar == nullptr) continue;
+        const double withCoStar = Chemistry::getChemistry(actor.chemistry, coStar->chemistry);
+        sum += director ? (withCoStar + withDirector + director->directingLeadership) / 3.0 : withCoStar;
+        ++n;
+    }
+    return n == 0 ? 200.0 : 2.0 * sum / n;
+}
+
 void ReviewSimulation::updateWriterReview(GameManager& gm, Movie* movie) {
     if (movie == nullptr || !movie->writer) return;
     const Person* writer = gm.personManager.getWriter(movie->writer->personID);
     if (writer == nullptr) return;
-    const double skills = subSkillSum(writer->writingConcept, writer->writingStyle, writer->writingOriginality,
-                                      writer->typeAffinity(movie->type), writer->writing);
+    const double skills = skillTerm(*writer, movie->type);
     const Luck luck = drawLuck(*writer, *movie);
     addWeekly(*movie->writer, skills / 3.0 + luck.noise + luck.contentBonus);
 }
@@ -54,20 +98,8 @@ void ReviewSimulation::updateDirectorReview(GameManager& gm, Movie* movie) {
     if (movie == nullptr || !movie->director) return;
     const Person* director = gm.personManager.getDirector(movie->director->personID);
     if (director == nullptr) return;
-    const double skills =
-        subSkillSum(director->directingLeadership, director->directingPacing, director->directingStyle,
-                    director->typeAffinity(movie->type), director->directing);
-    // How well the director gets on with each actor, lifted by leadership.
-    double sum = 0;
-    int n = 0;
-    for (const Cast& slot : movie->cast) {
-        if (!slot.contract) continue;
-        const Person* actor = gm.personManager.getActor(slot.contract->personID);
-        if (actor == nullptr) continue;
-        sum += (Chemistry::getChemistry(director->chemistry, actor->chemistry) + director->directingLeadership) * 0.5;
-        ++n;
-    }
-    const double chemistry = n == 0 ? 0.0 : 2.0 * sum / n;
+    const double skills = skillTerm(*director, movie->type);
+    const double chemistry = directorChemistry(gm, *director, *movie);
     const Luck luck = drawLuck(*director, *movie);
     addWeekly(*movie->director, luck.noise + (skills + chemistry) / 5.0 + luck.contentBonus);
 }
@@ -84,22 +116,8 @@ void ReviewSimulation::updateActorReview(GameManager& gm, const std::string& act
     const Person* actor = gm.personManager.getActor(actorID);
     const Person* director = gm.personManager.getDirector(movie->director->personID);
     if (actor == nullptr || director == nullptr) return;
-    const double skills = subSkillSum(actor->actingAccents, actor->actingPresence, actor->actingRange,
-                                      actor->typeAffinity(movie->type), actor->acting);
-    // Chemistry with every co-star and with the director; an actor alone on screen gets the full term.
-    const double withDirector = Chemistry::getChemistry(actor->chemistry, director->chemistry);
-    double sum = 0;
-    int n = 0;
-    for (const Cast& slot : movie->cast) {
-        if (!slot.contract || &*slot.contract == contract) continue;
-        const Person* coStar = gm.personManager.getActor(slot.contract->personID);
-        if (coStar == nullptr) continue;
-        sum += (Chemistry::getChemistry(actor->chemistry, coStar->chemistry) + withDirector +
-                director->directingLeadership) /
-               3.0;
-        ++n;
-    }
-    const double chemistry = n == 0 ? 200.0 : 2.0 * sum / n;
+    const double skills = skillTerm(*actor, movie->type);
+    const double chemistry = actorChemistry(gm, *actor, director, *movie, contract);
     const Luck luck = drawLuck(*actor, *movie);
     addWeekly(*contract, luck.noise + (skills + chemistry) / 5.0 + luck.contentBonus);
 }

@@ -62,6 +62,39 @@ TEST(NewsFeed, ListsNewestFirstUnderEachFilter) {
     EXPECT_TRUE(NewsFeed().newestFirst(Filter::All).empty());
 }
 
+TEST(NewsFeed, AQueryCombinesOwnerKindAndEveryWordInAnyCase) {
+    NewsFeed feed;
+    feed.add(item(1, Kind::Release, true, "Halcyon opens \"Steel Water\" (action, $60 M)"));
+    feed.add(item(2, Kind::Signing, false, "Paragon Vale signs Ada Steelman for \"Quiet Harbour\""));
+    feed.add(item(3, Kind::Release, false, "Paragon Vale opens \"Quiet Harbour\" (drama, $20 M)"));
+    feed.add(item(4, Kind::Award, true, "\"Steel Water\" wins Best Picture"));
+    using Q = NewsFeed::Query;
+    struct Case {
+        Q query;
+        std::vector<std::string> firstWords;
+    };
+    const auto first = [](const std::vector<const NewsItem*>& found) {
+        std::vector<std::string> out;
+        for (const NewsItem* i : found) out.push_back(i->text.substr(0, i->text.find(' ')));
+        return out;
+    };
+    const std::vector<Case> cases = {
+        {Q{}, {"\"Steel", "Paragon", "Paragon", "Halcyon"}},
+        {Q{Filter::All, Kind::Release, ""}, {"Paragon", "Halcyon"}},
+        {Q{Filter::Mine, Kind::Release, ""}, {"Halcyon"}},
+        // Words are matched inside words too ("steel" in "Steelman"), in any case, all of them.
+        {Q{Filter::All, {}, "STEEL"}, {"\"Steel", "Paragon", "Halcyon"}},
+        {Q{Filter::All, {}, "  harbour   vale "}, {"Paragon", "Paragon"}},
+        {Q{Filter::Rivals, Kind::Signing, "harbour"}, {"Paragon"}},
+        {Q{Filter::All, {}, "harbour steel water"}, {}},
+        {Q{Filter::Mine, Kind::Signing, ""}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.query.words);
+        EXPECT_EQ(first(feed.newestFirst(c.query)), c.firstWords);
+    }
+}
+
 TEST(NewsFeed, KeepsTwoYearsAndOneLineATime) {
     NewsFeed feed;
     std::vector<std::string> heard;

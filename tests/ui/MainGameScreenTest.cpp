@@ -11,6 +11,7 @@
 #include "core/NewGame.h"
 #include "persistence/FileSystem.h"
 #include "ui/screens/LoadGameScreen.h"
+#include "ui/cards/GuideData.h"
 #include "ui/screens/MainGameScreen.h"
 
 namespace backlot {
@@ -330,6 +331,51 @@ TEST_F(MainGameScreenTest, QuickSaveAsksThenSaves) {
     EXPECT_EQ(popupMessage(), "Your game was successfully saved");
     ASSERT_TRUE(pressPopup("OK"));
     EXPECT_EQ(popup(), nullptr);
+}
+
+// The first-film guide points at the task of its next step and takes it; skipped, it stays away on
+// this device, for this game and the next.
+TEST_F(MainGameScreenTest, TheFirstFilmGuideTakesItsNextStepAndStaysAwayOnceSkipped) {
+    const auto guide = [this] { return hub->guideData(); };
+    ASSERT_TRUE(guide()["shown"].toBool());
+    EXPECT_EQ(guide()["target"].toString(), "CreateScript");
+    EXPECT_EQ(guide()["steps"].toList().size(), 7);
+    EXPECT_EQ(guide()["steps"].toList()[0].toMap()["state"].toString(), "next");
+    hub->press(QStringLiteral("GuideGo"));
+    frames(1);
+    EXPECT_EQ(engine.screenManager.getCurrentScreen(), "Create Script");
+    engine.screenManager.back();
+    frames(1);
+
+    Movie& film = addMovie(MovieStage::Stage::Script);
+    hub->updateTasks();
+    EXPECT_EQ(guide()["target"].toString(), "HireWriter");
+    EXPECT_EQ(guide()["steps"].toList()[0].toMap()["state"].toString(), "done");
+    hub->press(QStringLiteral("GuideGo"));
+    frames(1);
+    EXPECT_EQ(engine.screenManager.getCurrentScreen(), "Search");
+    EXPECT_EQ(engine.screenManager.getCurrentValue(), "Writer");
+    engine.screenManager.back();
+    frames(1);
+    // While the script is written there is nothing to press but Simulate Week.
+    film.writer = Contract("P1", 1, 0);
+    hub->updateTasks();
+    EXPECT_EQ(guide()["target"].toString(), "Single");
+
+    hub->press(QStringLiteral("GuideSkip"));
+    EXPECT_FALSE(guide()["shown"].toBool());
+    EXPECT_TRUE(prefs.hasKey(GuideData::DISMISSED_KEY));
+    ASSERT_TRUE(NewGame::createGame(engine.gameManager, StudioLogo("Second", 0, 0, 0, 0, 0, 0, 0, 0, 0), 75, "Bar"));
+    hub->refresh();
+    EXPECT_FALSE(guide()["shown"].toBool());
+}
+
+TEST_F(MainGameScreenTest, TheFirstFilmGuideIsGoneOnceAFilmOfTheStudioIsReleased) {
+    ASSERT_TRUE(hub->guideData()["shown"].toBool());
+    addMovie(MovieStage::Stage::Release);
+    hub->updateTasks();
+    EXPECT_FALSE(hub->guideData()["shown"].toBool());
+    EXPECT_FALSE(prefs.hasKey(GuideData::DISMISSED_KEY));
 }
 
 TEST_F(MainGameScreenTest, ButtonsOpenTheirScreensWhenTheyExist) {

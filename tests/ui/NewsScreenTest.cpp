@@ -74,6 +74,48 @@ TEST_F(NewsScreenTest, FiltersAndPagesNewestFirstAndKeepsTheFilterThroughTheHist
     EXPECT_EQ(shownTexts(news.getNews()), expectedPage(Filter::Mine, 0));
 }
 
+TEST_F(NewsScreenTest, AKindAndSearchWordsNarrowTheListAndComeBackThroughTheHistory) {
+    NewsScreen& news = open<NewsScreen>("News");
+    ASSERT_EQ(NewsScreen::kindList().size(), static_cast<qsizetype>(NewsItem::KIND_COUNT + 1));
+    EXPECT_EQ(NewsScreen::kindList()[1 + static_cast<int>(Kind::TopTen)], "Top ten");
+    news.getNews().getPagination().next();
+    // A word of the newest release's title, typed in capitals.
+    const std::vector<const NewsItem*> releases = feed().newestFirst(NewsFeed::Query{Filter::All, Kind::Release, ""});
+    ASSERT_GT(releases.size(), NewsScreen::PAGE_SIZE);
+    const std::string& text = releases.front()->text;
+    const std::size_t quote = text.find('"');
+    ASSERT_NE(quote, std::string::npos);
+    std::string word = text.substr(quote + 1, text.find_first_of(" \"", quote + 1) - quote - 1);
+    for (char& c : word) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+
+    news.chooseKind(1 + static_cast<int>(Kind::Release));
+    EXPECT_EQ(news.getTab("Page"), 0);
+    EXPECT_EQ(shownTexts(news.getNews()).front(), text);
+    news.search(QString::fromStdString(word));
+    const std::vector<const NewsItem*> found = feed().newestFirst(news.getQuery());
+    ASSERT_FALSE(found.empty());
+    EXPECT_LT(found.size(), releases.size());
+    std::vector<std::string> expected;
+    for (std::size_t i = 0; i < found.size() && i < NewsScreen::PAGE_SIZE; ++i) expected.push_back(found[i]->text);
+    EXPECT_EQ(shownTexts(news.getNews()), expected);
+    for (CardView* card : news.getNews().shownCards()) EXPECT_EQ(card->data.text("Kind"), "RELEASE");
+
+    ASSERT_TRUE(news.getNews().card(0).data.press("Card"));
+    frames(1);
+    engine.screenManager.back();
+    frames(1);
+    EXPECT_EQ(news.kindIndex(), 1 + static_cast<int>(Kind::Release));
+    EXPECT_EQ(news.wordsText().toStdString(), word);
+    EXPECT_EQ(shownTexts(news.getNews()), expected);
+
+    // Words no item holds leave the list empty; every kind and no words bring the whole feed back.
+    news.search(QStringLiteral("zzqx"));
+    EXPECT_TRUE(news.getNews().shownCards().empty());
+    news.chooseKind(0);
+    news.search(QString());
+    EXPECT_EQ(shownTexts(news.getNews()), expectedPage(Filter::All, 0));
+}
+
 TEST_F(NewsScreenTest, EachKindOpensWhatItIsAbout) {
     GameManager& gm = engine.gameManager;
     const std::string movie = gm.movieManager.allMovies.begin()->first;

@@ -16,6 +16,7 @@
 #include "movies/Movie.h"
 #include "people/ContractSimulation.h"
 #include "people/Person.h"
+#include "simulation/CastingFit.h"
 #include "simulation/AwardInfo.h"
 #include "studios/Studio.h"
 #include "ui/cards/CardView.h"
@@ -160,6 +161,74 @@ TEST_F(SearchScreenTest, LastFiltersBringBackThePreviousHiresFiltersOfThatProfes
     EXPECT_FALSE(hire("Director").hasLastFilters());
     engine.screenManager.openScreen("Main Game");
     EXPECT_FALSE(open<SearchScreen>("Search").hasLastFilters());
+}
+
+// A hire search's cards show how each person fits the film waiting for the hire, as CastingFit has
+// it; the fit sort is offered there only, and "Next movie" moves the fit to the next film waiting.
+TEST_F(SearchScreenTest, AHireSearchShowsEachPersonsFitForTheFilmAndSortsByIt) {
+    Movie& drama = addMovie(MovieStage::Stage::Script);
+    drama.setType(MovieType::Type::Drama);
+    drama.setRating(MovieRating::Rating::R);
+    Movie& comedy = addMovie(MovieStage::Stage::Script);
+    comedy.setType(MovieType::Type::Comedy);
+    comedy.setRating(MovieRating::Rating::PG);
+    auto& plain = open<SearchScreen>("Search");
+    EXPECT_EQ(plain.getFitFilm(), nullptr);
+    EXPECT_EQ(plain.personSorts().size(), static_cast<qsizetype>(SearchScreen::PERSON_SORTS.size()));
+    EXPECT_FALSE(plain.getPeoplePages().card(0).data.visible("Fit"));
+
+    engine.screenManager.openScreen("Main Game");
+    auto& search = open<SearchScreen>("Search", "Writer");
+    ASSERT_EQ(search.fitFilmCount(), 2);
+    ASSERT_EQ(search.getFitFilm(), &drama);
+    EXPECT_EQ(search.personSorts().back(), "Fit");
+    const auto checkCards = [&](const Movie& film, const char* type, const char* rating) {
+        for (CardView* card : search.getPeoplePages().shownCards()) {
+            const std::string id = card->data.text("Name");
+            const auto result = std::find_if(search.getPeople().begin(), search.getPeople().end(),
+                                             [&](const Search::SearchPerson& r) { return r.person->getName() == id; });
+            ASSERT_NE(result, search.getPeople().end());
+            const CastingFit::Fit fit = CastingFit::of(gm(), *result->person, film);
+            EXPECT_EQ(card->data.text("Fit/Score/Value"), std::to_string(Helper::roundToInt(fit.expectedReview)));
+            EXPECT_EQ(card->data.text("Fit/Type/Caption"), type);
+            EXPECT_EQ(card->data.text("Fit/Type/Value"), std::to_string(fit.typeAffinity));
+            EXPECT_EQ(card->data.text("Fit/Rating/Caption"), rating);
+            EXPECT_EQ(card->data.text("Fit/Rating/Value"), fit.contentAccepted ? "Yes" : "No");
+            EXPECT_FALSE(card->data.visible("Fit/Chemistry")) << "a writer works with no one on set";
+            EXPECT_TRUE(card->data.text("Fit/Salary/Value").starts_with("$" + Helper::formatMoney(fit.salary)));
+        }
+    };
+    checkCards(drama, "DRAMA", "RATED R");
+    EXPECT_EQ(search.fitCash().toStdString(), "$" + Helper::formatMoney(studio().cash));
+    // Short of cash, every writer asking more says so.
+    studio().setCash(0.05);
+    search.filterPeople(false);
+    for (CardView* card : search.getPeoplePages().shownCards())
+        EXPECT_TRUE(card->data.text("Fit/Salary/Value").ends_with(", over cash")) << card->data.text("Fit/Salary/Value");
+    studio().setCash(75);
+    search.filterPeople(false);
+
+    // Best fit first, the people the studio cannot pay last.
+    search.choose(QStringLiteral("person_sort"), SearchScreen::FIT_SORT);
+    search.filterPeople(false);
+    ASSERT_GT(search.getPeople().size(), 2u);
+    bool payable = true;
+    double previous = 1000;
+    for (const auto& result : search.getPeople()) {
+        const CastingFit::Fit fit = CastingFit::of(gm(), *result.person, drama);
+        if (!fit.affordable) payable = false;
+        EXPECT_TRUE(fit.affordable || !payable);
+        if (fit.affordable) {
+            EXPECT_LE(fit.expectedReview, previous);
+            previous = fit.expectedReview;
+        }
+    }
+
+    search.press(QStringLiteral("NextFilm"));
+    EXPECT_EQ(search.getFitFilm(), &comedy);
+    checkCards(comedy, "COMEDY", "RATED PG");
+    search.press(QStringLiteral("NextFilm"));
+    EXPECT_EQ(search.getFitFilm(), &drama);
 }
 
 TEST_F(SearchScreenTest, FilterPopupTogglesSortsAndStartsOnTheFirstPage) {
@@ -689,9 +758,19 @@ TEST_F(PeopleScreensViewTest, SearchPersonAndContractWithData) {
     movie->addRole(Cast::Role::Lead);
     movie->addRole(Cast::Role::Supporting);
     gm.gameInfo.studio->addMovie(movie->movieID);
+    // A director and a lead signed: the cards' fit counts their chemistry.
+    const auto first = [&gm](Person::Type type) {
+        for (Person* person : gm.personManager.inRegistrationOrder())
+            if (person->type == type && !person->busy(gm) && person->retired == 0) return person;
+        return static_cast<Person*>(nullptr);
+    };
+    ASSERT_TRUE(movie->addDirector(gm, first(Person::Type::Director)->personID, 1, 0));
+    ASSERT_TRUE(movie->addCast(gm, first(Person::Type::Actor)->personID, 1, 0, Cast::Role::Lead));
 
     engine.screenManager.openScreen("Search", "Actor");
     shot(QStringLiteral("people_search_actors"));
+    EXPECT_TRUE(item(QStringLiteral("Search/FitFor"))->isVisible());
+    EXPECT_TRUE(item(QStringLiteral("Search/People/Card0/Fit/Chemistry"))->isVisible());
     tap(QStringLiteral("Search/PeopleButton"));
     shot(QStringLiteral("people_search_filter"));
     auto* search = dynamic_cast<SearchScreen*>(engine.screenManager.getScreen("Search"));

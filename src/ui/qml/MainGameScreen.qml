@@ -119,6 +119,78 @@ ScreenBase {
         }
     }
 
+    // A new studio's first film, step by step; the next step's control is lit in the list below.
+    Card {
+        objectName: "GuidePanel"
+        width: parent.width
+        visible: hub.c !== null && hub.c.guide.shown === true
+        spacing: Math.round(8 * hub.s)
+        Row {
+            width: parent.width
+            spacing: Math.round(8 * hub.s)
+            Text {
+                width: parent.width - skip.width - parent.spacing
+                anchors.verticalCenter: parent.verticalCenter
+                text: "Your First Film"
+                wrapMode: Text.Wrap
+                color: theme.text
+                font.pixelSize: Math.round(18 * hub.ts)
+                font.bold: true
+            }
+            GameButton {
+                id: skip
+                objectName: "GuideSkip"
+                kind: "secondary"
+                minimumHeight: Math.round(40 * hub.s)
+                text: "Skip guide"
+                font.pixelSize: Math.round(13 * hub.ts)
+                onClicked: hub.c.press("GuideSkip")
+            }
+        }
+        Repeater {
+            model: hub.c && hub.c.guide.shown ? hub.c.guide.steps : []
+            delegate: Row {
+                id: step
+                required property var modelData
+                required property int index
+                objectName: "Step" + step.index
+                width: parent.width
+                spacing: Math.round(8 * hub.s)
+                Text {
+                    width: Math.round(22 * hub.ts)
+                    text: step.modelData.state === "done" ? "\u2713" : step.modelData.state === "next" ? "\u25B8" : "\u25CB"
+                    color: step.modelData.state === "todo" ? theme.subtext : theme.accent
+                    font.pixelSize: Math.round(15 * hub.ts)
+                    font.bold: true
+                }
+                Text {
+                    width: parent.width - Math.round(22 * hub.ts) - parent.spacing
+                    text: step.modelData.label
+                    wrapMode: Text.Wrap
+                    color: step.modelData.state === "todo" ? theme.subtext : theme.text
+                    font.pixelSize: Math.round(15 * hub.ts)
+                    font.bold: step.modelData.state === "next"
+                    font.strikeout: step.modelData.state === "done"
+                }
+            }
+        }
+        Text {
+            objectName: "GuideHint"
+            width: parent.width
+            text: hub.c && hub.c.guide.shown ? hub.c.guide.hint : ""
+            wrapMode: Text.Wrap
+            color: theme.text
+            font.pixelSize: Math.round(14 * hub.ts)
+        }
+        GameButton {
+            objectName: "GuideGo"
+            width: parent.width
+            glyph: "\u2192"
+            text: "Take this step"
+            onClicked: hub.c.press("GuideGo")
+        }
+    }
+
     // What to do this week, and the simulate buttons.
     Card {
         objectName: "TasksPanel"
@@ -136,7 +208,8 @@ ScreenBase {
                 required property int index
                 objectName: modelData.name
                 width: parent.width
-                kind: "secondary"
+                // The guide's next step lights its task.
+                kind: hub.c && hub.c.guide.shown && hub.c.guide.target === modelData.name ? "primary" : "secondary"
                 glyph: "\u25B8"
                 text: modelData.label
                 onClicked: hub.c.pressTask(index)

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Basic
 
 // "News": the trade paper, filtered and paged, then the week's top ten and the year's leaders.
 ScreenBase {
@@ -14,10 +15,48 @@ ScreenBase {
         selected: screen.c ? screen.c.filter : 0
         onChosen: (index) => screen.c.chooseFilter(index)
     }
+    // Beside the filter: one kind of news, and the words (a title, a name) every item shown holds.
+    Row {
+        objectName: "Find"
+        width: parent.width
+        spacing: Math.round(8 * screen.s)
+        DropDown {
+            id: kind
+            objectName: "Kind"
+            Accessible.name: "Kind of news"
+            width: Math.round((parent.width - parent.spacing) * 0.5)
+            model: screen.c ? screen.c.kinds : []
+            currentIndex: screen.c ? screen.c.kind : 0
+            onActivated: (i) => screen.c.chooseKind(i)
+        }
+        TextField {
+            objectName: "Search"
+            Accessible.name: "Search the news for a title or a name"
+            width: parent.width - kind.width - parent.spacing
+            height: kind.height
+            placeholderText: "\u2315 Search"
+            text: screen.c ? screen.c.words : ""
+            onEditingFinished: screen.c.search(text)
+            font.pixelSize: Math.round(15 * screen.ts)
+            color: theme.text
+            placeholderTextColor: theme.subtext
+            selectByMouse: true
+            leftPadding: Math.round(12 * screen.s)
+            verticalAlignment: TextInput.AlignVCenter
+            background: Rectangle {
+                radius: Math.round(12 * screen.s)
+                color: theme.card
+                border.width: parent.activeFocus ? Math.max(2, Math.round(3 * screen.s)) : 1
+                border.color: parent.activeFocus ? theme.focus : theme.cardBorder
+            }
+        }
+    }
     PagedCardList {
         objectName: "Feed"
         width: parent.width
-        emptyText: "No news yet. Simulate a week to read what the industry did."
+        emptyText: screen.c && (screen.c.kind > 0 || screen.c.words !== "")
+                   ? "No news of this kind holds these words. Pick another kind or search for other words."
+                   : "No news yet. Simulate a week to read what the industry did."
         cardFile: "NewsCard.qml"
         list: screen.c ? screen.c.news : null
     }

@@ -43,6 +43,29 @@ RecordCard {
                 }
             }
         }
+        // On a hire search: how the person fits the movie hired for, below a rule.
+        Rectangle {
+            visible: root.shown("Fit")
+            width: parent.width
+            height: 1
+            color: theme.cardBorder
+        }
+        Flow {
+            objectName: "Fit"
+            visible: root.shown("Fit")
+            width: parent.width
+            spacing: Math.round(14 * root.s)
+            Repeater {
+                model: ["Score", "Type", "Rating", "Chemistry", "Salary"]
+                delegate: CardValue {
+                    required property string modelData
+                    objectName: modelData
+                    visible: root.shown("Fit/" + modelData)
+                    caption: root.text("Fit/" + modelData + "/Caption")
+                    value: root.text("Fit/" + modelData + "/Value")
+                }
+            }
+        }
         // Built only on the cards that offer firing: most never show the button.
         Loader {
             active: root.shown("FireButton")

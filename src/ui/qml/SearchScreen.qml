@@ -38,6 +38,61 @@ ScreenBase {
         }
     }
 
+    // A hire search: the movie the cards' fit is for, and a switch when several wait for this hire.
+    Card {
+        objectName: "FitFor"
+        width: parent.width
+        visible: search.c !== null && search.c.fitFilm !== "" && !search.c.moviesShown
+        Row {
+            width: parent.width
+            spacing: Math.round(10 * search.s)
+            Column {
+                width: parent.width - (next.visible ? next.width + parent.spacing : 0)
+                anchors.verticalCenter: parent.verticalCenter
+                Text {
+                    text: "FIT FOR"
+                    color: theme.subtext
+                    font.pixelSize: Math.round(11 * search.ts)
+                    font.letterSpacing: 0.6
+                }
+                Text {
+                    objectName: "FitFilm"
+                    width: parent.width
+                    text: search.c ? "\u201C" + search.c.fitFilm + "\u201D" : ""
+                    color: theme.text
+                    font.pixelSize: Math.round(16 * search.ts)
+                    font.bold: true
+                    wrapMode: Text.Wrap
+                }
+                Text {
+                    objectName: "FitCash"
+                    width: parent.width
+                    text: search.c ? "Your cash: " + search.c.fitCash : ""
+                    color: theme.text
+                    font.pixelSize: Math.round(13 * search.ts)
+                    wrapMode: Text.Wrap
+                }
+                Text {
+                    objectName: "FitNote"
+                    width: parent.width
+                    text: "FIT: the weekly score the critics would give, before luck, with the people signed so far."
+                    color: theme.subtext
+                    font.pixelSize: Math.round(12 * search.ts)
+                    wrapMode: Text.Wrap
+                }
+            }
+            GameButton {
+                id: next
+                objectName: "NextFilm"
+                visible: search.c !== null && search.c.fitFilms > 1
+                anchors.verticalCenter: parent.verticalCenter
+                kind: "secondary"
+                text: "Next movie"
+                onClicked: search.c.press("NextFilm")
+            }
+        }
+    }
+
     Card {
         objectName: "Empty"
         width: parent.width

@@ -17,6 +17,8 @@
 #include "rules/BankruptcySummary.h"
 #include "rules/RuleSet.h"
 #include "simulation/AwardWeeks.h"
+#include "simulation/CastingFit.h"
+#include "ui/cards/GuideData.h"
 #include "ui/cards/NewsCards.h"
 #include "ui/cards/PrestigeData.h"
 #include "ui/cards/WeekReportData.h"
@@ -151,29 +153,23 @@ void MainGameScreen::updateTasks() {
     tasks.clear();
     addAwardTasks();
     GameManager& gm = engine.gameManager;
-    int noWriter = 0, noDirector = 0, noCast = 0, marketing = 0, active = 0;
+    int marketing = 0, active = 0;
     if (const Studio* studio = gm.gameInfo.studio) {
         for (const std::string& id : studio->movies) {
             const Movie* movie = gm.movieManager.getMovie(id);
             if (!movie) continue;
             switch (movie->stage) {
                 case MovieStage::Stage::Script:
-                    ++active;
-                    if (!movie->writer) ++noWriter;
-                    break;
                 case MovieStage::Stage::Casting:
-                    ++active;
-                    if (!movie->director)
-                        ++noDirector;
-                    else if (std::any_of(movie->cast.begin(), movie->cast.end(), [](const Cast& c) { return !c.contract; }))
-                        ++noCast;
-                    break;
                 case MovieStage::Stage::Filming: ++active; break;
                 case MovieStage::Stage::Marketing: ++marketing; break;
                 default: break;
             }
         }
     }
+    const auto waiting = [&gm](Person::Type type) { return static_cast<int>(CastingFit::filmsToHireFor(gm, type).size()); };
+    const int noWriter = waiting(Person::Type::Writer), noDirector = waiting(Person::Type::Director),
+              noCast = waiting(Person::Type::Actor);
     const std::string studioID = gm.gameInfo.studio ? gm.gameInfo.studio->studioID : std::string();
     // The template's own caption: the only task whose label no count or show name fills in.
     if (active == 0) addTask("CreateScript", "Create Script", [this, studioID] { open("Create Script", studioID); });
@@ -185,6 +181,7 @@ void MainGameScreen::updateTasks() {
     if (noCast > 0) addTask("HireActor", countLabel("Hire Cast", "Hire Cast", noCast), [this] { open("Search", "Actor"); });
     if (marketing > 0)
         addTask("Marketing", countLabel("Marketing", "Marketing", marketing), [this] { open("Current Movies"); });
+    guide = GuideData::of(gm);
     emit tasksChanged();
 }
 
@@ -208,6 +205,21 @@ void MainGameScreen::open(const std::string& screen, const std::string& value) {
     engine.screenManager.openScreen(screen, value);
 }
 
+void MainGameScreen::takeGuideStep() {
+    const std::string target = guide.value(QStringLiteral("target")).toString().toStdString();
+    if (target.empty()) return;
+    const auto task = std::find_if(tasks.begin(), tasks.end(), [&target](const Task* t) { return t->name == target; });
+    if (task != tasks.end())
+        (*task)->press();
+    else
+        press(QString::fromStdString(target));
+}
+
+void MainGameScreen::dismissGuide() {
+    GuideData::dismiss(engine.gameManager);
+    updateTasks();
+}
+
 void MainGameScreen::press(const QString& button) {
     const std::string b = button.toStdString();
     GameManager& gm = engine.gameManager;
@@ -229,6 +241,8 @@ void MainGameScreen::press(const QString& button) {
     else if (b == "Studios") open("Studios");
     else if (b == "News") open("News");
     else if (b == "Career") open("Career");
+    else if (b == "GuideGo") takeGuideStep();
+    else if (b == "GuideSkip") dismissGuide();
     else if (b == "Single") {
         weeksToSim = 1;
         simulate();

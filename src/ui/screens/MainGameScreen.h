@@ -40,6 +40,8 @@ class MainGameScreen : public CustomBehaviour {
     Q_PROPERTY(QString careerLine READ careerLine NOTIFY weekChanged)
     Q_PROPERTY(QString milestoneNote READ milestoneNote NOTIFY weekChanged)
     Q_PROPERTY(QString note READ noteText NOTIFY noteChanged)
+    // The first-film checklist (GuideData), refreshed with the tasks.
+    Q_PROPERTY(QVariantMap guide READ guideData NOTIFY tasksChanged)
 
 public:
     static constexpr const char* HELP =
@@ -105,6 +107,7 @@ public:
     // A short note in place of a popup ("Quiet weeks"): shown for NOTE_SECONDS, empty otherwise.
     static constexpr double NOTE_SECONDS = 3;
     QString noteText() const { return note; }
+    QVariantMap guideData() const { return guide; }
 
     bool isSimulating() const { return simulating; }
     // A save of the game is under way (from any screen).
@@ -135,6 +138,9 @@ private:
     // With "Quiet weeks", the recap's figures as a line of the last command's list.
     void addQuietRecap();
     void open(const std::string& screen, const std::string& value = {});
+    // The guide's "Go": presses the control of its next step. "Skip guide" puts it away on this device.
+    void takeGuideStep();
+    void dismissGuide();
 
     bool simulating = false;
     int weeksToSim = 1;
@@ -145,6 +151,7 @@ private:
     std::vector<Task*> tasks;
     QVariantMap progress;
     QVariantMap report;
+    QVariantMap guide;
     // The player's films before the running simulate command, to tell what it did.
     WeekReport::Mark reportMark;
     // Copied when the panel is refreshed: a running simulation job advances the game's own week.

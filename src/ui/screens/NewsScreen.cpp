@@ -28,7 +28,9 @@ void NewsScreen::opened() {
 }
 
 void NewsScreen::initialize() {
-    filter = static_cast<NewsFeed::Filter>(std::clamp(static_cast<int>(getTab("Filter")), 0, 2));
+    query.filter = static_cast<NewsFeed::Filter>(std::clamp(static_cast<int>(getTab("Filter")), 0, 2));
+    if (!setKind(static_cast<int>(getTab("Kind")))) setKind(0);
+    query.words = getScreenValue();
     emit filterChanged();
     updateNews();
     updateChart();
@@ -36,16 +38,50 @@ void NewsScreen::initialize() {
 
 void NewsScreen::chooseFilter(int index) {
     if (index < 0 || index > 2) return;
-    filter = static_cast<NewsFeed::Filter>(index);
+    query.filter = static_cast<NewsFeed::Filter>(index);
     updateTab("Filter", index);
-    // A new list starts on its first page.
+    restartList();
+}
+
+bool NewsScreen::setKind(int index) {
+    if (index < 0 || index > static_cast<int>(NewsItem::KIND_COUNT)) return false;
+    query.kind.reset();
+    if (index > 0) query.kind = static_cast<NewsItem::Kind>(index - 1);
+    return true;
+}
+
+void NewsScreen::chooseKind(int index) {
+    if (!setKind(index)) return;
+    updateTab("Kind", index);
+    restartList();
+}
+
+void NewsScreen::search(const QString& text) {
+    const std::string words = text.toStdString();
+    if (words == query.words) return;
+    query.words = words;
+    updateScreen(words);
+    restartList();
+}
+
+void NewsScreen::restartList() {
     updateTab("Page", 0);
     emit filterChanged();
     updateNews();
 }
 
+QStringList NewsScreen::kindList() {
+    QStringList list{QStringLiteral("All kinds")};
+    for (std::string_view label : NewsItem::KIND_LABELS) {
+        QString caption = QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
+        caption[0] = caption[0].toUpper();
+        list.push_back(caption);
+    }
+    return list;
+}
+
 void NewsScreen::updateNews() {
-    items = engine.gameManager.news.feed.newestFirst(filter);
+    items = engine.gameManager.news.feed.newestFirst(query);
     news.update(items.size(), [this](std::size_t index, CardView& card) {
         NewsCards::fill(engine, card.data, *items[index]);
         return true;

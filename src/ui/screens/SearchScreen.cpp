@@ -5,12 +5,18 @@
 #include <cctype>
 #include <optional>
 
+#include <fmt/format.h>
+
 #include "core/GameManager.h"
 #include "core/Helper.h"
 #include "movies/Movie.h"
 #include "movies/MovieGenre.h"
+#include "movies/MovieRating.h"
 #include "movies/MovieType.h"
+#include "people/Chemistry.h"
 #include "people/Person.h"
+#include "simulation/CastingFit.h"
+#include "studios/Studio.h"
 #include "ui/cards/CardView.h"
 #include "ui/framework/Engine.h"
 #include "ui/cards/ListCards.h"
@@ -143,12 +149,16 @@ void SearchScreen::initialize() {
     // The hiring shortcuts of the main screen: only the free people of one profession. Not written to
     // the tabs, which keep only what the player chose.
     hireProfession.clear();
+    fitFilms.clear();
     if (value == "Writer" || value == "Director" || value == "Actor") {
         hireProfession = value;
         personValues["free"] = 1;
         personValues["actor"] = value == "Actor" ? 1 : 0;
         personValues["director"] = value == "Director" ? 1 : 0;
         personValues["writer"] = value == "Writer" ? 1 : 0;
+        fitFilms = CastingFit::filmsToHireFor(engine.gameManager, value == "Writer"     ? Person::Type::Writer
+                                                                  : value == "Director" ? Person::Type::Director
+                                                                                        : Person::Type::Actor);
     }
     emit filterChanged();
     if (getTab("search") != 0)
@@ -184,12 +194,18 @@ void SearchScreen::filterPeople(bool closePopup) {
     if (closePopup && !hireProfession.empty()) lastFilters[hireProfession] = {personName, personValues};
     if (closePopup) engine.popupManager.ClearPopupQueue();
     const auto f = [this](const char* key) { return personFlag(key); };
+    const Movie* film = getFitFilm();
+    const int sort = static_cast<int>(personValue("person_sort"));
+    const bool byFit = film != nullptr && sort == FIT_SORT;
+    // The fit sort orders the overall ranking by fit; without a film it stays the overall ranking.
+    const int sortType = sort == FIT_SORT ? 1 : sort;
     people = Search::searchPeople(
         engine.gameManager, personName, f("male"), f("female"), f("actor"), f("director"), f("writer"), f("active"),
         f("retired"), f("free"), f("person_pg"), f("person_pg13"), f("person_r"), f("red"), f("blue"), f("yellow"),
         f("green"), f("orange"), f("purple"), static_cast<int>(personValue("minOverall")),
-        static_cast<int>(personValue("maxOverall")), personValue("minCost"), personValue("maxCost"),
-        static_cast<int>(personValue("person_sort")), personValue("person_order") == 0);
+        static_cast<int>(personValue("maxOverall")), personValue("minCost"), personValue("maxCost"), sortType,
+        personValue("person_order") == 0);
+    if (byFit) CastingFit::sortByFit(engine.gameManager, *film, people, personValue("person_order") == 0);
     updateUI();
 }
 
@@ -246,8 +262,66 @@ void SearchScreen::fillPerson(const Search::SearchPerson& result, CardData& card
                               "Values/Content"})
         card.setVisible(entry, true);
     card.setVisible("FireButton", false);
+    fillFit(*result.person, card);
     const std::string id = result.person->personID;
     card.setHandler("Card", [this, id] { engine.screenManager.openScreen("Actor", id); });
+}
+
+void SearchScreen::fillFit(const Person& person, CardData& card) {
+    const Movie* film = getFitFilm();
+    if (film == nullptr) return;
+    const CastingFit::Fit fit = CastingFit::of(engine.gameManager, person, *film);
+    const auto value = [&card](const std::string& name, const std::string& caption, const std::string& text) {
+        card.set(fmt::format("Fit/{}/Caption", name), caption);
+        card.set(fmt::format("Fit/{}/Value", name), text);
+        card.setVisible(fmt::format("Fit/{}", name), true);
+    };
+    card.setVisible("Fit", true);
+    value("Score", "FIT", std::to_string(Helper::roundToInt(fit.expectedReview)));
+    std::string type(MovieType::types[static_cast<std::size_t>(film->type)]);
+    std::transform(type.begin(), type.end(), type.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    value("Type", type, std::to_string(fit.typeAffinity));
+    value("Rating", fmt::format("RATED {}", MovieRating::getRatingName(film->rating)),
+          fit.contentAccepted ? "Yes" : "No");
+    if (person.type != Person::Type::Writer) {
+        std::string chemistry = "No one yet";
+        if (fit.chemistry) {
+            const double c = *fit.chemistry;
+            const char* word = c >= Chemistry::GREAT_CHEMISTRY  ? "Great"
+                               : c >= Chemistry::GOOD_CHEMISTRY   ? "Good"
+                               : c >= Chemistry::DECENT_CHEMISTRY ? "Decent"
+                                                                  : "Bad";
+            chemistry = fmt::format("{} {}", word, Helper::roundToInt(c));
+        }
+        value("Chemistry", "WITH CAST", chemistry);
+    }
+    std::string asks = fmt::format("${}", Helper::formatMoney(fit.salary));
+    if (fit.points > 0) asks += fmt::format(" + {:.1f} pts", fit.points);
+    if (!fit.affordable) asks += ", over cash";
+    value("Salary", "ASKS", asks);
+}
+
+const Movie* SearchScreen::getFitFilm() const {
+    if (fitFilms.empty()) return nullptr;
+    const auto index = static_cast<std::size_t>(std::max(0.0, getTab("Film")));
+    return fitFilms[index % fitFilms.size()];
+}
+
+QString SearchScreen::fitFilm() const {
+    const Movie* film = getFitFilm();
+    return film == nullptr ? QString() : QString::fromStdString(film->getName());
+}
+
+QString SearchScreen::fitCash() const {
+    const Studio* studio = engine.gameManager.gameInfo.studio;
+    return studio == nullptr ? QString() : QString::fromStdString(fmt::format("${}", Helper::formatMoney(studio->cash)));
+}
+
+void SearchScreen::nextFitFilm() {
+    if (fitFilms.size() < 2) return;
+    const auto index = static_cast<std::size_t>(std::max(0.0, getTab("Film"))) % fitFilms.size();
+    updateTab("Film", static_cast<double>((index + 1) % fitFilms.size()));
+    filterPeople(false);
 }
 
 void SearchScreen::openPeoplePopup() {
@@ -286,6 +360,8 @@ void SearchScreen::press(const QString& button) {
         openPeoplePopup();
     else if (button == QLatin1String("LastFilters"))
         useLastFilters();
+    else if (button == QLatin1String("NextFilm"))
+        nextFitFilm();
     else if (button == QLatin1String("MoviesButton"))
         openMoviesPopup();
 }
@@ -308,7 +384,8 @@ void SearchScreen::toggle(const QString& key) {
 
 void SearchScreen::choose(const QString& key, int value) {
     const std::string k = key.toStdString();
-    const std::size_t sorts = k.starts_with("person") ? PERSON_SORTS.size() : MOVIE_SORTS.size();
+    const std::size_t sorts =
+        k.starts_with("person") ? static_cast<std::size_t>(personSorts().size()) : MOVIE_SORTS.size();
     const bool order = k.ends_with("_order");
     if (value < 0 || static_cast<std::size_t>(value) >= (order ? 2 : sorts)) return;
     if (k == "person_sort" || k == "person_order")
@@ -374,7 +451,11 @@ QVariantMap SearchScreen::movieFilter() const {
 QVariantList SearchScreen::personToggles() const { return toggleVariants(personToggleList()); }
 QVariantList SearchScreen::movieToggles() const { return toggleVariants(movieToggleList()); }
 
-QStringList SearchScreen::personSorts() const { return captions(PERSON_SORTS); }
+QStringList SearchScreen::personSorts() const {
+    QStringList sorts = captions(PERSON_SORTS);
+    if (getFitFilm() != nullptr) sorts.push_back(QStringLiteral("Fit"));
+    return sorts;
+}
 QStringList SearchScreen::movieSorts() const { return captions(MOVIE_SORTS); }
 
 }  // namespace backlot

@@ -16,6 +16,8 @@
 namespace backlot {
 
 class CardData;
+class Movie;
+class Person;
 
 // "Search": every person and every movie of the game, each list driven by a filter popup and shown in
 // pages of cards. Opened with "Writer", "Director" or "Actor" it lists the free people of that
@@ -29,9 +31,14 @@ class SearchScreen : public CustomBehaviour {
     Q_PROPERTY(QVariantMap personFilter READ personFilter NOTIFY filterChanged)
     Q_PROPERTY(QVariantMap movieFilter READ movieFilter NOTIFY filterChanged)
     Q_PROPERTY(bool hasLastFilters READ hasLastFilters NOTIFY filterChanged)
+    // A hire search's film that the cards' fit is for ("" for none), and how many films wait for the hire.
+    Q_PROPERTY(QString fitFilm READ fitFilm NOTIFY listChanged)
+    Q_PROPERTY(int fitFilms READ fitFilmCount NOTIFY listChanged)
+    // The cash the salaries asked are held against: "$75.00 M".
+    Q_PROPERTY(QString fitCash READ fitCash NOTIFY listChanged)
     Q_PROPERTY(QVariantList personToggles READ personToggles CONSTANT)
     Q_PROPERTY(QVariantList movieToggles READ movieToggles CONSTANT)
-    Q_PROPERTY(QStringList personSorts READ personSorts CONSTANT)
+    Q_PROPERTY(QStringList personSorts READ personSorts NOTIFY filterChanged)
     Q_PROPERTY(QStringList movieSorts READ movieSorts CONSTANT)
 
 public:
@@ -56,6 +63,8 @@ public:
     // Captions of the sort buttons, by sort key.
     static const std::vector<std::string> PERSON_SORTS;
     static const std::vector<std::string> MOVIE_SORTS;
+    // The sort key of the fit sort, after the five people sorts; offered only on a hire search.
+    static constexpr int FIT_SORT = 5;
 
     using CustomBehaviour::CustomBehaviour;
 
@@ -102,6 +111,13 @@ public:
     bool hasLastFilters() const { return lastFilters.contains(hireProfession); }
     // "Last filters": the filters (name included) last searched with on a hire of this profession.
     void useLastFilters();
+    // The film a hire search's cards show the fit for; none on a plain search or with no film waiting.
+    const Movie* getFitFilm() const;
+    QString fitFilm() const;
+    int fitFilmCount() const { return static_cast<int>(fitFilms.size()); }
+    QString fitCash() const;
+    // "Next movie": the fit of the next film waiting for this hire.
+    void nextFitFilm();
     QVariantList personToggles() const;
     QVariantList movieToggles() const;
     QStringList personSorts() const;
@@ -116,6 +132,7 @@ private:
     void store(Values& values, const std::string& key, double value);
     void updateScreenValue();
     void fillPerson(const Search::SearchPerson& result, CardData& card);
+    void fillFit(const Person& person, CardData& card);
     bool personFlag(const std::string& key) const { return personValue(key) == 1; }
     bool movieFlag(const std::string& key) const { return movieValue(key) == 1; }
 
@@ -125,6 +142,8 @@ private:
     // its last hire searched with (kept while the window is open).
     std::string hireProfession;
     std::map<std::string, std::pair<std::string, Values>> lastFilters;
+    // The player's films waiting for the hire, the one shown by the tab "Film".
+    std::vector<const Movie*> fitFilms;
     std::string movieName;
     Values movieValues;
     std::vector<Search::SearchMovie> movies;
