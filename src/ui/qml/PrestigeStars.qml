@@ -36,7 +36,8 @@ Row {
                     width: glyph.width
                     height: glyph.height
                     text: "\u2605"
-                    color: "#f2b705"
+                    // A deeper gold on the light theme's white cards, where the bright one fades.
+                    color: theme.dark || theme.highContrast ? "#f2b705" : "#b07d00"
                     font.pixelSize: glyph.font.pixelSize
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter

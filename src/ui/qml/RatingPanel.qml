@@ -25,7 +25,7 @@ RecordCard {
             color: theme.secondary
             Rectangle { width: parent.width * Math.max(0, Math.min(100, Number(bar.value) || 0)) / 100; height: parent.height; radius: parent.radius; color: theme.accent }
         }
-        Text { id: figure; objectName: "Value"; anchors.right: parent.right; width: Math.max(Math.round(30 * root.s), implicitWidth); horizontalAlignment: Text.AlignRight; text: bar.value; color: theme.text; font.pixelSize: Math.round(13 * root.ts); font.bold: true; anchors.verticalCenter: parent.verticalCenter }
+        Text { id: figure; objectName: "Value"; anchors.right: parent.right; width: Math.round(32 * root.ts); horizontalAlignment: Text.AlignRight; text: bar.value; color: theme.text; font.pixelSize: Math.round(13 * root.ts); font.bold: true; anchors.verticalCenter: parent.verticalCenter }
     }
 
     Column {

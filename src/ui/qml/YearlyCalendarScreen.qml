@@ -22,7 +22,7 @@ ScreenBase {
                     Rectangle {
                         id: badge
                         anchors.verticalCenter: parent.verticalCenter
-                        width: Math.max(Math.round(106 * screen.s), weeks.implicitWidth + Math.round(16 * screen.s))
+                        width: Math.max(Math.round(106 * screen.ts), weeks.implicitWidth + Math.round(16 * screen.s))
                         height: Math.max(Math.round(44 * screen.s), weeks.implicitHeight + Math.round(12 * screen.s))
                         radius: Math.round(10 * screen.s)
                         color: theme.secondary
