@@ -95,7 +95,16 @@ void walkItems(QQuickItem* item, const QString& path, std::vector<Clip>& clips, 
     const QString here = item->objectName().isEmpty() ? path : path + QLatin1Char('/') + item->objectName();
     if (item->inherits("QQuickText") && !item->property("text").toString().trimmed().isEmpty())
         checkText(item, here, clips, frame, walk);
-    if (filled(item)) frame = item;
+    if (filled(item)) {
+        // A fill (a chip, a bar, a badge) stays on the card that holds it, as far as it is in sight.
+        QRectF shown = sceneRect(item);
+        for (const Clip& clip : clips) shown = shown.intersected(clip.rect);
+        if (frame != nullptr && !shown.isEmpty() && !inside(shown, sceneRect(frame), true, true))
+            walk.faults.push_back(here + QStringLiteral(": a fill %1 is drawn past its %2 %3")
+                                             .arg(describe(shown), frame->objectName().isEmpty() ? QStringLiteral("rectangle") : frame->objectName(),
+                                                  describe(sceneRect(frame))));
+        frame = item;
+    }
     const bool clipping = item->clip();
     if (clipping) {
         const bool flicks = item->inherits("QQuickFlickable");

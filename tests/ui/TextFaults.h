@@ -14,6 +14,7 @@ namespace backlot::test {
 //  - drawn over another text;
 //  - drawn past the nearest filled or bordered rectangle that holds it (its card, chip or badge);
 //  - cut by a clip that does not scroll it (a fixed clip, or a list across its scrolling direction).
+// A filled rectangle (a chip, a bar, a badge) is at fault when it is drawn past the one that holds it.
 // Texts outside every clip (scrolled away) are not looked at. A text drawn over another on
 // purpose (a copy cut to a part of it) says so with a property `overlay: true`: it may overlap and be
 // clipped. Heights are measured on the glyphs, less the blank a line keeps above and below them.
