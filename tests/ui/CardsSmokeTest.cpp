@@ -2,9 +2,13 @@
 // filler data: no QML warning allowed, one screenshot each under build/screenshots/.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+
 #include <QQmlComponent>
 #include <QQuickItem>
 
+#include "TextFaults.h"
 #include "UiTestSupport.h"
 #include "core/Helper.h"
 #include "movies/Movie.h"
@@ -84,6 +88,21 @@ protected:
     }
     // The cards have no show transitions to wait for.
     void shot(const QString& name) { WindowFixture::shot(name, 10); }
+    // The stage at the largest text size in all three looks: a screenshot of each, and every text whole
+    // and in its place.
+    void shotsAtTheLargestText(const QString& name) {
+        engine.setTextScale(*std::max_element(Engine::TEXT_SCALES.begin(), Engine::TEXT_SCALES.end()));
+        for (const auto& [variant, contrast, suffix] : {std::tuple{"Light", false, "_light"}, std::tuple{"Dark", false, "_dark"},
+                                                        std::tuple{"Light", true, "_contrast"}}) {
+            engine.theme.setVariant(QString::fromLatin1(variant));
+            engine.theme.setHighContrast(contrast);
+            shot(name + QStringLiteral("_large") + QLatin1String(suffix));
+            EXPECT_EQ(test::textFaults(column), "") << name.toStdString() << suffix;
+        }
+        engine.theme.setVariant(QStringLiteral("Light"));
+        engine.theme.setHighContrast(false);
+        engine.setTextScale(1.0);
+    }
 
     Studio* studio = nullptr;
     Movie* movie = nullptr;
@@ -107,6 +126,7 @@ TEST_F(CardsSmokeTest, MovieCampaignAndPersonCards) {
     EXPECT_FALSE(ScriptPlayer::find(m, QStringLiteral("Values/Salary"))->isVisible());
     EXPECT_EQ(textOf(p, QStringLiteral("Info")).toStdString(), "Actress | 38");
     shot(QStringLiteral("cards_movie_campaign_person"));
+    shotsAtTheLargestText(QStringLiteral("cards_movie_campaign_person"));
 }
 
 TEST_F(CardsSmokeTest, PersonPanelsStudioFranchiseAndAwardCards) {
@@ -130,6 +150,7 @@ TEST_F(CardsSmokeTest, PersonPanelsStudioFranchiseAndAwardCards) {
     EXPECT_FALSE(ScriptPlayer::find(s, QStringLiteral("Stars/Star5"))->isVisible());
     EXPECT_EQ(textOf(f, QStringLiteral("Studio")), QStringLiteral("N/A"));
     shot(QStringLiteral("cards_panels_studio_franchise_award"));
+    shotsAtTheLargestText(QStringLiteral("cards_panels_studio_franchise_award"));
 
     // The rating panel and the studio panel on a stage of their own.
     for (QQuickItem* child : column->childItems()) child->setVisible(false);
@@ -140,6 +161,7 @@ TEST_F(CardsSmokeTest, PersonPanelsStudioFranchiseAndAwardCards) {
     ASSERT_TRUE(sp);
     EXPECT_TRUE(ScriptPlayer::find(sp, QStringLiteral("Movies"))->isVisible());
     shot(QStringLiteral("cards_rating_and_studio_panel"));
+    shotsAtTheLargestText(QStringLiteral("cards_rating_and_studio_panel"));
 }
 
 TEST_F(CardsSmokeTest, EveryGenreIcon) {

@@ -15,8 +15,10 @@
 #include <algorithm>
 #include <map>
 
+#include "TextFaults.h"
 #include "UiTestSupport.h"
 #include "core/Helper.h"
+#include "core/Limits.h"
 #include "core/NewGame.h"
 #include "simulation/GrossAttribution.h"
 #include "studios/Studio.h"
@@ -35,6 +37,36 @@ protected:
     QQuickItem* item(const QString& path) { return ScriptPlayer::find(engine.window()->contentItem(), path); }
     // `settle` frames first let the show transitions finish.
     void shot(const QString& name, int settle = 20) { WindowFixture::shot(name, settle); }
+    // The text faults of `view` at each window's height of its scrolling column, top to bottom, each
+    // once; with a `file`, a screenshot of every further height, numbered. Back at the top after.
+    std::string scrolledFaults(QQuickItem* view, const QString& file) {
+        QQuickItem* scroll = ScriptPlayer::find(view, QStringLiteral("ScrollView"));
+        QStringList seen;
+        std::string out;
+        const auto look = [&] {
+            for (const QString& fault : QString::fromStdString(test::textFaults(view)).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+                // Where it is drawn changes with the scroll; what is at fault does not.
+                const QString what = fault.section(QLatin1Char('('), 0, 0);
+                if (seen.contains(what)) continue;
+                seen.push_back(what);
+                out += fault.toStdString() + "\n";
+            }
+        };
+        look();
+        if (scroll == nullptr) return out;
+        const double step = scroll->height() * 0.6;
+        for (int page = 1; page < 40; ++page) {
+            const double range = scroll->property("contentHeight").toDouble() - scroll->height();
+            if (range <= (page - 1) * step) break;
+            scroll->setProperty("contentY", std::min(range, page * step));
+            frames(2);
+            if (!file.isEmpty()) shot(file + QStringLiteral("_%1").arg(page), 1);
+            look();
+        }
+        scroll->setProperty("contentY", 0);
+        frames(1);
+        return out;
+    }
     // A screen "Long" of fourteen buttons B0 to B13, taller than the window, in front of the menu and
     // driven by the credits' controller; it goes when the result does.
     std::unique_ptr<QObject> longScreen() {
@@ -73,21 +105,6 @@ void showLook(Theme& theme, int look) {
 }
 const char* const LOOKS[] = {"_light", "_dark", "_contrast"};
 
-// The texts under `item` that are drawn cut short (elided or clipped to fewer lines), each with the
-// object names down to it.
-void collectCutTexts(QQuickItem* item, const QString& path, QStringList& out) {
-    if (!item->isVisible()) return;
-    const QString here = item->objectName().isEmpty() ? path : path + QLatin1Char('/') + item->objectName();
-    if (item->inherits("QQuickText") && item->property("truncated").toBool())
-        out.push_back(here + QStringLiteral(": \"") + item->property("text").toString() + QLatin1Char('"'));
-    for (QQuickItem* child : item->childItems()) collectCutTexts(child, here, out);
-}
-std::string cutTexts(QQuickItem* root) {
-    QStringList out;
-    if (root) collectCutTexts(root, root->objectName(), out);
-    return out.join(QLatin1Char('\n')).toStdString();
-}
-
 // A running game with a released movie (a cast, a supporting role still open), one in casting and one
 // in marketing, so that the screens show records, task labels and cast slots rather than empty lists.
 struct ShownRecords {
@@ -103,12 +120,17 @@ ShownRecords foundGame(GameManager& gm) {
         studio.addMovie(movie->movieID);
         return *movie;
     };
+    // Three years in, so that the standings have years to draw and the film a run of weeks.
+    gm.gameInfo.week += 2 * Limits::WEEKS_PER_YEAR + 10;
     Movie& released = add("The Extraordinarily Long Goodbye", MovieStage::Stage::Release);
     released.setReview(81);
-    for (const double amount : {24.5, 15.25}) released.addBoxOffice(amount);
+    released.setReleaseWeek(gm.gameInfo.week - 60);
+    for (const double amount : {24.5, 15.25, 128.5, 96.75, 60.125, 33.5, 12.25, 4.5}) released.addBoxOffice(amount);
     released.writer = Contract(gm.personManager.createRandom(Person::Type::Writer, 44)->personID, 1.2, 0.5);
     released.director = Contract(gm.personManager.createRandom(Person::Type::Director, 51)->personID, 3, 1);
-    const std::string actor = gm.personManager.createRandom(Person::Type::Actor, 33)->personID;
+    Person* star = gm.personManager.createRandom(Person::Type::Actor, 33);
+    star->starPower = 100;  // the widest figure a rating bar shows
+    const std::string actor = star->personID;
     released.cast.emplace_back(actor, 4, 2, Cast::Role::Lead);
     released.addRole(Cast::Role::Supporting);
     Movie& casting = add("Low Tide", MovieStage::Stage::Casting);
@@ -142,7 +164,8 @@ TEST_F(SmokeTest, EveryScreenInEveryThemeAtTheSmallestAndLargestTextSize) {
             for (const double size : {1.0, largest}) {
                 engine.setTextScale(size);
                 shot(size == 1.0 ? file : file + QStringLiteral("_large"), launch ? 0 : 3);
-                EXPECT_EQ(cutTexts(view), "") << name.toStdString() << " at " << size << LOOKS[look];
+                EXPECT_EQ(launch ? test::textFaults(view) : scrolledFaults(view, size == largest ? file + QStringLiteral("_large") : QString()), "")
+                    << name.toStdString() << " at " << size << LOOKS[look];
             }
             engine.setTextScale(1.0);
             ASSERT_TRUE(idle());  // the launch view's job ends by opening the main menu
@@ -184,8 +207,12 @@ TEST_F(SmokeTest, EveryPopupTemplate) {
     for (const PopupManager::Template& t : PopupManager::templates()) {
         const std::string name = t.name;
         const bool waiting = name == "Loading" || name == "Auction";
+        // The buttons the game gives each: the weeks picker's is the widest label.
         const std::vector<std::string> labels =
-            waiting ? std::vector<std::string>{} : name == "Error" || name == "Success" || name == "Help" ? std::vector<std::string>{"OK"} : std::vector<std::string>{"CANCEL", "ACCEPT"};
+            waiting ? std::vector<std::string>{}
+            : name == "Error" || name == "Success" || name == "Help" ? std::vector<std::string>{"OK"}
+            : name == "Multiple Simulation" ? std::vector<std::string>{"CANCEL", "SIMULATE"}
+                                            : std::vector<std::string>{"CANCEL", "ACCEPT"};
         ASSERT_TRUE(engine.popupManager.ShowPopup(name, name, "The <b>" + name + "</b> popup of the studio.", labels,
                                                   [] {}, [] {}, name == "Loading" ? "image://art/art/clapper.svg" : ""));
         Popup* popup = engine.popupManager.GetPopup();
@@ -196,6 +223,17 @@ TEST_F(SmokeTest, EveryPopupTemplate) {
         popup->setSliderLabel("4 weeks");
         QString file = QString::fromStdString("popup_" + name).toLower().replace(QLatin1Char(' '), QLatin1Char('_'));
         shot(file);
+        // At the largest text size, in every look, every text is whole and in its place.
+        const double largest = *std::max_element(Engine::TEXT_SCALES.begin(), Engine::TEXT_SCALES.end());
+        engine.setTextScale(largest);
+        for (int look = 0; look < 3; ++look) {
+            showLook(engine.theme, look);
+            shot(file + QStringLiteral("_large") + QLatin1String(LOOKS[look]), 3);
+            EXPECT_EQ(test::textFaults(item(QStringLiteral("Popup"))), "") << name << LOOKS[look];
+        }
+        showLook(engine.theme, 0);
+        engine.setTextScale(1.0);
+        frames(2);
         QQuickItem* title = item(QStringLiteral("Popup/Title"));
         ASSERT_NE(title, nullptr) << name;
         EXPECT_TRUE(title->isVisible()) << name;

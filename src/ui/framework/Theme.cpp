@@ -12,7 +12,7 @@ const Theme::Palette Theme::DARK{QColor(0x15131a), QColor(0x231e2b), QColor(0x25
                                  QColor(0xf2ece4), QColor(0xa79fb0), QColor(0xe8b64a), QColor(0xc99a32),
                                  QColor(0x1b1712), QColor(0x363042), QColor(0xe6dfee), QColor(0xff6b5e),
                                  QColor(0x0d0b10), QColor(0xe8b64a), QColor(0x7fb7ff), QColor::fromRgba(0xb3000000),
-                                 QColor(0xb28c39), QColor::fromRgba(0x00000000), QColor(0x62c98b)};
+                                 QColor(0x5a4520), QColor::fromRgba(0x00000000), QColor(0x62c98b)};
 // White and yellow on black, every button outlined, a cyan focus ring: text keeps at least 4.5:1
 // against everything it is drawn on.
 const Theme::Palette Theme::HIGH_CONTRAST{QColor(Qt::black), QColor(Qt::black), QColor(0x121212), QColor(0xffffff),

@@ -10,8 +10,8 @@ Item {
     property color lineColor: theme.accent
     readonly property real s: game.uiScale
     readonly property real ts: game.uiScale * game.textScale
-    readonly property real axisWidth: Math.round(56 * s)
-    readonly property real axisHeight: Math.round(20 * s)
+    readonly property real axisWidth: Math.round(56 * ts)
+    readonly property real axisHeight: Math.round(20 * ts)
     implicitHeight: Math.round(200 * s)
 
     AreaChartData {
@@ -83,8 +83,8 @@ Item {
             required property string modelData
             readonly property real step: numbers.weekLabels.length > 1 ? plot.width / (numbers.weekLabels.length - 1) : 0
             // Every label when they fit, otherwise every few weeks.
-            visible: index % Math.max(1, Math.ceil(numbers.weekLabels.length * 24 * chart.s / Math.max(1, plot.width))) === 0
-            x: plot.x + index * step - width / 2
+            visible: index % Math.max(1, Math.ceil(numbers.weekLabels.length * 24 * chart.ts / Math.max(1, plot.width))) === 0
+            x: Math.max(plot.x, Math.min(chart.width - width, plot.x + index * step - width / 2))
             y: plot.height + Math.round(3 * chart.s)
             text: modelData
             color: theme.subtext

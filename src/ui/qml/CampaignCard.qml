@@ -13,7 +13,7 @@ RecordCard {
         y: root.pad
         width: root.width - 2 * root.pad
         spacing: Math.round(8 * root.s)
-        Text { objectName: "Type"; text: root.text("Type"); color: theme.text; font.pixelSize: Math.round(17 * root.ts); font.bold: true }
+        Text { objectName: "Type"; width: parent.width; wrapMode: Text.Wrap; text: root.text("Type"); color: theme.text; font.pixelSize: Math.round(17 * root.ts); font.bold: true }
         Row {
             objectName: "Demographics"
             width: parent.width

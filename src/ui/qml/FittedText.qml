@@ -10,6 +10,9 @@ Text {
     property real minimumScale: 0.6
     // The width of the text unwrapped at the full size, whatever width it is given.
     readonly property real naturalWidth: Math.ceil(whole.contentWidth)
+    // Glyphs do not narrow exactly in step with the size (hinting, the fixed letter spacing): the
+    // shrunk word is fitted to a line a little narrower, so that it does not come out a pixel too wide.
+    readonly property real fitWidth: width - Math.max(2, 0.04 * width)
 
     wrapMode: Text.WordWrap
     elide: Text.ElideRight
@@ -18,7 +21,7 @@ Text {
     font.italic: baseFont.italic
     font.letterSpacing: baseFont.letterSpacing
     font.pixelSize: Math.max(Math.round(baseFont.pixelSize * minimumScale),
-                             Math.min(baseFont.pixelSize, Math.floor(baseFont.pixelSize * width / Math.max(1, words.contentWidth))))
+                             Math.min(baseFont.pixelSize, Math.floor(baseFont.pixelSize * fitWidth / Math.max(1, words.contentWidth))))
 
     Text {
         id: whole

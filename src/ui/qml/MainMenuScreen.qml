@@ -28,6 +28,7 @@ ScreenBase {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         text: "Run a studio. Make hits. Win gold."
+        wrapMode: Text.Wrap
         color: theme.subtext
         font.pixelSize: Math.round(16 * menu.ts)
         font.italic: true

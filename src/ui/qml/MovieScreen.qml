@@ -149,18 +149,20 @@ ScreenBase {
                 id: strip
                 objectName: "Weeks"
                 width: parent.width
-                height: count > 0 ? Math.round(58 * screen.s) : 0
+                // As tall as a chip's two lines; a chip as wide as its amount.
+                height: count > 0 ? Math.max(Math.round(58 * screen.s), Math.round((12 + 14) * 1.3 * screen.ts) + Math.round(10 * screen.s)) : 0
                 orientation: ListView.Horizontal
                 spacing: Math.round(8 * screen.s)
                 clip: true
                 model: screen.c ? screen.c.weeks : []
                 delegate: Rectangle {
                     required property var modelData
-                    width: Math.round(96 * screen.s)
+                    width: Math.max(Math.round(96 * screen.s), chip.implicitWidth + Math.round(16 * screen.s))
                     height: strip.height
                     radius: Math.round(10 * screen.s)
                     color: theme.secondary
                     Column {
+                        id: chip
                         anchors.centerIn: parent
                         Text { anchors.horizontalCenter: parent.horizontalCenter; text: modelData.label; color: theme.subtext; font.pixelSize: Math.round(12 * screen.ts) }
                         Text { anchors.horizontalCenter: parent.horizontalCenter; text: "$" + modelData.amount; color: theme.text; font.pixelSize: Math.round(14 * screen.ts); font.bold: true }

@@ -69,6 +69,8 @@ ScreenBase {
             objectName: "NoChart"
             visible: screen.c !== null && screen.c.chartRows === 0
             text: "No movie played in theaters that week."
+            width: parent.width
+            wrapMode: Text.Wrap
             color: theme.subtext
             font.pixelSize: Math.round(14 * screen.ts)
         }

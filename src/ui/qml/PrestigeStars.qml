@@ -23,18 +23,24 @@ Row {
                 opacity: 0.35
                 font.pixelSize: parent.height
                 horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
             }
             Item {
                 width: stars.owner.text(path) === "Half" ? parent.width / 2 : parent.width
                 height: parent.height
                 clip: true
                 Text {
+                    // The gold star is the grey one's copy cut to its fill: drawn over it and clipped
+                    // on purpose, which the text checks of the screens allow.
+                    readonly property bool overlay: true
                     width: glyph.width
                     height: glyph.height
                     text: "\u2605"
-                    color: "#f2b705"
+                    // A deeper gold on the light theme's white cards, where the bright one fades.
+                    color: theme.dark || theme.highContrast ? "#f2b705" : "#b07d00"
                     font.pixelSize: glyph.font.pixelSize
                     horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
                 }
             }
         }

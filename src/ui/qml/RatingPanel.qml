@@ -14,7 +14,7 @@ RecordCard {
         objectName: name
         width: body.width
         height: Math.round(22 * root.s)
-        Text { id: label; width: Math.round(110 * root.s); text: bar.caption; color: theme.subtext; font.pixelSize: Math.round(12 * root.ts); anchors.verticalCenter: parent.verticalCenter }
+        Text { id: label; width: Math.round(110 * root.ts); text: bar.caption; color: theme.subtext; font.pixelSize: Math.round(12 * root.ts); anchors.verticalCenter: parent.verticalCenter }
         Rectangle {
             anchors.left: label.right
             anchors.right: figure.left
@@ -25,7 +25,7 @@ RecordCard {
             color: theme.secondary
             Rectangle { width: parent.width * Math.max(0, Math.min(100, Number(bar.value) || 0)) / 100; height: parent.height; radius: parent.radius; color: theme.accent }
         }
-        Text { id: figure; objectName: "Value"; anchors.right: parent.right; width: Math.round(30 * root.s); horizontalAlignment: Text.AlignRight; text: bar.value; color: theme.text; font.pixelSize: Math.round(13 * root.ts); font.bold: true; anchors.verticalCenter: parent.verticalCenter }
+        Text { id: figure; objectName: "Value"; anchors.right: parent.right; width: Math.round(32 * root.ts); horizontalAlignment: Text.AlignRight; text: bar.value; color: theme.text; font.pixelSize: Math.round(13 * root.ts); font.bold: true; anchors.verticalCenter: parent.verticalCenter }
     }
 
     Column {

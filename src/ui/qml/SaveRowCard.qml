@@ -41,6 +41,7 @@ Card {
             Text {
                 width: parent.width
                 text: row.save ? "Week " + row.save.week + " \u00B7 Year " + row.save.year + " \u00B7 " + row.save.rules : ""
+                wrapMode: Text.Wrap
                 color: theme.accent
                 font.pixelSize: Math.round(14 * row.s * game.textScale)
                 font.bold: true

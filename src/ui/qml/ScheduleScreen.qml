@@ -25,7 +25,8 @@ ScreenBase {
         id: strip
         objectName: "Weeks"
         width: parent.width
-        height: count > 0 ? Math.round(64 * screen.s) : 0
+        // As tall as the tallest tab's two lines; a tab as wide as its label.
+        height: count > 0 ? Math.max(Math.round(64 * screen.s), Math.round((14 + 12) * 1.3 * screen.ts) + Math.round(12 * screen.s)) : 0
         orientation: ListView.Horizontal
         spacing: Math.round(8 * screen.s)
         clip: true
@@ -33,11 +34,12 @@ ScreenBase {
         delegate: Rectangle {
             required property var modelData
             objectName: "Week" + modelData.weeks
-            width: Math.round(112 * screen.s)
+            width: Math.max(Math.round(112 * screen.s), lines.implicitWidth + Math.round(20 * screen.s))
             height: strip.height
             radius: Math.round(12 * screen.s)
             color: modelData.active ? theme.accent : theme.secondary
             Column {
+                id: lines
                 anchors.centerIn: parent
                 Text { anchors.horizontalCenter: parent.horizontalCenter; text: modelData.label; color: modelData.active ? theme.accentText : theme.secondaryText; font.pixelSize: Math.round(14 * screen.ts); font.bold: true }
                 Text { anchors.horizontalCenter: parent.horizontalCenter; text: modelData.count; color: modelData.active ? theme.accentText : theme.secondaryText; font.pixelSize: Math.round(12 * screen.ts) }

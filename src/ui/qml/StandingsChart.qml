@@ -13,7 +13,7 @@ Column {
     property string soFar: ""
     readonly property real s: game.uiScale
     readonly property real ts: game.uiScale * game.textScale
-    readonly property real axisWidth: Math.round(56 * s)
+    readonly property real axisWidth: Math.round(56 * ts)
     // Rival colours that stay clear of both themes' accents (red in the light theme, gold in the dark).
     readonly property var palette: ["#3d9970", "#8e7dbe", "#4a90c2", "#c06c84", "#7a9a3a", "#6c7a89"]
     function colorOf(index) { return series[index].player ? theme.accent : palette[index % palette.length] }
@@ -27,7 +27,7 @@ Column {
             objectName: "Plot"
             x: chart.axisWidth
             width: parent.width - chart.axisWidth - Math.round(8 * chart.s)
-            height: parent.height - Math.round(20 * chart.s)
+            height: parent.height - Math.round(20 * chart.ts)
             function at(p) { return Qt.point(p.x * width, height - p.y * height) }
 
             Repeater {
@@ -86,7 +86,7 @@ Column {
                 required property int index
                 required property string modelData
                 readonly property real step: chart.years.length > 1 ? plot.width / (chart.years.length - 1) : 0
-                x: plot.x + (chart.years.length > 1 ? index * step : plot.width / 2) - width / 2
+                x: Math.max(plot.x, Math.min(chart.width - width, plot.x + (chart.years.length > 1 ? index * step : plot.width / 2) - width / 2))
                 y: plot.height + Math.round(3 * chart.s)
                 text: "Y" + modelData
                 color: theme.subtext

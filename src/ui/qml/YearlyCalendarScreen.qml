@@ -20,11 +20,14 @@ ScreenBase {
                     width: parent.width
                     spacing: Math.round(10 * screen.s)
                     Rectangle {
-                        width: Math.round(106 * screen.s)
-                        height: Math.round(44 * screen.s)
+                        id: badge
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Math.max(Math.round(106 * screen.ts), weeks.implicitWidth + Math.round(16 * screen.s))
+                        height: Math.max(Math.round(44 * screen.s), weeks.implicitHeight + Math.round(12 * screen.s))
                         radius: Math.round(10 * screen.s)
                         color: theme.secondary
                         Text {
+                            id: weeks
                             anchors.centerIn: parent
                             text: modelData.weeks
                             color: theme.secondaryText
@@ -33,7 +36,7 @@ ScreenBase {
                         }
                     }
                     Column {
-                        width: parent.width - Math.round(116 * screen.s)
+                        width: parent.width - badge.width - parent.spacing
                         anchors.verticalCenter: parent.verticalCenter
                         FittedText { width: parent.width; text: modelData.name; color: theme.text; baseFont.pixelSize: Math.round(15 * screen.ts); baseFont.bold: true }
                         Text { width: parent.width; wrapMode: Text.Wrap; text: modelData.detail; color: theme.subtext; font.pixelSize: Math.round(13 * screen.ts) }
