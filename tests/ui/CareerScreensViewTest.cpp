@@ -174,6 +174,7 @@ TEST_F(CareerScreensViewTest, NewStudioDescribesTheChosenScenario) {
     auto& start = current<NewGameScreen>();
     EXPECT_EQ(start.startIndex(), 0);
     EXPECT_TRUE(start.startText().startsWith(QStringLiteral("Your studio, your cash")));
+    shots(QStringLiteral("career_new_studio_free"), QStringLiteral("Start Game/ScenarioText"));
     start.setStartIndex(static_cast<int>(Scenario::Id::RivalRace) + 1);
     start.setWorldIndex(1);
     EXPECT_TRUE(start.startText().startsWith(QString::fromUtf8(Scenario::info(Scenario::Id::RivalRace).start.data())));
