@@ -1,5 +1,8 @@
 #include "ScriptedStudio.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "actions/BuyCampaign.h"
@@ -42,28 +45,29 @@ Person* best(GameManager& gm, Person::Type type, double cap, Rank rank) {
     return person;
 }
 
-bool hire(GameManager& gm, Movie& movie, const Person* person, Cast::Role role) {
-    if (person == nullptr) return false;
-    // The whole asking price in salary: no points leave the studio's share of the grosses.
+// Offers the whole asking price in salary, so no points leave the studio's share of the grosses; a
+// refused offer leaves the part open for next week.
+void hire(GameManager& gm, Movie& movie, const Person* person, Cast::Role role) {
+    if (person == nullptr) return;
     const double salary = std::max(0.1, ContractSimulation::salaryEstimate(gm, *person));
-    return OfferContract::offer(gm, movie, *person, role, salary, 0) == OfferContract::Refusal::None;
+    OfferContract::offer(gm, movie, *person, role, salary, 0);
 }
 
 }  // namespace
 
 void ScriptedStudio::week() {
     Studio& studio = *gm.gameInfo.studio;
-    int writing = 0;
+    int preparing = 0;  // films being written or cast
     for (const std::string& id : std::vector<std::string>(studio.openMovies)) {
         Movie* movie = gm.movieManager.getMovie(id);
         if (movie == nullptr) continue;
         switch (movie->stage) {
             case MovieStage::Stage::Script:
-                ++writing;
+                ++preparing;
                 if (!movie->writer) hireWriter(*movie);
                 break;
             case MovieStage::Stage::Casting:
-                ++writing;
+                ++preparing;
                 if (!movie->director) hireDirector(*movie);
                 hireActors(*movie);
                 break;
@@ -75,7 +79,7 @@ void ScriptedStudio::week() {
     }
     const double spendable = studio.getSpendableCash(gm);
     const int films = plan.films + (plan.filmPer > 0 ? static_cast<int>(std::max(0.0, spendable) / plan.filmPer) : 0);
-    if (writing < films && spendable > plan.reserve) startScript();
+    if (preparing < films && spendable > 0) startScript();
     gm.gameInfo.autoplay = false;
     MainSimulation::simulateWeek(gm);
 }
@@ -110,11 +114,16 @@ void ScriptedStudio::startScript() {
             genre = gm.movieManager.getMovie(pick->movies.front())->genre;
         }
     }
-    std::vector<Cast::Role> roles(static_cast<std::size_t>(plan.leads), Cast::Role::Lead);
-    roles.insert(roles.end(), static_cast<std::size_t>(plan.supporting), Cast::Role::Supporting);
     const std::string title = fmt::format("Take {} of {}", ++scripts, studio.getName(gm));
-    const CreateScript::Script script{title,        plan.type, genre, plan.rating, MovieRuntime::Runtime::Long,
-                                      MovieArc::Arc::Cinderella, roles, franchiseID, franchiseID.empty() ? title : ""};
+    const CreateScript::Script script{title,
+                                      MovieType::Type::Drama,
+                                      genre,
+                                      MovieRating::Rating::PG,
+                                      MovieRuntime::Runtime::Long,
+                                      MovieArc::Arc::Cinderella,
+                                      {Cast::Role::Lead, Cast::Role::Supporting},
+                                      franchiseID,
+                                      franchiseID.empty() ? title : std::string()};
     if (CreateScript::check(gm, &studio, script) == CreateScript::Refusal::None) CreateScript::apply(gm, studio, script);
 }
 
@@ -158,8 +167,7 @@ void ScriptedStudio::release(Movie& movie) {
         BuyCampaign::apply(gm, studio, movie, campaign);
         allowance -= gm.marketingManager.getCost(campaign);
     }
-    if (SetReleaseDate::check(gm, &movie, plan.releaseWait) == SetReleaseDate::Refusal::None)
-        SetReleaseDate::apply(movie, plan.releaseWait);
+    if (SetReleaseDate::check(gm, &movie, 1) == SetReleaseDate::Refusal::None) SetReleaseDate::apply(movie, 1);
 }
 
 }  // namespace backlot::test

@@ -4,8 +4,6 @@
 #include <string>
 
 #include "movies/MovieGenre.h"
-#include "movies/MovieRating.h"
-#include "movies/MovieType.h"
 
 namespace backlot {
 class GameManager;
@@ -19,21 +17,17 @@ namespace backlot::test {
 // never in points), buys campaigns and sets the release dates. Nothing else of the game is touched.
 class ScriptedStudio {
 public:
+    // Every script is a long PG drama with one lead and one supporting part (PG lifts the reviews); a
+    // finished film gets its campaigns and opens the next week.
     struct Plan {
-        int films = 2;             // scripts under way at once
+        int films = 2;             // films being written or cast at once
         double filmPer = 0;        // and one more for each this many millions of cash; 0 for none
         double writerCap = 3;      // most a writer may cost, millions
         double directorCap = 3;
         double actorCap = 3;       // each actor
         double marketing = 10;     // spent on campaigns per film
-        double reserve = 0;        // no new script unless the cash not yet committed stays above it
-        int leads = 1;
-        int supporting = 1;
-        MovieType::Type type = MovieType::Type::Drama;
-        MovieRating::Rating rating = MovieRating::Rating::PG;
         std::optional<MovieGenre::Genre> genre = std::nullopt;  // every film in one genre; else the most popular
         bool sequels = false;      // continue the studio's most popular franchise once it has a film out
-        int releaseWait = 1;       // weeks a finished film waits before it opens
     };
 
     ScriptedStudio(GameManager& gm, Plan plan) : gm(gm), plan(plan) {}
