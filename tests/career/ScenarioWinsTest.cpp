@@ -39,8 +39,8 @@ constexpr Plan FLOOD{.films = 8, .writerCap = 1, .directorCap = 1, .actorCap = 1
 constexpr Plan BUSY{.films = 4, .writerCap = 2, .directorCap = 2, .actorCap = 2, .marketing = 10};
 
 const Win WINS[] = {
-    // Two tiny films at a time, the best people half a million buys, no marketing: a supporting part
-    // or a script is noticed at the show of the small films in the second year.
+    // Two tiny films at a time, the best people half a million to a million buys, no marketing: one of
+    // them wins at the show of the small films in the second year.
     {"garage", Founding::Rules::Classic, 5,
      {.films = 2, .writerCap = 1, .directorCap = 1, .actorCap = 0.5, .marketing = 0}, 58},
     {"fallengiant", Founding::Rules::Classic, 3, FLOOD, 124},
