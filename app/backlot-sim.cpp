@@ -27,6 +27,7 @@
 #include "Version.h"
 #include "actions/SaveGame.h"
 #include "actions/Retire.h"
+#include "career/CareerFigures.h"
 #include "career/CareerScore.h"
 #include "career/Milestone.h"
 #include "core/GameManager.h"
@@ -38,10 +39,12 @@
 #include "core/WorldSeed.h"
 #include "news/NewsItem.h"
 #include "persistence/FileSystem.h"
+#include "movies/Movie.h"
 #include "movies/MovieStage.h"
 #include "movies/ProfitAndLoss.h"
 #include "rules/Balance.h"
 #include "rules/RuleSet.h"
+#include "simulation/AwardInfo.h"
 #include "simulation/DefaultsGenerator.h"
 #include "simulation/LoadedCauses.h"
 #include "simulation/MainSimulation.h"
@@ -244,6 +247,20 @@ nlohmann::ordered_json scenarioOf(GameManager& gm) {
             {"endWeek", state.endWeek}};
 }
 
+// The awards the player's films won, oldest first: year, show, category and film.
+nlohmann::ordered_json winsOf(GameManager& gm) {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const AwardInfo* award : CareerFigures::wins(gm)) {
+        const Award* show = gm.awardManager.getAward(award->awardShowID);
+        const Movie* movie = gm.movieManager.getMovie(award->movieID);
+        list.push_back({{"year", award->year},
+                        {"show", show != nullptr ? show->name : std::string()},
+                        {"category", AwardInfo::categoryName(static_cast<std::int32_t>(award->category))},
+                        {"movie", movie != nullptr ? movie->getName() : std::string()}});
+    }
+    return list;
+}
+
 // The career's end: how, when and the final score in its parts.
 nlohmann::ordered_json careerOf(GameManager& gm) {
     if (!gm.career.ending) return nullptr;
@@ -261,7 +278,8 @@ nlohmann::ordered_json careerOf(GameManager& gm) {
             {"goalsMet", score.goalsMet},
             {"confidence", score.confidence},
             {"cashGained", score.cashGained},
-            {"scenarioWon", score.scenarioWon}};
+            {"scenarioWon", score.scenarioWon},
+            {"awards", winsOf(gm)}};
 }
 
 nlohmann::ordered_json milestonesSince(GameManager& gm, std::size_t first) {

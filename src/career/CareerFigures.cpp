@@ -1,5 +1,8 @@
 #include "career/CareerFigures.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include "core/GameManager.h"
 #include "core/Helper.h"
 #include "movies/Movie.h"
@@ -72,6 +75,17 @@ int CareerFigures::awards(GameManager& gm, std::int32_t year, bool winsOnly, std
         ++count;
     });
     return count;
+}
+
+std::vector<const AwardInfo*> CareerFigures::wins(GameManager& gm) {
+    std::vector<const AwardInfo*> out;
+    forEachAward(gm, [&](const AwardInfo& award) {
+        if (award.status == AwardInfo::Status::Winner) out.push_back(&award);
+    });
+    std::stable_sort(out.begin(), out.end(), [](const AwardInfo* a, const AwardInfo* b) {
+        return std::tie(a->year, a->awardShowID, a->category) < std::tie(b->year, b->awardShowID, b->category);
+    });
+    return out;
 }
 
 bool CareerFigures::won(GameManager& gm, std::int32_t show, AwardInfo::Category category) {

@@ -25,6 +25,8 @@ struct CareerFigures {
     // The nominations (wins included) or the wins alone of the player's films at the shows of `year`;
     // a negative year counts every year. A show index below 0 counts every show.
     static int awards(GameManager& gm, std::int32_t year, bool winsOnly, std::int32_t show = -1);
+    // The awards the player's films won, by year, then show, then category.
+    static std::vector<const AwardInfo*> wins(GameManager& gm);
     // Whether one of the player's films ever won that category at that show.
     static bool won(GameManager& gm, std::int32_t show, AwardInfo::Category category);
 };

@@ -1,19 +1,25 @@
 // A career played in the window: a scenario founded, weeks simulated from the main screen until a
 // milestone is announced, the year's review and the scenario's result on the Career screen, then
-// retiring to the summary and the Hall of Fame. Drawn offscreen with no QML warning allowed, with
-// screenshots in both themes and at the largest text size.
+// retiring to the summary (with the awards won) and the Hall of Fame. Drawn offscreen with no QML
+// warning allowed, with screenshots in both themes and at the largest text size.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include <QQuickItem>
+
 #include "UiTestSupport.h"
+#include "career/CareerFigures.h"
 #include "career/HallOfFame.h"
 #include "core/Limits.h"
 #include "core/NewGame.h"
 #include "core/Rand.h"
+#include "movies/Movie.h"
+#include "people/Person.h"
 #include "simulation/MainSimulation.h"
 #include "studios/Studio.h"
 #include "ui/framework/Engine.h"
+#include "ui/framework/ScriptPlayer.h"
 #include "ui/popups/Popup.h"
 #include "ui/screens/CareerScreen.h"
 #include "ui/screens/CareerSummaryScreen.h"
@@ -48,15 +54,25 @@ protected:
         EXPECT_NE(screen, nullptr);
         return *screen;
     }
-    // The screen as it is, in the light and dark themes and at the largest text size.
-    void shots(const QString& name) {
+    // The screen as it is, in the light and dark themes and at the largest text size, scrolled to the
+    // item at `reveal` when one is named.
+    void shots(const QString& name, const QString& reveal = {}) {
         const double largest = *std::max_element(Engine::TEXT_SCALES.begin(), Engine::TEXT_SCALES.end());
         ThemeSwitch& themes = engine.themes;
+        const auto take = [&](const QString& file) {
+            if (!reveal.isEmpty()) {
+                frames(2);
+                QQuickItem* item = ScriptPlayer::find(engine.window()->contentItem(), reveal);
+                ASSERT_NE(item, nullptr) << reveal.toStdString();
+                ScriptPlayer::reveal(item);
+            }
+            shot(file, 6);
+        };
         for (const bool dark : {false, true}) {
             if ((themes.theme() == "Dark") != dark) themes.toggleTheme();
-            shot(name + (dark ? QStringLiteral("_dark") : QStringLiteral("_light")), 6);
+            take(name + (dark ? QStringLiteral("_dark") : QStringLiteral("_light")));
             engine.setTextScale(largest);
-            shot(name + (dark ? QStringLiteral("_dark_large") : QStringLiteral("_light_large")), 6);
+            take(name + (dark ? QStringLiteral("_dark_large") : QStringLiteral("_light_large")));
             engine.setTextScale(1.0);
         }
         if (themes.theme() == "Dark") themes.toggleTheme();
@@ -101,6 +117,15 @@ TEST_F(CareerScreensViewTest, FromAScenarioThroughAMilestoneAndAReviewToTheSumma
     EXPECT_EQ(career.review().value(QStringLiteral("year")).toInt(), gm.career.lastReview->year);
     shots(QStringLiteral("career_screen"));
 
+    // A win at the show of the small films for the first film's director, so the summary names it.
+    const Movie* first = gm.movieManager.getMovie(gm.gameInfo.studio->movies.front());
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(first->director.has_value());
+    const std::size_t winsBefore = CareerFigures::wins(gm).size();
+    AwardInfo* win = gm.awardManager.giveAward(3, AwardInfo::Category::Directing, first->director->personID, first->movieID);
+    ASSERT_NE(win, nullptr);
+    win->setStatus(AwardInfo::Status::Winner);
+
     // Retiring asks first; cancelling keeps the career.
     career.retire();
     ASSERT_NE(engine.popupManager.GetPopup(), nullptr);
@@ -118,7 +143,22 @@ TEST_F(CareerScreensViewTest, FromAScenarioThroughAMilestoneAndAReviewToTheSumma
     EXPECT_EQ(summary.score(), QStringLiteral("Final score %1").arg(gm.career.ending->score));
     EXPECT_FALSE(summary.films().isEmpty());
     EXPECT_EQ(summary.charts().size(), 3);
+    // Every win is listed by its title, oldest first.
+    const QVariantList awards = summary.awards();
+    ASSERT_EQ(static_cast<std::size_t>(awards.size()), winsBefore + 1);
+    const Person* director = gm.personManager.getPerson(first->director->personID);
+    ASSERT_NE(director, nullptr);
+    const QVariantMap expected{
+        {QStringLiteral("title"), QStringLiteral("Best Director at the Shoestring")},
+        {QStringLiteral("detail"), QStringLiteral("Year %1 · \"%2\" · %3")
+                                       .arg(win->year)
+                                       .arg(QString::fromStdString(first->getName()), QString::fromStdString(director->getName()))}};
+    EXPECT_TRUE(awards.contains(expected)) << awards.size();
+    for (qsizetype i = 1; i < awards.size(); ++i)
+        EXPECT_LE(awards[i - 1].toMap().value(QStringLiteral("detail")).toString().section(' ', 1, 1).toInt(),
+                  awards[i].toMap().value(QStringLiteral("detail")).toString().section(' ', 1, 1).toInt());
     shots(QStringLiteral("career_summary"));
+    shots(QStringLiteral("career_summary_awards"), QStringLiteral("Career Summary/Awards"));
     // The ended career was saved with the game.
     auto other = HallOfFame::list(gm.fileManager);
     ASSERT_EQ(other.size(), 1u);
@@ -134,6 +174,7 @@ TEST_F(CareerScreensViewTest, NewStudioDescribesTheChosenScenario) {
     auto& start = current<NewGameScreen>();
     EXPECT_EQ(start.startIndex(), 0);
     EXPECT_TRUE(start.startText().startsWith(QStringLiteral("Your studio, your cash")));
+    shots(QStringLiteral("career_new_studio_free"), QStringLiteral("Start Game/ScenarioText"));
     start.setStartIndex(static_cast<int>(Scenario::Id::RivalRace) + 1);
     start.setWorldIndex(1);
     EXPECT_TRUE(start.startText().startsWith(QString::fromUtf8(Scenario::info(Scenario::Id::RivalRace).start.data())));

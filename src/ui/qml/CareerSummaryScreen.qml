@@ -1,6 +1,7 @@
 import QtQuick
 
-// The career's end: the final score and its formula, three charts by year, the best and worst films.
+// The career's end: the final score and its formula, three charts by year, the best and worst films,
+// the awards won.
 ScreenBase {
     id: summary
     title: "Career Summary"
@@ -94,6 +95,41 @@ ScreenBase {
                     color: theme.subtext
                     font.pixelSize: Math.round(13 * summary.ts)
                     font.italic: true
+                }
+            }
+        }
+    }
+    Card {
+        objectName: "Awards"
+        width: parent.width
+        SectionTitle { text: "Awards won" }
+        Text {
+            visible: summary.c !== null && summary.c.awards.length === 0
+            width: parent.width
+            wrapMode: Text.Wrap
+            text: "No award won yet."
+            color: theme.subtext
+            font.pixelSize: Math.round(14 * summary.ts)
+        }
+        Repeater {
+            model: summary.c ? summary.c.awards : []
+            delegate: Column {
+                required property var modelData
+                width: parent.width
+                Text {
+                    width: parent.width
+                    wrapMode: Text.Wrap
+                    text: modelData.title
+                    color: theme.text
+                    font.pixelSize: Math.round(15 * summary.ts)
+                    font.bold: true
+                }
+                Text {
+                    width: parent.width
+                    wrapMode: Text.Wrap
+                    text: modelData.detail
+                    color: theme.subtext
+                    font.pixelSize: Math.round(13 * summary.ts)
                 }
             }
         }

@@ -10,6 +10,8 @@
 #include "core/Helper.h"
 #include "movies/Movie.h"
 #include "movies/ProfitAndLoss.h"
+#include "people/Person.h"
+#include "simulation/AwardInfo.h"
 #include "simulation/Verdict.h"
 #include "studios/Studio.h"
 #include "ui/framework/Engine.h"
@@ -122,6 +124,25 @@ QVariantList CareerSummaryScreen::films() const {
     for (std::size_t i = 0; i < best; ++i) add("Best", results[i]);
     // The worst, from the bottom, never repeating one of the best.
     for (std::size_t i = 0; i < FILMS_EACH_WAY && results.size() > best + i; ++i) add("Worst", results[results.size() - 1 - i]);
+    return list;
+}
+
+QVariantList CareerSummaryScreen::awards() const {
+    GameManager& gm = engine.gameManager;
+    QVariantList list;
+    for (const AwardInfo* award : CareerFigures::wins(gm)) {
+        const Award* show = gm.awardManager.getAward(award->awardShowID);
+        const Movie* movie = gm.movieManager.getMovie(award->movieID);
+        const Person* person = award->personID.empty() ? nullptr : gm.personManager.getPerson(award->personID);
+        QString detail = QStringLiteral("Year %1").arg(award->year);
+        if (movie != nullptr) detail += QStringLiteral(" · \"%1\"").arg(q(movie->getName()));
+        if (person != nullptr) detail += QStringLiteral(" · ") + q(person->getName());
+        list.push_back(QVariantMap{
+            {QStringLiteral("title"), QStringLiteral("%1 at the %2")
+                                          .arg(q(AwardInfo::categoryName(static_cast<std::int32_t>(award->category))),
+                                               show != nullptr ? q(show->name) : QStringLiteral("awards"))},
+            {QStringLiteral("detail"), detail}});
+    }
     return list;
 }
 

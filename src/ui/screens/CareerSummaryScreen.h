@@ -8,7 +8,8 @@
 namespace backlot {
 
 // "Career Summary": how the career ended, its final score with the formula, cash, prestige and box
-// office by year as charts, the best and worst films with their verdicts, and the milestones earned.
+// office by year as charts, the best and worst films with their verdicts, the awards won and the
+// milestones earned.
 // Before the end it shows the score so far.
 class CareerSummaryScreen : public CustomBehaviour {
     Q_OBJECT
@@ -18,6 +19,7 @@ class CareerSummaryScreen : public CustomBehaviour {
     Q_PROPERTY(QVariantList parts READ parts NOTIFY summaryChanged)
     Q_PROPERTY(QVariantList charts READ charts NOTIFY summaryChanged)
     Q_PROPERTY(QVariantList films READ films NOTIFY summaryChanged)
+    Q_PROPERTY(QVariantList awards READ awards NOTIFY summaryChanged)
 
 public:
     using CustomBehaviour::CustomBehaviour;
@@ -33,6 +35,9 @@ public:
     QVariantList charts() const;
     // The best and the worst films by net result: {heading, name, figures, verdict}.
     QVariantList films() const;
+    // Every award won, oldest first: {title, detail}, as "Best Director at the Marquee" and
+    // "Year 3 · "Film" · the winner's name".
+    QVariantList awards() const;
 
     Q_INVOKABLE void openHallOfFame();
 
