@@ -18,7 +18,6 @@
 #include "simulation/GrossBreakdown.h"
 #include "simulation/GrossFactors.h"
 #include "simulation/LoadedCauses.h"
-#include "simulation/MainSimulation.h"
 #include "studios/FranchiseManager.h"
 #include "studios/StudioManager.h"
 
@@ -173,7 +172,7 @@ double TicketSalesSimulation::distribute(GameManager& gm, double boxOffice, cons
     if (studio == nullptr) return 0;
     const double share = (100 - movie.getPoints()) / 100 * boxOffice;
     studio->setCash(studio->cash + share);
-    if (MainSimulation::isPlayerStudio(gm, movie.studioID)) gm.gameInfo.boxOffice += share;
+    if (gm.gameInfo.isPlayerStudio(movie.studioID)) gm.gameInfo.boxOffice += share;
     return share;
 }
 

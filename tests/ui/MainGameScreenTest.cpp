@@ -8,7 +8,6 @@
 #include "../persistence/FaultyFileSystem.h"
 #include "ScreensTestSupport.h"
 #include "core/Helper.h"
-#include "core/NewGame.h"
 #include "persistence/FileSystem.h"
 #include "ui/screens/LoadGameScreen.h"
 #include "ui/screens/MainGameScreen.h"
@@ -20,7 +19,7 @@ class MainGameScreenTest : public ::testing::Test, public test::ScreensFixture {
 protected:
     void SetUp() override {
         prefs.setString("MainGame", "true");  // the help was shown on an earlier run
-        ASSERT_TRUE(NewGame::createGame(engine.gameManager, StudioLogo("Halcyon", 0, 0, 0, 0, 0, 0, 0, 0, 0), 75, "Foo"));
+        ASSERT_TRUE(test::foundGame(engine.gameManager, "Foo"));
         hub = &open<MainGameScreen>("Main Game");
         if (popupTemplate() == "Help") pressPopup("OK");
         ASSERT_EQ(popup(), nullptr);
@@ -37,11 +36,7 @@ protected:
     }
     Movie& addMovie(MovieStage::Stage stage) {
         GameManager& gm = engine.gameManager;
-        Movie* movie = gm.movieManager.createMovie("Untitled");
-        movie->setStudioID(gm.gameInfo.studio->studioID);
-        movie->updateStage(stage);
-        gm.gameInfo.studio->addMovie(movie->movieID);
-        return *movie;
+        return test::addMovie(gm, *gm.gameInfo.studio, "Untitled", stage);
     }
     // Presses a simulate button and runs the jobs to the end; the auto-save's result popup is left.
     void simulate(const std::string& button) {
@@ -274,7 +269,7 @@ TEST_F(MainGameScreenTest, TheWeekReportTellsWhatTheCommandDidUntilANewGame) {
     ASSERT_TRUE(pressPopup("OK"));
     hub->refresh();
     EXPECT_TRUE(hub->weekReportData().value(QStringLiteral("shown")).toBool());
-    ASSERT_TRUE(NewGame::createGame(gm, StudioLogo("Halcyon", 0, 0, 0, 0, 0, 0, 0, 0, 0), 75, "Bar"));
+    ASSERT_TRUE(test::foundGame(gm, "Bar"));
     hub->refresh();
     EXPECT_FALSE(hub->weekReportData().value(QStringLiteral("shown")).toBool());
 }
@@ -299,7 +294,7 @@ TEST_F(MainGameScreenTest, TheLastWeekListComesBackAfterLoadingTheSave) {
     EXPECT_EQ(rows[0].toMap().value(QStringLiteral("kind")).toString().toStdString(), "Opened");
     EXPECT_EQ(rows[1].toMap().value(QStringLiteral("kind")).toString().toStdString(), "Left Theaters");
 
-    ASSERT_TRUE(NewGame::createGame(gm, StudioLogo("Halcyon", 0, 0, 0, 0, 0, 0, 0, 0, 0), 75, "Bar"));
+    ASSERT_TRUE(test::foundGame(gm, "Bar"));
     LoadGameScreen& load = open<LoadGameScreen>("Load Game");
     load.loadSaveClick(QStringLiteral("Foo_AutoSave"));
     ASSERT_TRUE(waitJobs());

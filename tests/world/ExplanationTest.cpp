@@ -13,15 +13,15 @@
 
 #include <gtest/gtest.h>
 
+#include "../TestWorld.h"
 #include "WorldFixture.h"
+#include "actions/SimulationRun.h"
 #include "core/Helper.h"
-#include "core/NewGame.h"
 #include "core/Rand.h"
 #include "core/TimeManager.h"
 #include "movies/Movie.h"
 #include "movies/ProfitAndLoss.h"
 #include "simulation/LoadedCauses.h"
-#include "simulation/SimulationRun.h"
 #include "simulation/Verdict.h"
 
 namespace backlot::test {
@@ -80,10 +80,8 @@ TEST_F(ExplanationTest, AutoplayedYearsAreExplainedAsTheyHappened) {
         gm->start();
         TimeManager::setFixedEpoch(1700000000);
         gm->gameInfo.autoplay = true;
-        StudioLogo logo;
-        logo.setName("Analyst");
         Rand::seed(seed);
-        ASSERT_TRUE(NewGame::createGame(*gm, logo, 75, "Analyst " + std::to_string(seed)));
+        ASSERT_TRUE(test::foundGame(*gm, "Analyst " + std::to_string(seed), test::namedLogo("Analyst")));
         const Studio& player = *gm->gameInfo.studio;
         const double startCash = player.cash;
         for (int year = 0; year < explainYears(); ++year) ASSERT_TRUE(SimulationRun::simulate(*gm, 48).autoSaved);

@@ -11,11 +11,11 @@
 #include "movies/MovieGenre.h"
 #include "movies/MovieType.h"
 #include "people/Person.h"
-#include "ui/cards/CardView.h"
-#include "ui/framework/Engine.h"
 #include "ui/cards/ListCards.h"
 #include "ui/cards/NumberInput.h"
 #include "ui/cards/PersonCards.h"
+#include "ui/framework/CardView.h"
+#include "ui/framework/Engine.h"
 
 namespace backlot {
 namespace {
