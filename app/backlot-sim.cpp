@@ -25,30 +25,30 @@
 #include <nlohmann/json.hpp>
 
 #include "Version.h"
-#include "actions/SaveGame.h"
+#include "actions/Balance.h"
+#include "actions/DefaultsGenerator.h"
+#include "actions/FoundStudio.h"
 #include "actions/Retire.h"
+#include "actions/SaveGame.h"
+#include "actions/SimulationRun.h"
 #include "career/CareerFigures.h"
 #include "career/CareerScore.h"
 #include "career/Milestone.h"
+#include "core/Founding.h"
 #include "core/GameManager.h"
 #include "core/Helper.h"
-#include "core/NewGame.h"
 #include "core/Preferences.h"
 #include "core/Rand.h"
 #include "core/TimeManager.h"
 #include "core/WorldSeed.h"
-#include "news/NewsItem.h"
-#include "persistence/FileSystem.h"
 #include "movies/Movie.h"
 #include "movies/MovieStage.h"
 #include "movies/ProfitAndLoss.h"
-#include "rules/Balance.h"
+#include "news/NewsItem.h"
+#include "persistence/FileSystem.h"
 #include "rules/RuleSet.h"
 #include "simulation/AwardInfo.h"
-#include "simulation/DefaultsGenerator.h"
 #include "simulation/LoadedCauses.h"
-#include "simulation/MainSimulation.h"
-#include "simulation/SimulationRun.h"
 #include "simulation/Verdict.h"
 #include "studios/Studio.h"
 
@@ -143,7 +143,7 @@ bool ensureDirectory(const std::string& dir) {
 
 struct NewOptions {
     std::string dataDir, save, studio;
-    double cash = NewGame::STARTING_CASH_OPTIONS[NewGame::DEFAULT_CASH_INDEX];
+    double cash = Founding::STARTING_CASH_OPTIONS[Founding::DEFAULT_CASH_INDEX];
     std::optional<std::uint64_t> seed;
     Founding::Rules rules = Founding::Rules::Classic;
     std::string scenario;  // empty: free play
@@ -154,7 +154,7 @@ struct NewOptions {
 // Loads the save named on the command line, or says why not. A name that cannot be a save folder's
 // gets its own reason rather than that the files are missing.
 bool loadNamed(GameManager& gm, const std::string& save) {
-    std::string reason = SaveManager::isValidSaveName(save) ? std::string() : NewGame::plainSaveNameFault(save);
+    std::string reason = SaveManager::isValidSaveName(save) ? std::string() : FoundStudio::plainSaveNameFault(save);
     if (reason.empty() && !gm.saveManager.loadSave(save)) reason = gm.saveManager.errorStr;
     if (reason.empty()) return true;
     std::cerr << LOAD_ERROR << reason << "\n";
@@ -168,18 +168,18 @@ int runNew(const NewOptions& o) {
     }
     Session session(o.dataDir);
     GameManager& gm = session.gm;
-    std::string message = NewGame::checkNames(o.studio, o.save);
     // The window's texts, except where they would not tell what is wrong with the save name.
-    const NewGame::Refusal refusal = NewGame::check(o.studio, o.save);
-    const std::string plain = NewGame::plainSaveNameFault(o.save);
-    if ((refusal == NewGame::Refusal::SaveCharacters || refusal == NewGame::Refusal::SaveLetters) && !plain.empty())
+    const FoundStudio::Refusal refusal = FoundStudio::check(o.studio, o.save);
+    std::string message = FoundStudio::words(refusal, o.studio, o.save);
+    const std::string plain = FoundStudio::plainSaveNameFault(o.save);
+    if ((refusal == FoundStudio::Refusal::SaveCharacters || refusal == FoundStudio::Refusal::SaveLetters) && !plain.empty())
         message = plain;
     if (!message.empty()) {
         std::cerr << message << "\n";
         return EXIT_BAD_INPUT;
     }
     if (!o.overwrite && SaveGame::exists(gm, o.save)) {
-        std::cerr << NewGame::OVERWRITE_WARNING << " (add --overwrite)\n";
+        std::cerr << FoundStudio::OVERWRITE_WARNING << " (add --overwrite)\n";
         return EXIT_BAD_INPUT;
     }
     gm.founding = Founding{.rules = o.rules, .worldSeed = seedRandom(o.seed)};
@@ -187,8 +187,8 @@ int runNew(const NewOptions& o) {
     gm.founding.world = Founding::parseWorld(o.world).value_or(Founding::World::Classic);
     StudioLogo logo;
     logo.setName(o.studio);
-    if (!NewGame::createGame(gm, logo, o.cash, o.save)) {
-        std::cerr << NewGame::CREATE_ERROR << "\n";
+    if (!FoundStudio::now(gm, logo, o.cash, o.save)) {
+        std::cerr << FoundStudio::CREATE_ERROR << "\n";
         if (!gm.saveManager.saveError().empty()) std::cerr << gm.saveManager.saveError() << "\n";
         return EXIT_LOAD_FAILED;
     }
@@ -215,7 +215,7 @@ nlohmann::ordered_json studioTable(GameManager& gm) {
     for (const auto& [id, studio] : gm.studioManager.studios) {
         table.push_back({{"id", id},
                          {"name", studio->getName(gm)},
-                         {"player", MainSimulation::isPlayerStudio(gm, id)},
+                         {"player", gm.gameInfo.isPlayerStudio(id)},
                          {"cash", studio->cash},
                          {"prestige", studio->prestige},
                          {"movies", studio->movies.size()},
@@ -679,8 +679,8 @@ int main(int argc, char** argv) {
     newCommand->add_option("--save", newOptions.save, "Save name (letters and digits)")->required();
     newCommand->add_option("--studio", newOptions.studio, "Studio name")->required();
     newCommand->add_option("--cash", newOptions.cash, "Starting cash in millions")
-        ->check(CLI::IsMember(std::vector<double>(NewGame::STARTING_CASH_OPTIONS.begin(),
-                                                  NewGame::STARTING_CASH_OPTIONS.end())));
+        ->check(CLI::IsMember(std::vector<double>(Founding::STARTING_CASH_OPTIONS.begin(),
+                                                  Founding::STARTING_CASH_OPTIONS.end())));
     newCommand->add_option("--seed", newOptions.seed, "Random seed")->check(SEED_NUMBER);
     newCommand->add_flag("--overwrite", newOptions.overwrite, "Replace an existing save of that name");
     newCommand->add_option("--rules", newOptions.rules, "Rule set: classic (the default) or contest")

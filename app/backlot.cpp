@@ -16,12 +16,13 @@
 #include "Version.h"
 #include "core/Rand.h"
 #include "core/TimeManager.h"
+#include "core/WorldSeed.h"
 #include "ui/framework/DataFolderInUse.h"
 #include "ui/framework/Engine.h"
 #include "ui/framework/LoadingScreen.h"
 #include "ui/framework/ScriptPlayer.h"
 #include "ui/framework/SettingsPreferences.h"
-#include "core/WorldSeed.h"
+#include "ui/screens/Screens.h"
 
 namespace {
 
@@ -107,6 +108,7 @@ int main(int argc, char** argv) {
     }
     backlot::SettingsPreferences preferences(QDir(dir).filePath(QStringLiteral("preferences.ini")));
     backlot::Engine engine(preferences, dir);
+    backlot::registerScreens(engine.screenManager);
     engine.launchSeed = seed;
     // One window per data folder, holding it until it closes: a second one would save over the first's
     // games, so it only says that the folder is in use. The wait lets a simulator finish a save it is

@@ -8,11 +8,11 @@
 #include <utility>
 
 #include "SeededWorld.h"
+#include "actions/MainSimulation.h"
 #include "core/GameManager.h"
 #include "core/Preferences.h"
 #include "core/Rand.h"
 #include "rules/ContestBankruptcy.h"
-#include "simulation/MainSimulation.h"
 
 namespace backlot {
 

@@ -10,11 +10,11 @@
 #include <memory>
 #include <string>
 
+#include "actions/FoundStudio.h"
+#include "actions/MainSimulation.h"
 #include "core/GameManager.h"
-#include "core/NewGame.h"
 #include "core/Preferences.h"
 #include "core/Rand.h"
-#include "simulation/MainSimulation.h"
 
 using namespace backlot;
 
@@ -44,7 +44,7 @@ void newGame(benchmark::State& state) {
     std::uint64_t seed = 1;
     for (auto _ : state) {
         Rand::seed(seed++);
-        benchmark::DoNotOptimize(NewGame::buildGame(gm, playerLogo(), 75, "Bench"));
+        benchmark::DoNotOptimize(FoundStudio::build(gm, playerLogo(), 75, "Bench"));
     }
     state.counters["people"] = static_cast<double>(gm.personManager.people.size());
     std::filesystem::remove_all(dir);
@@ -57,7 +57,7 @@ void newGameSave(benchmark::State& state) {
     GameManager gm(prefs, dir.string());
     gm.start();
     Rand::seed(1);
-    NewGame::createGame(gm, playerLogo(), 75, "Bench");
+    FoundStudio::now(gm, playerLogo(), 75, "Bench");
     for (auto _ : state) benchmark::DoNotOptimize(gm.saveManager.saveFile());
     state.counters["saveBytes"] = static_cast<double>(gm.fileManager.getSaveSize("SAVE_Bench"));
     std::filesystem::remove_all(dir);
@@ -74,7 +74,7 @@ void heldGame(benchmark::State& state) {
     gm.start();
     gm.gameInfo.autoplay = true;
     Rand::seed(1);
-    NewGame::createGame(gm, playerLogo(), 75, "Held");
+    FoundStudio::now(gm, playerLogo(), 75, "Held");
     for (int week = 0; week < years * 48; ++week) MainSimulation::simulateWeek(gm);
     for (auto _ : state) benchmark::DoNotOptimize(gm.saveManager.saveFile());
     rusage usage{};

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "BenchWorld.h"
+#include "actions/MainSimulation.h"
 #include "news/Notability.h"
-#include "simulation/MainSimulation.h"
 
 using namespace backlot;
 

@@ -3,8 +3,8 @@
 #include <initializer_list>
 #include <utility>
 
+#include "core/Founding.h"
 #include "core/GameManager.h"
-#include "core/NewGame.h"
 
 namespace backlot {
 
@@ -22,7 +22,7 @@ inline void populateWorld(GameManager& gameManager, std::initializer_list<std::p
         gameManager.studioManager.addStudio(studio);
     }
     gameManager.gameInfo.setStudio(gameManager.studioManager.getStudio("PLAYER"));
-    gameManager.gameInfo.setWeek(NewGame::START_WEEK);
+    gameManager.gameInfo.setWeek(Founding::START_WEEK);
 }
 
 }  // namespace backlot

@@ -7,12 +7,12 @@
 #include <memory>
 #include <string>
 
+#include "actions/FoundStudio.h"
+#include "actions/MainSimulation.h"
 #include "actions/SaveGame.h"
 #include "core/GameManager.h"
-#include "core/NewGame.h"
 #include "core/Preferences.h"
 #include "core/Rand.h"
-#include "simulation/MainSimulation.h"
 
 using namespace backlot;
 
@@ -34,7 +34,7 @@ void simulateCommandOnAFreshGame(benchmark::State& state) {
         auto gm = std::make_unique<GameManager>(prefs, folder.path.string());
         Rand::seed(7);
         gm->initialize();
-        if (!NewGame::createGame(*gm, StudioLogo("Bench", 0, 0, 0, 0, 0, 0, 0, 0, 0), 75, "Bench")) {
+        if (!FoundStudio::now(*gm, StudioLogo("Bench", 0, 0, 0, 0, 0, 0, 0, 0, 0), 75, "Bench")) {
             state.SkipWithError("the game could not be created");
             break;
         }

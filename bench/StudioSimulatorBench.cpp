@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "SearchWorld.h"
+#include "actions/StudioSimulator.h"
 #include "core/Preferences.h"
-#include "simulation/StudioSimulator.h"
 
 using namespace backlot;
 

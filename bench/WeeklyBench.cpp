@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "BenchWorld.h"
+#include "actions/MainSimulation.h"
 #include "core/Helper.h"
+#include "rules/ContestBankruptcy.h"
 #include "simulation/GrossAttribution.h"
 #include "simulation/GrossFactors.h"
-#include "rules/ContestBankruptcy.h"
-#include "simulation/MainSimulation.h"
 
 using namespace backlot;
 

@@ -20,6 +20,7 @@
 #include "BenchWorld.h"
 #include "ui/framework/Engine.h"
 #include "ui/screens/MovieScreen.h"
+#include "ui/screens/Screens.h"
 
 namespace backlot {
 namespace {
@@ -36,6 +37,7 @@ struct WindowWorld {
         prefs.setString("MainGame", "true");
         prefs.setString("Movie", "true");
         engine = std::make_unique<Engine>(prefs, dir.path());
+        registerScreens(engine->screenManager);
         Rand::seed(BENCH_SEED);
         engine->start();
         playBenchYears(engine->gameManager, 10);

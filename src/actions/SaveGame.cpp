@@ -1,8 +1,8 @@
 #include "actions/SaveGame.h"
 
+#include "actions/FoundStudio.h"
 #include "core/CustomThread.h"
 #include "core/GameManager.h"
-#include "core/NewGame.h"
 
 namespace backlot {
 
@@ -10,7 +10,7 @@ SaveGame::Refusal SaveGame::check(const GameManager& gm, Kind kind, std::string_
     if (gm.saveManager.saving()) return Refusal::Busy;
     // Letters and digits only also refuses the names of auto- and quick-saves ("_"): those are never
     // overwritten by hand.
-    if (kind == Kind::Named && NewGame::checkSave(name) != NewGame::Refusal::None) return Refusal::BadName;
+    if (kind == Kind::Named && FoundStudio::checkSave(name) != FoundStudio::Refusal::None) return Refusal::BadName;
     return Refusal::None;
 }
 

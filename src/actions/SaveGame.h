@@ -14,7 +14,7 @@ class GameManager;
 // of the game's own name. The save screen, the main screen and the headless run save through it.
 struct SaveGame {
     enum class Kind { Named, Quick, Auto };
-    // BadName: the typed name breaks the save-name rules (NewGame::checkSave says which).
+    // BadName: the typed name breaks the save-name rules (FoundStudio::checkSave says which).
     enum class Refusal { None, Busy, BadName };
 
     // A named save also checks the typed name; the quick- and auto-save use the game's own name.

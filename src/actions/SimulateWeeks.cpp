@@ -1,7 +1,7 @@
 #include "actions/SimulateWeeks.h"
 
+#include "actions/MainSimulation.h"
 #include "core/GameManager.h"
-#include "simulation/MainSimulation.h"
 
 namespace backlot {
 

@@ -9,9 +9,9 @@
 
 #include "career/Career.h"
 #include "career/CareerFigures.h"
+#include "core/Founding.h"
 #include "core/GameManager.h"
 #include "core/Limits.h"
-#include "core/NewGame.h"
 #include "movies/Movie.h"
 #include "movies/MovieGenre.h"
 #include "movies/ProfitAndLoss.h"
@@ -44,7 +44,7 @@ double careerGross(GameManager& gm) {
 }
 
 int yearsSinceFounding(GameManager& gm) {
-    return (gm.gameInfo.week - NewGame::START_WEEK) / Limits::WEEKS_PER_YEAR;
+    return (gm.gameInfo.week - Founding::START_WEEK) / Limits::WEEKS_PER_YEAR;
 }
 
 bool trilogy(GameManager& gm) {

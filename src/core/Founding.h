@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,6 +14,12 @@ namespace backlot {
 // is a Classic game whose seed is unknown (0).
 struct Founding {
     static constexpr std::string_view FILE = "founding.vrel";
+
+    // Starting cash choices in millions, in the order they are offered; the third is preselected.
+    static constexpr std::array<double, 6> STARTING_CASH_OPTIONS = {5, 25, 75, 250, 500, 1000};
+    static constexpr std::size_t DEFAULT_CASH_INDEX = 2;
+    // The absolute week a new game starts in: week 1 of year 1.
+    static constexpr int START_WEEK = 48;
 
     enum class Rules : std::int32_t { Classic, Contest };
     static constexpr std::string_view RULES_KEY = "rules";

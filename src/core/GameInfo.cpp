@@ -157,4 +157,10 @@ bool GameInfo::loadInfo(const std::vector<std::string>& lines) {
     return true;
 }
 
+bool GameInfo::isPlayerStudio(const std::string& studioID) const {
+    return studio != nullptr && studio->studioID == studioID;
+}
+
+bool GameInfo::playerDecides(const std::string& studioID) const { return !autoplay && isPlayerStudio(studioID); }
+
 }  // namespace backlot

@@ -82,6 +82,12 @@ public:
     // The device store consulted by checkHelpScreen; none means help is always shown.
     void setPreferences(Preferences* store) { preferences = store; }
 
+    // Whether the studio is the player's: its prestige, recap and box-office share are the player's.
+    bool isPlayerStudio(const std::string& studioID) const;
+    // Whether the player makes this studio's decisions (hiring, marketing, release): the player's studio,
+    // unless the rival rules play it (autoplay).
+    bool playerDecides(const std::string& studioID) const;
+
     std::string saveName;
     std::int32_t version = 1;
     std::int32_t week = 0;

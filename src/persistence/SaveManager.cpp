@@ -13,11 +13,11 @@
 #include "core/TextCheck.h"
 #include "persistence/FileManager.h"
 #include "persistence/FileSize.h"
-#include "persistence/LoadCheck.h"
 #include "persistence/FilmAccountsFile.h"
 #include "persistence/GrossCausesFile.h"
-#include "persistence/PurchasesFile.h"
+#include "persistence/LoadCheck.h"
 #include "persistence/Parser.h"
+#include "persistence/PurchasesFile.h"
 #include "persistence/RecordLoader.h"
 #include "persistence/RegistryIndex.h"
 #include "persistence/SaveDigest.h"
@@ -223,16 +223,6 @@ void SaveManager::splitSections(std::string_view text, SaveLines& out) {
     if (current != nullptr) current->add(text.substr(start));
 }
 
-std::string SaveManager::status() const {
-    std::lock_guard lock(statusMutex);
-    return statusText;
-}
-
-void SaveManager::setStatus(std::string text) {
-    std::lock_guard lock(statusMutex);
-    statusText = std::move(text);
-}
-
 bool SaveManager::loadDefaults() {
     clear();
     errorStr.clear();
@@ -305,7 +295,7 @@ bool SaveManager::loadSave(const std::string& filename) {
     // The lines of the registries are all read into records at once, on as many threads as help; each
     // step below then registers its records in order, so that what is registered, and the reason a
     // damaged save gives, are those of reading the registries one after the other.
-    setStatus(std::string(LOADING_STUDIOS));
+    setLoadStep(LoadStep::Studios);
     RecordLoader reader;
     RecordLoader::Records<Studio> studios;
     RecordLoader::Records<Movie> movies;
@@ -320,44 +310,45 @@ bool SaveManager::loadSave(const std::string& filename) {
     reader.run();
 
     struct Step {
-        std::string_view status, reason;
+        LoadStep step;
+        std::string_view reason;
         std::function<bool()> load;
     };
     const std::array<Step, 5> steps = {{
-        {LOADING_STUDIOS, STUDIOS_ERROR,
+        {LoadStep::Studios, STUDIOS_ERROR,
          [&] {
              return gm.studioManager.addLoaded(std::move(studios)) && LoadCheck::hasStudios(gm) &&
                     LoadCheck::studioNamesAreText(gm);
          }},
-        {LOADING_MOVIES, MOVIES_ERROR,
+        {LoadStep::Movies, MOVIES_ERROR,
          [&] {
              return gm.movieManager.addLoaded(std::move(movies)) && LoadCheck::hasMovies(gm) &&
                     LoadCheck::movieNamesAreText(gm);
          }},
-        {LOADING_PEOPLE, PEOPLE_ERROR,
+        {LoadStep::People, PEOPLE_ERROR,
          [&] {
              return gm.personManager.addLoaded(std::move(people)) && LoadCheck::hasPeople(gm) &&
                     LoadCheck::personNamesAreText(gm);
          }},
-        {LOADING_AWARDS, AWARDS_ERROR, [&] { return gm.awardManager.addLoaded(std::move(awards)); }},
-        {LOADING_FRANCHISES, FRANCHISES_ERROR,
+        {LoadStep::Awards, AWARDS_ERROR, [&] { return gm.awardManager.addLoaded(std::move(awards)); }},
+        {LoadStep::Franchises, FRANCHISES_ERROR,
          [&] { return gm.franchiseManager.addLoaded(std::move(franchises)) && LoadCheck::hasFranchises(gm); }},
     }};
     for (const Step& step : steps) {
-        setStatus(std::string(step.status));
+        setLoadStep(step.step);
         if (!step.load()) return fail(step.reason);
     }
     moviesIn.set_value();
-    setStatus(std::string(UPDATING_MOVIES));
+    setLoadStep(LoadStep::MovieLists);
     LoadCheck::Unresolved missing = updateMovies();
-    setStatus(std::string(UPDATING_FRANCHISES));
+    setLoadStep(LoadStep::FranchiseLists);
     missing.franchises = !updateFranchises() || missing.franchises;
     if (const auto reason = missing.reason()) return fail(*reason);
 
     // Without the file, or with a damaged one, the past grosses are simply not explained.
     if (std::optional<GrossCausesFile::Parsed> parsed = causes.get()) GrossCausesFile::apply(gm, std::move(*parsed));
 
-    setStatus(std::string(LOADING_GENERAL));
+    setLoadStep(LoadStep::General);
     if (!gm.gameInfo.loadInfo(lines.gameInfo)) return fail(GENERAL_INFO_ERROR);
     gm.gameInfo.updateSave(&*summary);
     Studio* studio = gm.studioManager.getStudio(summary->studio.studioID);

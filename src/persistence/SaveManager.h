@@ -29,7 +29,7 @@ class SaveWriter;
 // Lists, writes, reads and deletes the save folders in the data directory. A save named N is the
 // folder SAVE_N holding gameInfo.vrel (the game-state block) and save.vrel (every registry in
 // sections); auto- and quick-saves of N are the saves N_AutoSave and N_QuickSave. Saving and loading
-// run as background jobs: `status`, `saving` and `loading` are the only values the main loop reads
+// run as background jobs: `loadStep`, `saving` and `loading` are the only values the main loop reads
 // meanwhile, so they are safe to read from another thread.
 class SaveManager {
 public:
@@ -57,15 +57,19 @@ public:
     static constexpr std::string_view LEGACY_AWARDS_FILE = SaveFolderFiles::LEGACY_AWARDS;
     static constexpr std::string_view LEGACY_FRANCHISES_FILE = SaveFolderFiles::LEGACY_FRANCHISES;
 
-    // Progress texts of a load, in the order they appear.
-    static constexpr std::string_view LOADING_STUDIOS = "Loading studios...";
-    static constexpr std::string_view LOADING_MOVIES = "Loading movies...";
-    static constexpr std::string_view LOADING_PEOPLE = "Loading actors, actresses, and directors...";
-    static constexpr std::string_view LOADING_AWARDS = "Loading awards...";
-    static constexpr std::string_view LOADING_FRANCHISES = "Loading franchises...";
-    static constexpr std::string_view UPDATING_MOVIES = "Updating movie lists...";
-    static constexpr std::string_view UPDATING_FRANCHISES = "Updating franchises lists...";
-    static constexpr std::string_view LOADING_GENERAL = "Loading general information...";
+    // How far a load has come, in the order of its steps; the window words each step. None before
+    // the first load.
+    enum class LoadStep : std::uint8_t {
+        None,
+        Studios,
+        Movies,
+        People,
+        Awards,
+        Franchises,
+        MovieLists,
+        FranchiseLists,
+        General,
+    };
 
     // Reasons of a failed load.
     static constexpr std::string_view MISSING_FILE = "Missing file";
@@ -146,8 +150,8 @@ public:
     // can reach; an empty list when the file is missing or unreadable.
     std::vector<std::string> readGameInfo(const std::string& folder) const;
 
-    std::string status() const;
-    void setStatus(std::string text);
+    LoadStep loadStep() const { return step.load(); }
+    void setLoadStep(LoadStep value) { step.store(value); }
     bool saving() const { return savingFlag.load(); }
     bool loading() const { return loadingFlag.load(); }
     void setSaving(bool value) { savingFlag.store(value); }
@@ -246,8 +250,7 @@ private:
     std::uint64_t writtenDigest = 0;
 
     GameManager& gm;
-    mutable std::mutex statusMutex;
-    std::string statusText;
+    std::atomic<LoadStep> step{LoadStep::None};
     std::atomic<bool> savingFlag{false};
     std::atomic<bool> loadingFlag{false};
 };

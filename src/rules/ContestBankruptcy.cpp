@@ -8,7 +8,6 @@
 #include "core/GameManager.h"
 #include "core/SeedStream.h"
 #include "rules/ContestFinance.h"
-#include "simulation/MainSimulation.h"
 #include "studios/FranchiseManager.h"
 #include "studios/StudioLogoManager.h"
 #include "studios/StudioManager.h"
@@ -63,7 +62,7 @@ void auctionFranchise(GameManager& gm, Studio& closed, Franchise& franchise, See
         ContestBankruptcy::FRANCHISE_BASE_PRICE + ContestBankruptcy::FRANCHISE_PRICE_PER_POINT * franchise.popularity;
     std::vector<Studio*> bidders;
     for (const auto& [id, studio] : gm.studioManager.studios)
-        if (studio.get() != &closed && ContestFinance::pays(gm, *studio) && !MainSimulation::isPlayerStudio(gm, id) &&
+        if (studio.get() != &closed && ContestFinance::pays(gm, *studio) && !gm.gameInfo.isPlayerStudio(id) &&
             studio->getSpendableCash(gm) - gm.contest.debt(id) >= 10 * price)
             bidders.push_back(studio.get());
     if (bidders.empty()) return;

@@ -7,7 +7,6 @@
 
 #include "core/GameManager.h"
 #include "rules/ContestBankruptcy.h"
-#include "simulation/MainSimulation.h"
 #include "studios/StudioManager.h"
 
 namespace backlot {
@@ -100,7 +99,7 @@ void ContestFinance::weekly(GameManager& gm) {
         account.scale = std::max(studio->cash, account.scale * (1 - SCALE_FADE));
         if (studio->cash < 0) borrow(gm, *studio, std::min(-studio->cash, headroom(gm, *studio)));
         if (studio->cash >= 0) continue;
-        if (MainSimulation::isPlayerStudio(gm, id)) {
+        if (gm.gameInfo.isPlayerStudio(id)) {
             gm.contest.playerBankruptWeek = gm.gameInfo.week;
             continue;
         }

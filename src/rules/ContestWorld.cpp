@@ -8,8 +8,8 @@
 #include "core/Helper.h"
 #include "core/SeedStream.h"
 #include "movies/Movie.h"
+#include "rules/CashFloors.h"
 #include "rules/ContestFinance.h"
-#include "simulation/MainSimulation.h"
 #include "studios/FranchiseManager.h"
 #include "studios/StudioManager.h"
 
@@ -48,11 +48,11 @@ void ContestWorld::franchiseFatigue(GameManager& gm, const Movie& movie) {
 }
 
 void ContestWorld::yearTurn(GameManager& gm) {
-    MainSimulation::studioFinance(gm, StudioManager::SPEC_ID, 200);
-    MainSimulation::studioFinance(gm, StudioManager::FEST_ID, 200);
+    CashFloors::studioFinance(gm, StudioManager::SPEC_ID, 200);
+    CashFloors::studioFinance(gm, StudioManager::FEST_ID, 200);
     std::vector<Studio*> rivals;
     for (const auto& [id, studio] : gm.studioManager.studios)
-        if (ContestFinance::pays(gm, *studio) && !MainSimulation::isPlayerStudio(gm, id)) rivals.push_back(studio.get());
+        if (ContestFinance::pays(gm, *studio) && !gm.gameInfo.isPlayerStudio(id)) rivals.push_back(studio.get());
     std::stable_sort(rivals.begin(), rivals.end(), [&gm](const Studio* a, const Studio* b) {
         return gm.contest.record(a->studioID) > gm.contest.record(b->studioID);
     });

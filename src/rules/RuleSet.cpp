@@ -1,10 +1,10 @@
 #include "rules/RuleSet.h"
 
 #include "core/GameManager.h"
+#include "rules/CashFloors.h"
 #include "rules/ContestBoxOffice.h"
 #include "rules/ContestFinance.h"
 #include "rules/ContestWorld.h"
-#include "simulation/MainSimulation.h"
 #include "simulation/TicketSalesSimulation.h"
 
 namespace backlot {
@@ -43,7 +43,7 @@ void RuleSet::yearTurn(GameManager& gm) {
     if (contest(gm))
         ContestWorld::yearTurn(gm);
     else
-        MainSimulation::studioBailout(gm);
+        CashFloors::studioBailout(gm);
 }
 
 bool RuleSet::trades(const GameManager& gm, const std::string& studioID) {

@@ -7,11 +7,10 @@
 #include "core/Rand.h"
 #include "core/Resources.h"
 #include "movies/Movie.h"
+#include "people/Person.h"
 #include "persistence/FileManager.h"
 #include "persistence/RecordLoader.h"
 #include "persistence/SaveWriter.h"
-#include "people/Person.h"
-#include "simulation/MainSimulation.h"
 #include "studios/Franchise.h"
 #include "studios/Studio.h"
 
@@ -32,7 +31,7 @@ AwardInfo* AwardManager::giveAward(std::int32_t awardShow, AwardInfo::Category c
 
     // Nomination prestige for the player's movies: the main show and the independent award only.
     const Movie* movie = gameManager.movieManager.getMovie(movieID);
-    if (movie != nullptr && MainSimulation::isPlayerStudio(gameManager, movie->studioID)) {
+    if (movie != nullptr && gameManager.gameInfo.isPlayerStudio(movie->studioID)) {
         const int points = awardShow == 0 ? 10 : awardShow == 3 ? 3 : 0;
         if (points != 0) {
             gameManager.gameInfo.setPrestige(std::int64_t{gameManager.gameInfo.prestige} + points);

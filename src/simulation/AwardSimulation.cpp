@@ -10,7 +10,6 @@
 #include "core/Rand.h"
 #include "movies/Movie.h"
 #include "people/Person.h"
-#include "simulation/MainSimulation.h"
 #include "studios/StudioManager.h"
 
 namespace backlot {
@@ -29,7 +28,7 @@ constexpr double BLOCKBUSTER_MIN_BUDGET = 75;
 bool isFestival(std::int32_t awardShow) { return awardShow == AUTUMN_FESTIVAL || awardShow == SPRING_FESTIVAL; }
 
 bool isPlayerMovie(GameManager& gm, const Movie* movie) {
-    return movie != nullptr && MainSimulation::isPlayerStudio(gm, movie->studioID);
+    return movie != nullptr && gm.gameInfo.isPlayerStudio(movie->studioID);
 }
 
 // Equal scores go to the movie whose identifier length modulo 3 is smaller.

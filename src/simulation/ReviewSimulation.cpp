@@ -9,7 +9,6 @@
 #include "people/Chemistry.h"
 #include "people/Person.h"
 #include "people/PersonRatingPreference.h"
-#include "simulation/MainSimulation.h"
 
 namespace backlot {
 namespace {
@@ -131,7 +130,7 @@ void ReviewSimulation::updateReviewScore(GameManager& gm, Movie* movie) {
     const double score = std::min((acting + movie->director->review + writer) / 3.0, writer + 10.0);
     const int review = Helper::roundToInt(Helper::getValue(score));
     movie->setReview(review);
-    if (!MainSimulation::isPlayerStudio(gm, movie->studioID)) return;
+    if (!gm.gameInfo.isPlayerStudio(movie->studioID)) return;
     GameInfo& info = gm.gameInfo;
     int points = 0;
     if (review >= 90)

@@ -18,7 +18,6 @@
 #include "simulation/GrossBreakdown.h"
 #include "simulation/GrossFactors.h"
 #include "simulation/LoadedCauses.h"
-#include "simulation/MainSimulation.h"
 #include "studios/FranchiseManager.h"
 #include "studios/StudioManager.h"
 
@@ -184,7 +183,7 @@ double TicketSalesSimulation::distribute(GameManager& gm, double boxOffice, Movi
     const double share = (100 - movie.getPoints()) / 100 * boxOffice;
     movie.account.sharePaid += share;
     studio->setCash(studio->cash + share);
-    if (MainSimulation::isPlayerStudio(gm, movie.studioID)) gm.gameInfo.boxOffice += share;
+    if (gm.gameInfo.isPlayerStudio(movie.studioID)) gm.gameInfo.boxOffice += share;
     return share;
 }
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/Founding.h"
 #include "core/GameManager.h"
 #include "core/Helper.h"
-#include "core/NewGame.h"
 #include "movies/BoxOfficeChart.h"
 #include "movies/Movie.h"
 #include "simulation/AwardWeeks.h"
@@ -58,7 +58,7 @@ WeekReport WeekReport::lastWeek(GameManager& gm) {
     WeekReport report;
     report.endWeek = gm.gameInfo.week;
     // A game stands at its first week until the player simulates one.
-    report.firstWeek = report.endWeek > NewGame::START_WEEK ? report.endWeek - 1 : report.endWeek;
+    report.firstWeek = report.endWeek > Founding::START_WEEK ? report.endWeek - 1 : report.endWeek;
     const Studio* studio = gm.gameInfo.studio;
     if (studio == nullptr || report.weeks() == 0) return report;
     const int week = report.firstWeek;

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <string>
 
+#include "../TestWorld.h"
 #include "../world/WorldFixture.h"
 #include "actions/SaveGame.h"
-#include "core/NewGame.h"
 #include "studios/StudioLogo.h"
 
 namespace backlot::test {
@@ -43,9 +43,7 @@ TEST_F(SaveGameTest, RefusalsOfEachKind) {
 }
 
 TEST_F(SaveGameTest, EachKindWritesItsOwnFolderAndANamedSaveRenamesTheGame) {
-    StudioLogo logo;
-    logo.setName("Acme");
-    ASSERT_TRUE(NewGame::createGame(*gm, logo, 75, "Foo"));
+    ASSERT_TRUE(test::foundGame(*gm, "Foo", test::namedLogo("Acme")));
     EXPECT_EQ(SaveGame::target(*gm, Kind::Quick), "Foo_QuickSave");
     EXPECT_EQ(SaveGame::target(*gm, Kind::Auto), "Foo_AutoSave");
     ASSERT_TRUE(SaveGame::now(*gm, Kind::Quick));

@@ -25,7 +25,7 @@ protected:
         populateWorld(*gm, {{"RIVAL", 500}, {"PLAYER", 100}});
     }
     // The absolute week of week `w` of year `y`.
-    static std::int32_t weekOf(int y, int w) { return NewGame::START_WEEK + (y - 1) * 48 + (w - 1); }
+    static std::int32_t weekOf(int y, int w) { return Founding::START_WEEK + (y - 1) * 48 + (w - 1); }
     Studio& player() { return *gm->studioManager.getStudio("PLAYER"); }
     Movie& film(const std::string& name, MovieStage::Stage stage) {
         Movie* movie = gm->movieManager.createMovie(name);

@@ -8,20 +8,21 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "../TestWorld.h"
 #include "../world/WorldFixture.h"
+#include "actions/MainSimulation.h"
 #include "actions/Repay.h"
 #include "actions/Retire.h"
+#include "actions/SimulationRun.h"
 #include "career/CareerScore.h"
 #include "career/HallOfFame.h"
 #include "career/Milestone.h"
+#include "core/Founding.h"
 #include "core/Helper.h"
 #include "core/Limits.h"
-#include "core/NewGame.h"
 #include "core/Rand.h"
 #include "core/TimeManager.h"
 #include "rules/RuleSet.h"
-#include "simulation/MainSimulation.h"
-#include "simulation/SimulationRun.h"
 #include "studios/Studio.h"
 
 namespace backlot::test {
@@ -36,10 +37,8 @@ protected:
     void found(const std::string& scenario = "", double cash = 75, std::uint64_t seed = 7) {
         TimeManager::setFixedEpoch(1700000000);
         gm->founding = Founding{.rules = rules, .worldSeed = seed, .scenario = scenario};
-        StudioLogo logo;
-        logo.setName("Acme");
         Rand::seed(seed);
-        ASSERT_TRUE(NewGame::createGame(*gm, logo, cash, "Foo"));
+        ASSERT_TRUE(test::foundGame(*gm, "Foo", test::namedLogo("Acme"), cash));
     }
     void weeks(int n) {
         gm->gameInfo.autoplay = true;
@@ -207,7 +206,7 @@ TEST_F(PlayerCareerTest, MilestonesAreEarnedOnceWithTheirWeekAndAnnounced) {
     std::set<std::string> keys;
     for (const Career::Earned& e : gm->career.milestones) EXPECT_TRUE(keys.insert(e.key).second) << e.key;
     const Career::Earned first = gm->career.milestones.front();
-    EXPECT_GT(first.week, NewGame::START_WEEK);
+    EXPECT_GT(first.week, Founding::START_WEEK);
     bool announced = false;
     for (const NewsItem& item : gm->news.feed.all())
         announced = announced || (item.kind == NewsItem::Kind::Career && item.text.find("Milestone: Opening Night") == 0);

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "../TestWorld.h"
 #include "../world/WorldFixture.h"
 #include "ScriptedStudio.h"
 #include "career/Career.h"
-#include "core/NewGame.h"
 #include "core/Rand.h"
 #include "core/TimeManager.h"
 #include "studios/Studio.h"
@@ -67,10 +67,8 @@ TEST_F(ScenarioWinsTest, EachScenarioIsWonByAPlanPlayedThroughTheCommands) {
         gm = std::make_unique<GameManager>(prefs, data.string());
         gm->start();
         gm->founding = Founding{.rules = win.rules, .worldSeed = win.seed, .scenario = win.scenario};
-        StudioLogo logo;
-        logo.setName("Acme");
         Rand::seed(win.seed);
-        ASSERT_TRUE(NewGame::createGame(*gm, logo, 75, "Foo"));
+        ASSERT_TRUE(test::foundGame(*gm, "Foo", test::namedLogo("Acme")));
         ASSERT_TRUE(gm->career.scenario.has_value());
         Scenario::State& state = *gm->career.scenario;
         Plan plan = win.plan;

@@ -7,6 +7,7 @@
 
 #include "actions/BuyCampaign.h"
 #include "actions/CreateScript.h"
+#include "actions/MainSimulation.h"
 #include "actions/OfferContract.h"
 #include "actions/SetReleaseDate.h"
 #include "core/GameManager.h"
@@ -16,7 +17,6 @@
 #include "people/Person.h"
 #include "people/PersonRatingPreference.h"
 #include "simulation/CandidatePool.h"
-#include "simulation/MainSimulation.h"
 #include "studios/Franchise.h"
 #include "studios/Studio.h"
 

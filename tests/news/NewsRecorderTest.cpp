@@ -11,8 +11,8 @@
 #include "actions/PlaceBid.h"
 #include "core/Helper.h"
 #include "movies/BoxOfficeChart.h"
+#include "rules/CashFloors.h"
 #include "simulation/FestivalAuction.h"
-#include "simulation/MainSimulation.h"
 
 namespace backlot {
 namespace {
@@ -201,10 +201,10 @@ TEST_F(NewsRecorderTest, AnAuctionSaysWhoWonAndWhatThePlayerBid) {
 TEST_F(NewsRecorderTest, BailOutsAreNewsForRivalsOnly) {
     addStudio("Brg4gI", 100);
     addStudio(StudioManager::SPEC_ID, 0);
-    MainSimulation::studioFinance(gm, "Brg4gI", 3000);
-    MainSimulation::studioFinance(gm, "Brg4gI", 2000);  // already above the floor
-    MainSimulation::studioFinance(gm, StudioManager::SPEC_ID, 200);
-    MainSimulation::studioFinance(gm, "PLAYER", 5000);
+    CashFloors::studioFinance(gm, "Brg4gI", 3000);
+    CashFloors::studioFinance(gm, "Brg4gI", 2000);  // already above the floor
+    CashFloors::studioFinance(gm, StudioManager::SPEC_ID, 200);
+    CashFloors::studioFinance(gm, "PLAYER", 5000);
     ASSERT_EQ(items().size(), 1u);
     EXPECT_EQ(items()[0].kind, Kind::Bailout);
     EXPECT_EQ(items()[0].studioID, "Brg4gI");

@@ -9,12 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include "../TestWorld.h"
 #include "../world/WorldFixture.h"
-#include "core/NewGame.h"
+#include "actions/MainSimulation.h"
 #include "core/Rand.h"
 #include "core/TimeManager.h"
 #include "simulation/AwardWeeks.h"
-#include "simulation/MainSimulation.h"
 
 namespace backlot::test {
 namespace {
@@ -27,10 +27,8 @@ protected:
         WorldFixture::SetUp();
         TimeManager::setFixedEpoch(1700000000);
         gm->gameInfo.autoplay = true;
-        StudioLogo logo;
-        logo.setName("Gazette");
         Rand::seed(11);
-        ASSERT_TRUE(NewGame::createGame(*gm, logo, 75, "News"));
+        ASSERT_TRUE(test::foundGame(*gm, "News", test::namedLogo("Gazette")));
     }
     void TearDown() override {
         TimeManager::setFixedEpoch(std::nullopt);

@@ -2,10 +2,10 @@
 
 #include "../../bench/SeededWorld.h"
 #include "PlainCareer.h"
+#include "actions/MainSimulation.h"
 #include "core/GameManager.h"
 #include "core/Preferences.h"
 #include "core/Rand.h"
-#include "simulation/MainSimulation.h"
 
 using namespace backlot;
 

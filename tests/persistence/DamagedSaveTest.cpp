@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "../TestWorld.h"
 #include "../world/WorldFixture.h"
 #include "actions/SaveGame.h"
+#include "actions/SimulationRun.h"
 #include "core/Limits.h"
-#include "core/NewGame.h"
 #include "core/Rand.h"
-#include "simulation/SimulationRun.h"
 #include "people/AvatarManager.h"
 #include "studios/Studio.h"
 #include "studios/StudioLogoManager.h"
@@ -140,9 +140,7 @@ protected:
     void SetUp() override {
         WorldFixture::SetUp();
         Rand::seed(5);
-        StudioLogo logo;
-        logo.setName("Acme");
-        ASSERT_TRUE(NewGame::createGame(*gm, logo, 75, "Whole"));
+        ASSERT_TRUE(test::foundGame(*gm, "Whole", test::namedLogo("Acme")));
         gameInfo = toLines(readText(data / "SAVE_Whole/gameInfo.vrel"));
         body = toLines(readText(data / "SAVE_Whole/save.vrel"));
     }

@@ -3,14 +3,14 @@
 #include <filesystem>
 #include <memory>
 
-#include "../ScratchDir.h"
 #include "../../bench/SeededWorld.h"
+#include "../ScratchDir.h"
+#include "actions/MainSimulation.h"
 #include "actions/SaveGame.h"
 #include "core/GameManager.h"
 #include "core/Preferences.h"
 #include "core/Rand.h"
 #include "persistence/SaveDigest.h"
-#include "simulation/MainSimulation.h"
 
 using namespace backlot;
 namespace fs = std::filesystem;

@@ -16,10 +16,11 @@
 
 #include <sys/resource.h>
 
+#include "../../bench/SeededWorld.h"
 #include "../ScratchDir.h"
 #include "../world/WorldCheck.h"
 #include "FaultyFileSystem.h"
-#include "../../bench/SeededWorld.h"
+#include "actions/MainSimulation.h"
 #include "actions/SaveGame.h"
 #include "core/GameManager.h"
 #include "core/Preferences.h"
@@ -32,7 +33,6 @@
 #include "persistence/GrossCausesFile.h"
 #include "persistence/PurchasesFile.h"
 #include "simulation/LoadedCauses.h"
-#include "simulation/MainSimulation.h"
 
 using namespace backlot;
 namespace fs = std::filesystem;
@@ -207,7 +207,7 @@ TEST_F(SaveLoadTest, AGameSavedLoadedAndSavedAgainGivesTheSameFiles) {
     gm->gameInfo.genrePopularity.setTrend(0, 0);
     ASSERT_TRUE(sm().loadSave("World")) << sm().errorStr;
     EXPECT_EQ(sm().errorStr, "");
-    EXPECT_EQ(sm().status(), SaveManager::LOADING_GENERAL);
+    EXPECT_EQ(sm().loadStep(), SaveManager::LoadStep::General);
     EXPECT_FALSE(sm().loading());
     EXPECT_EQ(gm->gameInfo.studio, gm->studioManager.getStudio("PLAYER"));
     EXPECT_EQ(gm->gameInfo.week, 48 + 72);
@@ -321,12 +321,12 @@ TEST_F(SaveLoadTest, ALoadFailsWithTheReasonOfTheFirstUnreadableSection) {
     const Lines franchises = {":FRANCHISES", "Fr01Aa,PLAYER,Night,10"};
     const std::array<Lines, 5> sections = {studios, movies, people, awards, franchises};
     // Case k breaks section k and every later one: only the first broken section is reported.
-    const std::array<std::pair<std::string_view, std::string_view>, 5> expected = {{
-        {SaveManager::STUDIOS_ERROR, SaveManager::LOADING_STUDIOS},
-        {SaveManager::MOVIES_ERROR, SaveManager::LOADING_MOVIES},
-        {SaveManager::PEOPLE_ERROR, SaveManager::LOADING_PEOPLE},
-        {SaveManager::AWARDS_ERROR, SaveManager::LOADING_AWARDS},
-        {SaveManager::FRANCHISES_ERROR, SaveManager::LOADING_FRANCHISES},
+    const std::array<std::pair<std::string_view, SaveManager::LoadStep>, 5> expected = {{
+        {SaveManager::STUDIOS_ERROR, SaveManager::LoadStep::Studios},
+        {SaveManager::MOVIES_ERROR, SaveManager::LoadStep::Movies},
+        {SaveManager::PEOPLE_ERROR, SaveManager::LoadStep::People},
+        {SaveManager::AWARDS_ERROR, SaveManager::LoadStep::Awards},
+        {SaveManager::FRANCHISES_ERROR, SaveManager::LoadStep::Franchises},
     }};
     auto writeSave = [&](std::size_t brokenFrom, const std::string& studioLine = PLAYER_LINE) {
         Lines body = {":GAMEINFO"};
@@ -342,7 +342,7 @@ TEST_F(SaveLoadTest, ALoadFailsWithTheReasonOfTheFirstUnreadableSection) {
         writeSave(k);
         EXPECT_FALSE(sm().loadSave("Game"));
         EXPECT_EQ(sm().errorStr, expected[k].first);
-        EXPECT_EQ(sm().status(), expected[k].second);
+        EXPECT_EQ(sm().loadStep(), expected[k].second);
         EXPECT_FALSE(sm().loading());
     }
     // The registries keep what was read before the failure.

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -268,24 +267,22 @@ TEST_F(SaveManagerTest, MissingFilesOfEitherLayoutAreReported) {
 }
 
 TEST_F(SaveManagerTest, ProgressIsReadWholeWhileAJobWritesIt) {
-    EXPECT_EQ(sm().status(), "");
-    const std::set<std::string> texts = {std::string(SaveManager::LOADING_STUDIOS),
-                                         std::string(SaveManager::LOADING_PEOPLE)};
+    using Step = SaveManager::LoadStep;
+    EXPECT_EQ(sm().loadStep(), Step::None);
     std::thread job([&] {
         sm().setLoading(true);
-        for (int k = 0; k < 20000; ++k)
-            sm().setStatus(std::string(k % 2 ? SaveManager::LOADING_PEOPLE : SaveManager::LOADING_STUDIOS));
+        for (int k = 0; k < 20000; ++k) sm().setLoadStep(k % 2 ? Step::People : Step::Studios);
         sm().setLoading(false);
     });
     for (int k = 0; k < 20000; ++k) {
-        const std::string seen = sm().status();
-        if (!seen.empty()) {
-            ASSERT_TRUE(texts.contains(seen)) << seen;
+        const Step seen = sm().loadStep();
+        if (seen != Step::None) {
+            ASSERT_TRUE(seen == Step::People || seen == Step::Studios) << static_cast<int>(seen);
         }
     }
     job.join();
     EXPECT_FALSE(sm().loading());
-    EXPECT_EQ(sm().status(), SaveManager::LOADING_PEOPLE);
+    EXPECT_EQ(sm().loadStep(), Step::People);
 }
 
 TEST_F(SaveManagerTest, SummaryTakesTheGameStateButKeepsItsOwnStampAndFlags) {

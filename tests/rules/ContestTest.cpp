@@ -8,15 +8,16 @@
 
 #include "../world/WorldFixture.h"
 #include "actions/Borrow.h"
+#include "actions/FoundStudio.h"
+#include "actions/MainSimulation.h"
 #include "actions/Repay.h"
-#include "core/NewGame.h"
+#include "core/Founding.h"
 #include "core/Rand.h"
 #include "rules/ContestBoxOffice.h"
 #include "rules/ContestFinance.h"
 #include "rules/ContestGross.h"
 #include "rules/ContestLedger.h"
 #include "rules/RuleSet.h"
-#include "simulation/MainSimulation.h"
 
 namespace backlot::test {
 namespace {
@@ -28,7 +29,7 @@ void found(GameManager& gm, Founding::Rules rules, std::uint64_t seed) {
     gm.defaultManager.initializeDefaults();
     StudioLogo logo;
     logo.setName("Trial");
-    ASSERT_TRUE(NewGame::buildGame(gm, logo, 75, "Trial"));
+    ASSERT_TRUE(FoundStudio::build(gm, logo, 75, "Trial"));
     gm.defaultManager.clearDefaults();
     gm.gameInfo.autoplay = true;
 }

@@ -2,10 +2,10 @@
 
 #include <map>
 
-#include "core/Helper.h"
-#include "simulation/MainSimulation.h"
-#include "simulation/ReleaseOutlook.h"
 #include "WeeklyFixture.h"
+#include "actions/MainSimulation.h"
+#include "core/Helper.h"
+#include "simulation/ReleaseOutlook.h"
 
 using namespace backlot;
 using Stage = MovieStage::Stage;

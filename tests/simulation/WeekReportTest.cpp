@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "simulation/MainSimulation.h"
-#include "simulation/WeekReport.h"
 #include "WeeklyFixture.h"
+#include "actions/MainSimulation.h"
+#include "simulation/WeekReport.h"
 
 using namespace backlot;
 using Stage = MovieStage::Stage;

@@ -8,11 +8,11 @@
 
 #include "../../bench/SeededWorld.h"
 #include "../OutcomeHash.h"
+#include "actions/MainSimulation.h"
 #include "core/GameManager.h"
 #include "core/Preferences.h"
 #include "core/Rand.h"
 #include "simulation/GrossBreakdown.h"
-#include "simulation/MainSimulation.h"
 
 using namespace backlot;
 using Stage = MovieStage::Stage;

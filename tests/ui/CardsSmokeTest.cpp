@@ -18,12 +18,12 @@
 #include "studios/Studio.h"
 #include "ui/cards/AwardCards.h"
 #include "ui/cards/CampaignCards.h"
-#include "ui/cards/CardView.h"
 #include "ui/cards/FranchiseCards.h"
 #include "ui/cards/MovieCards.h"
 #include "ui/cards/PersonCards.h"
-#include "ui/framework/ScriptPlayer.h"
 #include "ui/cards/StudioCards.h"
+#include "ui/framework/CardView.h"
+#include "ui/framework/ScriptPlayer.h"
 
 namespace backlot {
 namespace {

@@ -9,14 +9,14 @@
 #include <QQuickItem>
 
 #include "UiTestSupport.h"
+#include "actions/MainSimulation.h"
 #include "career/CareerFigures.h"
 #include "career/HallOfFame.h"
+#include "core/Founding.h"
 #include "core/Limits.h"
-#include "core/NewGame.h"
 #include "core/Rand.h"
 #include "movies/Movie.h"
 #include "people/Person.h"
-#include "simulation/MainSimulation.h"
 #include "studios/Studio.h"
 #include "ui/framework/Engine.h"
 #include "ui/framework/ScriptPlayer.h"
@@ -36,7 +36,7 @@ protected:
         GameManager& gm = engine.gameManager;
         Rand::seed(3);
         gm.founding = Founding{.rules = Founding::Rules::Classic, .worldSeed = 3, .scenario = "franchise"};
-        ASSERT_TRUE(NewGame::createGame(gm, StudioLogo("Halcyon", 1, 2, 3, 4, 5, 0, 0, 1, 2), 75, "Career"));
+        ASSERT_TRUE(test::foundGame(gm, "Career", test::drawnLogo()));
         for (const char* key : {"MainGame"}) gm.gameInfo.checkHelpScreen(key);
         // The rival rules make the player's decisions, so the studio releases films unattended.
         gm.gameInfo.autoplay = true;

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "ScreensTestSupport.h"
-#include "core/NewGame.h"
-#include "simulation/MainSimulation.h"
 #include "ui/framework/CloseGuard.h"
 #include "ui/screens/MainGameScreen.h"
 
@@ -15,7 +13,7 @@ class CloseGuardTest : public ::testing::Test, public test::ScreensFixture {
 protected:
     void SetUp() override {
         prefs.setString("MainGame", "true");
-        ASSERT_TRUE(NewGame::createGame(engine.gameManager, StudioLogo("Halcyon", 0, 0, 0, 0, 0, 0, 0, 0, 0), 75, "Shut"));
+        ASSERT_TRUE(test::foundGame(engine.gameManager, "Shut"));
         open<MainGameScreen>("Main Game");
         engine.popupManager.ClearPopupQueue();
         guard().quit = [this] { ++quits; };

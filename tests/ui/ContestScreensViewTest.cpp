@@ -9,10 +9,10 @@
 #include <QQuickItem>
 
 #include "UiTestSupport.h"
-#include "core/NewGame.h"
 #include "actions/Borrow.h"
 #include "actions/SimulateWeeks.h"
 #include "career/HallOfFame.h"
+#include "core/Founding.h"
 #include "core/Helper.h"
 #include "core/Limits.h"
 #include "rules/ContestFinance.h"
@@ -33,7 +33,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(showWindow());
         GameManager& gm = engine.gameManager;
         gm.founding = Founding{.rules = Founding::Rules::Contest, .worldSeed = 4};
-        ASSERT_TRUE(NewGame::createGame(gm, StudioLogo("Halcyon", 1, 2, 3, 4, 5, 0, 0, 1, 2), 75, "Contest"));
+        ASSERT_TRUE(test::foundGame(gm, "Contest", test::drawnLogo()));
         for (const char* key : {"MainGame", "Studio"}) gm.gameInfo.checkHelpScreen(key);
         engine.setTextScale(*std::max_element(Engine::TEXT_SCALES.begin(), Engine::TEXT_SCALES.end()));
     }

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "ScreensTestSupport.h"
-#include "core/NewGame.h"
 #include "ui/screens/CreateScriptScene.h"
 #include "ui/screens/MainGameScreen.h"
 
@@ -18,7 +17,7 @@ protected:
         prefs.setString("MainGame", "true");  // the helps were shown on an earlier run
         prefs.setString("CreateScript", "true");
         prefs.setString("Trends", "true");
-        ASSERT_TRUE(NewGame::createGame(engine.gameManager, StudioLogo("Halcyon", 0, 0, 0, 0, 0, 0, 0, 0, 0), 75, "Foo"));
+        ASSERT_TRUE(test::foundGame(engine.gameManager, "Foo"));
         open<MainGameScreen>("Main Game").press(QStringLiteral("CreateScript"));
         frames(1);
         ASSERT_EQ(engine.screenManager.getCurrentScreen(), "Create Script");

@@ -3,8 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ScreensTestSupport.h"
-#include "core/NewGame.h"
-#include "ui/cards/CardView.h"
+#include "ui/framework/CardView.h"
 #include "ui/screens/CurrentMoviesScreen.h"
 
 namespace backlot {
@@ -19,15 +18,11 @@ protected:
         // The screens these cards lead to are stand-ins here.
         for (const char* name : {"Contract", "Marketing", "Movie"})
             engine.screenManager.registerScreen<CustomBehaviour>(name, QStringLiteral("none.qml"));
-        ASSERT_TRUE(NewGame::createGame(engine.gameManager, StudioLogo("Halcyon", 0, 0, 0, 0, 0, 0, 0, 0, 0), 75, "Foo"));
+        ASSERT_TRUE(test::foundGame(engine.gameManager, "Foo"));
     }
     GameManager& gm() { return engine.gameManager; }
     Movie& addMovie(MovieStage::Stage stage, const std::string& name = "Untitled") {
-        Movie* movie = gm().movieManager.createMovie(name);
-        movie->setStudioID(gm().gameInfo.studio->studioID);
-        movie->updateStage(stage);
-        gm().gameInfo.studio->addMovie(movie->movieID);
-        return *movie;
+        return test::addMovie(gm(), *gm().gameInfo.studio, name, stage);
     }
     Person& person(Person::Type type) { return *gm().personManager.createRandom(type, 40); }
     CurrentMoviesScreen& show(const std::string& value = {}) {

@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "UiTestSupport.h"
-#include "core/NewGame.h"
 #include "news/NewsItem.h"
 #include "studios/Contrast.h"
 #include "studios/Studio.h"
@@ -93,7 +92,7 @@ protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(showWindow());
         GameManager& gm = engine.gameManager;
-        ASSERT_TRUE(NewGame::createGame(gm, StudioLogo("Halcyon", 1, 2, 3, 4, 5, 0, 0, 1, 2), 75, "Ink"));
+        ASSERT_TRUE(test::foundGame(gm, "Ink", test::drawnLogo()));
         Studio& studio = *gm.gameInfo.studio;
         Movie& movie = test::stagedMovie(gm, studio, "Low Tide", MovieStage::Stage::Marketing, 2);
         values = {{"Movie", movie.movieID}, {"Studio", studio.studioID}, {"Marketing", movie.movieID}};

@@ -5,7 +5,7 @@
 #include "ScreensTestSupport.h"
 #include "core/Helper.h"
 #include "studios/Studio.h"
-#include "ui/cards/CardView.h"
+#include "ui/framework/CardView.h"
 #include "ui/screens/FestivalScreen.h"
 
 namespace backlot {
@@ -18,12 +18,7 @@ protected:
         player = &addStudio("PLAYER", 10);
         engine.gameManager.gameInfo.setStudio(player);
     }
-    Studio& addStudio(const std::string& id, double cash) {
-        Studio record;
-        record.setID(id);
-        record.setCash(cash);
-        return *engine.gameManager.studioManager.addStudio(record);
-    }
+    Studio& addStudio(const std::string& id, double cash) { return *test::addStudio(engine.gameManager, id, cash); }
     Studio& fest() {
         if (Studio* studio = engine.gameManager.studioManager.getStudio(StudioManager::FEST_ID)) return *studio;
         return addStudio(StudioManager::FEST_ID, 0);

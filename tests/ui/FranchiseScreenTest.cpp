@@ -6,7 +6,7 @@
 #include "core/Helper.h"
 #include "studios/Franchise.h"
 #include "studios/Studio.h"
-#include "ui/cards/CardView.h"
+#include "ui/framework/CardView.h"
 #include "ui/screens/FranchiseScreen.h"
 
 namespace backlot {

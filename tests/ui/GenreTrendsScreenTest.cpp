@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "ScreensTestSupport.h"
-#include "core/NewGame.h"
 #include "ui/cards/MovieCards.h"
 #include "ui/screens/GenreTrendsScreen.h"
 
@@ -12,7 +11,7 @@ namespace {
 class GenreTrendsScreenTest : public ::testing::Test, public test::ScreensFixture {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(NewGame::createGame(engine.gameManager, StudioLogo("Halcyon", 0, 0, 0, 0, 0, 0, 0, 0, 0), 75, "Foo"));
+        ASSERT_TRUE(test::foundGame(engine.gameManager, "Foo"));
     }
     std::string name(std::size_t i) const { return trends->getCard(i).data.text("Name"); }
     std::string value(std::size_t i) const { return trends->getCard(i).data.text("Trend/Value"); }

@@ -12,7 +12,6 @@
 #include <set>
 
 #include "UiTestSupport.h"
-#include "core/NewGame.h"
 #include "studios/Studio.h"
 #include "ui/framework/ScriptPlayer.h"
 
@@ -34,7 +33,7 @@ protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(showWindow());
         GameManager& gm = engine.gameManager;
-        ASSERT_TRUE(NewGame::createGame(gm, StudioLogo("Halcyon", 1, 2, 3, 4, 5, 0, 0, 1, 2), 75, "Keys"));
+        ASSERT_TRUE(test::foundGame(gm, "Keys", test::drawnLogo()));
         Studio& studio = *gm.gameInfo.studio;
         Movie* movie = gm.movieManager.createMovie("Low Tide");
         movie->setStudioID(studio.studioID);

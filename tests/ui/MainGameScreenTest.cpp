@@ -8,7 +8,6 @@
 #include "../persistence/FaultyFileSystem.h"
 #include "ScreensTestSupport.h"
 #include "core/Helper.h"
-#include "core/NewGame.h"
 #include "persistence/FileSystem.h"
 #include "ui/screens/LoadGameScreen.h"
 #include "ui/cards/GuideData.h"
@@ -21,7 +20,7 @@ class MainGameScreenTest : public ::testing::Test, public test::ScreensFixture {
 protected:
     void SetUp() override {
         prefs.setString("MainGame", "true");  // the help was shown on an earlier run
-        ASSERT_TRUE(NewGame::createGame(engine.gameManager, StudioLogo("Halcyon", 0, 0, 0, 0, 0, 0, 0, 0, 0), 75, "Foo"));
+        ASSERT_TRUE(test::foundGame(engine.gameManager, "Foo"));
         hub = &open<MainGameScreen>("Main Game");
         if (popupTemplate() == "Help") pressPopup("OK");
         ASSERT_EQ(popup(), nullptr);
@@ -38,11 +37,7 @@ protected:
     }
     Movie& addMovie(MovieStage::Stage stage) {
         GameManager& gm = engine.gameManager;
-        Movie* movie = gm.movieManager.createMovie("Untitled");
-        movie->setStudioID(gm.gameInfo.studio->studioID);
-        movie->updateStage(stage);
-        gm.gameInfo.studio->addMovie(movie->movieID);
-        return *movie;
+        return test::addMovie(gm, *gm.gameInfo.studio, "Untitled", stage);
     }
     // Presses a simulate button and runs the jobs to the end; the auto-save's result popup is left.
     void simulate(const std::string& button) {
@@ -275,7 +270,7 @@ TEST_F(MainGameScreenTest, TheWeekReportTellsWhatTheCommandDidUntilANewGame) {
     ASSERT_TRUE(pressPopup("OK"));
     hub->refresh();
     EXPECT_TRUE(hub->weekReportData().value(QStringLiteral("shown")).toBool());
-    ASSERT_TRUE(NewGame::createGame(gm, StudioLogo("Halcyon", 0, 0, 0, 0, 0, 0, 0, 0, 0), 75, "Bar"));
+    ASSERT_TRUE(test::foundGame(gm, "Bar"));
     hub->refresh();
     EXPECT_FALSE(hub->weekReportData().value(QStringLiteral("shown")).toBool());
 }
@@ -300,7 +295,7 @@ TEST_F(MainGameScreenTest, TheLastWeekListComesBackAfterLoadingTheSave) {
     EXPECT_EQ(rows[0].toMap().value(QStringLiteral("kind")).toString().toStdString(), "Opened");
     EXPECT_EQ(rows[1].toMap().value(QStringLiteral("kind")).toString().toStdString(), "Left Theaters");
 
-    ASSERT_TRUE(NewGame::createGame(gm, StudioLogo("Halcyon", 0, 0, 0, 0, 0, 0, 0, 0, 0), 75, "Bar"));
+    ASSERT_TRUE(test::foundGame(gm, "Bar"));
     LoadGameScreen& load = open<LoadGameScreen>("Load Game");
     load.loadSaveClick(QStringLiteral("Foo_AutoSave"));
     ASSERT_TRUE(waitJobs());
@@ -365,7 +360,7 @@ TEST_F(MainGameScreenTest, TheFirstFilmGuideTakesItsNextStepAndStaysAwayOnceSkip
     hub->press(QStringLiteral("GuideSkip"));
     EXPECT_FALSE(guide()["shown"].toBool());
     EXPECT_TRUE(prefs.hasKey(GuideData::DISMISSED_KEY));
-    ASSERT_TRUE(NewGame::createGame(engine.gameManager, StudioLogo("Second", 0, 0, 0, 0, 0, 0, 0, 0, 0), 75, "Bar"));
+    ASSERT_TRUE(test::foundGame(engine.gameManager, "Bar", test::plainLogo("Second")));
     hub->refresh();
     EXPECT_FALSE(guide()["shown"].toBool());
 }

@@ -4,7 +4,6 @@
 
 #include "ScreensTestSupport.h"
 #include "core/Helper.h"
-#include "core/NewGame.h"
 #include "ui/screens/CurrentMoviesScreen.h"
 #include "ui/screens/MarketingScreen.h"
 
@@ -15,7 +14,7 @@ class MarketingScreenTest : public ::testing::Test, public test::ScreensFixture 
 protected:
     void SetUp() override {
         prefs.setString("Marketing", "true");  // the help was shown on an earlier run
-        ASSERT_TRUE(NewGame::createGame(engine.gameManager, StudioLogo("Halcyon", 0, 0, 0, 0, 0, 0, 0, 0, 0), 75, "Foo"));
+        ASSERT_TRUE(test::foundGame(engine.gameManager, "Foo"));
         GameManager& gm = engine.gameManager;
         movie = gm.movieManager.createMovie("Nightfall");
         movie->setStudioID(gm.gameInfo.studio->studioID);

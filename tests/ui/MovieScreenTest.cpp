@@ -4,10 +4,9 @@
 
 #include "ScreensTestSupport.h"
 #include "core/Helper.h"
-#include "core/NewGame.h"
 #include "simulation/AwardInfo.h"
 #include "ui/cards/AwardCards.h"
-#include "ui/cards/CardView.h"
+#include "ui/framework/CardView.h"
 #include "ui/screens/MovieScreen.h"
 
 namespace backlot {
@@ -18,16 +17,11 @@ protected:
     void SetUp() override {
         prefs.setString("Movie", "true");  // the help was shown on an earlier run
         engine.screenManager.registerScreen<CustomBehaviour>("Actor", QStringLiteral("none.qml"));  // a stand-in
-        ASSERT_TRUE(NewGame::createGame(engine.gameManager, StudioLogo("Halcyon", 0, 0, 0, 0, 0, 0, 0, 0, 0), 75, "Foo"));
+        ASSERT_TRUE(test::foundGame(engine.gameManager, "Foo"));
     }
     GameManager& gm() { return engine.gameManager; }
     Movie& addMovie(MovieStage::Stage stage, Studio* studio = nullptr) {
-        if (!studio) studio = gm().gameInfo.studio;
-        Movie* movie = gm().movieManager.createMovie("The Tin Lantern");
-        movie->setStudioID(studio->studioID);
-        movie->updateStage(stage);
-        studio->addMovie(movie->movieID);
-        return *movie;
+        return test::addMovie(gm(), studio ? *studio : *gm().gameInfo.studio, "The Tin Lantern", stage);
     }
     Studio* rival() {
         for (auto& [id, studio] : gm().studioManager.studios)

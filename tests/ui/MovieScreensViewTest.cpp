@@ -5,12 +5,11 @@
 #include <QQuickItem>
 
 #include "UiTestSupport.h"
-#include "core/NewGame.h"
-#include "ui/cards/CardData.h"
 #include "ui/cards/PersonCards.h"
+#include "ui/framework/CardData.h"
+#include "ui/framework/ScriptPlayer.h"
 #include "ui/screens/CurrentMoviesScreen.h"
 #include "ui/screens/MainGameScreen.h"
-#include "ui/framework/ScriptPlayer.h"
 
 namespace backlot {
 namespace {
@@ -21,7 +20,7 @@ protected:
         for (const char* key : {"Movie", "Current", "Schedule", "YearlyCalendar"}) prefs.setString(key, "true");
         ASSERT_NO_FATAL_FAILURE(showWindow());
         GameManager& gm = engine.gameManager;
-        ASSERT_TRUE(NewGame::createGame(gm, StudioLogo("Halcyon", 0, 0, 0, 0, 0, 0, 0, 0, 0), 75, "Foo"));
+        ASSERT_TRUE(test::foundGame(gm, "Foo"));
         Studio& studio = *gm.gameInfo.studio;
         const auto add = [&](const char* name, MovieStage::Stage stage, int weeksLeft) -> Movie& {
             return test::stagedMovie(gm, studio, name, stage, weeksLeft);

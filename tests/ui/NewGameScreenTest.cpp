@@ -4,8 +4,8 @@
 
 #include "../persistence/FaultyFileSystem.h"
 #include "ScreensTestSupport.h"
+#include "actions/FoundStudio.h"
 #include "core/Helper.h"
-#include "core/NewGame.h"
 #include "core/WorldSeed.h"
 #include "studios/LogoContrast.h"
 #include "ui/screens/NewGameScreen.h"
@@ -26,8 +26,8 @@ protected:
 };
 
 TEST_F(NewGameScreenTest, ChecksRunInOrderWithTheirMessages) {
-    const std::string studioChars = std::string(NewGame::STUDIO_CHARACTERS_ERROR);
-    const std::string saveChars = std::string(NewGame::SAVE_CHARACTERS_ERROR);
+    const std::string studioChars = std::string(FoundStudio::STUDIO_CHARACTERS_ERROR);
+    const std::string saveChars = std::string(FoundStudio::SAVE_CHARACTERS_ERROR);
     struct Case {
         const char* save;
         const char* studio;
@@ -97,7 +97,7 @@ TEST_F(NewGameScreenTest, AFailedFirstSaveShowsTheSystemsReasonBelowTheMessage) 
     ASSERT_TRUE(waitJobs());
     EXPECT_EQ(popupTemplate(), "Error");
     const std::string message = popupMessage();
-    const std::string first = std::string(NewGame::CREATE_ERROR) + "\nCannot write ";
+    const std::string first = std::string(FoundStudio::CREATE_ERROR) + "\nCannot write ";
     EXPECT_EQ(message.rfind(first, 0), 0u) << message;
     EXPECT_TRUE(message.ends_with(": Input/output error")) << message;
     engine.gameManager.fileManager.setFileSystem(FileSystem::posix());

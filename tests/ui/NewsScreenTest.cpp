@@ -5,16 +5,15 @@
 #include <set>
 
 #include "ScreensTestSupport.h"
-#include "core/NewGame.h"
+#include "actions/MainSimulation.h"
+#include "core/Helper.h"
 #include "core/Rand.h"
 #include "movies/BoxOfficeChart.h"
-#include "simulation/MainSimulation.h"
+#include "ui/art/AreaChartData.h"
 #include "ui/cards/NewsCards.h"
 #include "ui/screens/MainGameScreen.h"
 #include "ui/screens/NewsScreen.h"
 #include "ui/screens/StudioStatsScreen.h"
-#include "ui/art/AreaChartData.h"
-#include "core/Helper.h"
 #include <fmt/format.h>
 
 namespace backlot {
@@ -29,7 +28,7 @@ protected:
         for (const char* help : {"MainGame", "News"}) prefs.setString(help, "true");
         Rand::seed(3);
         GameManager& gm = engine.gameManager;
-        ASSERT_TRUE(NewGame::createGame(gm, StudioLogo("Halcyon", 0, 0, 0, 0, 0, 0, 0, 0, 0), 75, "Foo"));
+        ASSERT_TRUE(test::foundGame(gm, "Foo"));
         // The rival rules run the player's studio too, so that some of the news is the player's.
         gm.gameInfo.autoplay = true;
         for (int week = 0; week < 40; ++week) MainSimulation::simulateWeek(gm);

@@ -12,14 +12,13 @@
 
 #include "ScreensTestSupport.h"
 #include "core/Helper.h"
-#include "core/NewGame.h"
 #include "movies/Movie.h"
 #include "people/ContractSimulation.h"
 #include "people/Person.h"
 #include "simulation/CastingFit.h"
 #include "simulation/AwardInfo.h"
 #include "studios/Studio.h"
-#include "ui/cards/CardView.h"
+#include "ui/framework/CardView.h"
 #include "ui/framework/ScriptPlayer.h"
 #include "ui/screens/ActorScreen.h"
 #include "ui/screens/ContractScreen.h"
@@ -32,7 +31,7 @@ class PeopleScreensTest : public ::testing::Test, public test::ScreensFixture {
 protected:
     void SetUp() override {
         for (const char* key : {"MainGame", "Search", "Contract", "Actor"}) prefs.setString(key, "true");
-        ASSERT_TRUE(NewGame::createGame(gm(), StudioLogo("Halcyon", 0, 0, 0, 0, 0, 0, 0, 0, 0), 75, "Foo"));
+        ASSERT_TRUE(test::foundGame(gm(), "Foo"));
         engine.screenManager.openScreen("Main Game");
         frames(1);
         ASSERT_EQ(popup(), nullptr);
@@ -726,7 +725,7 @@ protected:
     void SetUp() override {
         for (const char* key : {"MainGame", "Search", "Contract", "Actor"}) prefs.setString(key, "true");
         ASSERT_NO_FATAL_FAILURE(showWindow());
-        ASSERT_TRUE(NewGame::createGame(engine.gameManager, StudioLogo("Halcyon", 0, 0, 0, 0, 0, 0, 0, 0, 0), 75, "Foo"));
+        ASSERT_TRUE(test::foundGame(engine.gameManager, "Foo"));
         engine.screenManager.openScreen("Main Game");
         frames(2);
     }

@@ -191,6 +191,7 @@ TEST(PreferencesTest, SettingsSurviveARestartAndTextSizeIsRemembered) {
         SettingsPreferences prefs(path);
         EXPECT_FALSE(prefs.hasKey("Theme"));
         Engine engine(prefs, dir.path());
+        registerScreens(engine.screenManager);
         engine.start();
         engine.themes.toggleTheme();
         engine.cycleTextScale();
@@ -199,6 +200,7 @@ TEST(PreferencesTest, SettingsSurviveARestartAndTextSizeIsRemembered) {
     SettingsPreferences again(path);
     EXPECT_EQ(again.getString("Theme"), "Dark");
     Engine engine(again, dir.path());
+    registerScreens(engine.screenManager);
     EXPECT_EQ(engine.textScale(), Engine::TEXT_SCALES[1]);
     engine.start();
     EXPECT_EQ(engine.theme.variant(), "Dark");

@@ -7,7 +7,6 @@
 
 #include "UiTestSupport.h"
 #include "core/Helper.h"
-#include "core/NewGame.h"
 #include "ui/framework/ScriptPlayer.h"
 #include "ui/screens/CreateScriptScene.h"
 #include "ui/screens/MarketingScreen.h"
@@ -20,7 +19,7 @@ protected:
     void SetUp() override {
         for (const char* key : {"CreateScript", "Trends", "Marketing"}) prefs.setString(key, "true");
         ASSERT_NO_FATAL_FAILURE(showWindow());
-        ASSERT_TRUE(NewGame::createGame(engine.gameManager, StudioLogo("Halcyon", 0, 0, 0, 0, 0, 0, 0, 0, 0), 75, "Foo"));
+        ASSERT_TRUE(test::foundGame(engine.gameManager, "Foo"));
     }
     void TearDown() override { EXPECT_EQ(test::takeWarnings(), QStringList()); }
 

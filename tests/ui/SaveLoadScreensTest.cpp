@@ -5,8 +5,8 @@
 #include <QFile>
 
 #include "ScreensTestSupport.h"
+#include "actions/FoundStudio.h"
 #include "actions/SaveGame.h"
-#include "core/NewGame.h"
 #include "ui/screens/LoadGameScreen.h"
 #include "ui/screens/MainGameScreen.h"
 #include "ui/screens/MainMenuScreen.h"
@@ -20,7 +20,7 @@ protected:
     void SetUp() override { prefs.setString("MainGame", "true"); }
     // A game "Foo" saved at once, as the new-game screen leaves it.
     void foundFoo() {
-        ASSERT_TRUE(NewGame::createGame(engine.gameManager, StudioLogo("Halcyon", 2, 0, 1, 1, 1, 0, 0, 0, 0), 75, "Foo"));
+        ASSERT_TRUE(FoundStudio::now(engine.gameManager, StudioLogo("Halcyon", 2, 0, 1, 1, 1, 0, 0, 0, 0), 75, "Foo"));
     }
     std::string path(const std::string& saveName, const char* file) const {
         return dir.filePath(QString::fromStdString("SAVE_" + saveName + "/" + file)).toStdString();
@@ -73,7 +73,7 @@ TEST_F(SaveLoadScreensTest, RowsNameEachKindAndTheMenuContinuesTheNewest) {
     EXPECT_EQ(popupMessage(), "Please wait while your save is loaded");
     ASSERT_TRUE(waitJobs());
     EXPECT_FALSE(menu.isLoading());
-    EXPECT_EQ(menu.getStatus(), SaveManager::LOADING_GENERAL);
+    EXPECT_EQ(menu.getStatus(), LoadingStatus::LOADING_GENERAL);
     EXPECT_EQ(engine.screenManager.getCurrentScreen(), "Main Game");
     EXPECT_EQ(engine.gameManager.gameInfo.saveName, "Foo");
 }
@@ -194,7 +194,7 @@ TEST_F(SaveLoadScreensTest, AFailedLoadNamesItsReason) {
 
     load.loadSaveClick(QStringLiteral("Foo"));
     ASSERT_TRUE(waitJobs());
-    EXPECT_EQ(load.getStatus(), SaveManager::LOADING_GENERAL);
+    EXPECT_EQ(load.getStatus(), LoadingStatus::LOADING_GENERAL);
     EXPECT_EQ(engine.screenManager.getCurrentScreen(), "Main Game");
 }
 

@@ -4,8 +4,7 @@
 
 #include "ScreensTestSupport.h"
 #include "core/Helper.h"
-#include "core/NewGame.h"
-#include "ui/cards/CardView.h"
+#include "ui/framework/CardView.h"
 #include "ui/screens/ScheduleScreen.h"
 
 namespace backlot {
@@ -16,18 +15,13 @@ protected:
     void SetUp() override {
         prefs.setString("Schedule", "true");  // the help was shown on an earlier run
         engine.screenManager.registerScreen<CustomBehaviour>("Movie", QStringLiteral("none.qml"));  // a stand-in
-        ASSERT_TRUE(NewGame::createGame(engine.gameManager, StudioLogo("Halcyon", 0, 0, 0, 0, 0, 0, 0, 0, 0), 75, "Foo"));
+        ASSERT_TRUE(test::foundGame(engine.gameManager, "Foo"));
         // Only the movies of each test are on the calendar.
         engine.gameManager.movieManager.activeMovies.clear();
     }
     GameManager& gm() { return engine.gameManager; }
     Movie& addMovie(MovieStage::Stage stage, int weeksLeft, const std::string& name = "Untitled") {
-        Movie* movie = gm().movieManager.createMovie(name);
-        movie->setStudioID(gm().gameInfo.studio->studioID);
-        movie->updateStage(stage);
-        movie->setWeeksLeft(weeksLeft);
-        gm().gameInfo.studio->addMovie(movie->movieID);
-        return *movie;
+        return test::stagedMovie(gm(), *gm().gameInfo.studio, name, stage, weeksLeft);
     }
     ScheduleScreen& fresh() {
         engine.screenManager.openScreen("Main Game");

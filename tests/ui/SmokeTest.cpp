@@ -17,9 +17,9 @@
 
 #include "TextFaults.h"
 #include "UiTestSupport.h"
+#include "actions/FoundStudio.h"
 #include "core/Helper.h"
 #include "core/Limits.h"
-#include "core/NewGame.h"
 #include "simulation/GrossAttribution.h"
 #include "studios/Studio.h"
 #include "ui/cards/Pagination.h"
@@ -111,7 +111,7 @@ struct ShownRecords {
     std::map<std::string, std::string> values;
 };
 ShownRecords foundGame(GameManager& gm) {
-    EXPECT_TRUE(NewGame::createGame(gm, StudioLogo("Harbourlight Film Foundation", 1, 2, 3, 4, 5, 0, 0, 1, 2), 75, "Smoke"));
+    EXPECT_TRUE(FoundStudio::now(gm, StudioLogo("Harbourlight Film Foundation", 1, 2, 3, 4, 5, 0, 0, 1, 2), 75, "Smoke"));
     Studio& studio = *gm.gameInfo.studio;
     const auto add = [&](const char* name, MovieStage::Stage stage) -> Movie& {
         Movie* movie = gm.movieManager.createMovie(name);
@@ -513,7 +513,7 @@ TEST_F(SmokeTest, TheWhySectionOfAHitAFlopAndAPartlyExplainedFilm) {
 TEST_F(SmokeTest, ReleaseWeeksWeekReportAndPrestigeProgress) {
     GameManager& gm = engine.gameManager;
     for (const char* help : {"MainGame", "Marketing", "Current", "Studio"}) prefs.setString(help, "true");
-    ASSERT_TRUE(NewGame::createGame(gm, StudioLogo("Halcyon", 0, 0, 0, 0, 0, 0, 0, 0, 0), 75, "Smoke"));
+    ASSERT_TRUE(test::foundGame(gm, "Smoke"));
     Studio& player = *gm.gameInfo.studio;
     gm.gameInfo.setPrestige(120);
     gm.gameInfo.refreshPrestige();

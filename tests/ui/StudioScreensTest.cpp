@@ -5,7 +5,7 @@
 #include "ScreensTestSupport.h"
 #include "core/Helper.h"
 #include "studios/Studio.h"
-#include "ui/cards/CardView.h"
+#include "ui/framework/CardView.h"
 #include "ui/screens/StudioListScreen.h"
 #include "ui/screens/StudioScreen.h"
 #include "ui/screens/StudioStatsScreen.h"

@@ -6,10 +6,9 @@
 #include <QTest>
 
 #include "UiTestSupport.h"
-#include "core/NewGame.h"
 #include "studios/Studio.h"
-#include "ui/framework/ScriptPlayer.h"
 #include "ui/cards/StudioCards.h"
+#include "ui/framework/ScriptPlayer.h"
 #include "ui/screens/MainGameScreen.h"
 #include "ui/screens/StudioListScreen.h"
 
@@ -21,7 +20,7 @@ protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(showWindow());
         GameManager& gm = engine.gameManager;
-        ASSERT_TRUE(NewGame::createGame(gm, StudioLogo("Halcyon", 1, 2, 3, 4, 5, 0, 0, 1, 2), 75, "Views"));
+        ASSERT_TRUE(test::foundGame(gm, "Views", test::drawnLogo()));
         // Finished scripts on the market.
         Studio* spec = gm.studioManager.getStudio(StudioManager::SPEC_ID);
         ASSERT_NE(spec, nullptr);

@@ -5,11 +5,13 @@
 #include <QTemporaryDir>
 #include <string>
 
+#include "../TestWorld.h"
 #include "core/GameManager.h"
 #include "core/Preferences.h"
 #include "movies/Movie.h"
 #include "studios/Studio.h"
 #include "ui/framework/Engine.h"
+#include "ui/screens/Screens.h"
 
 namespace backlot::test {
 
@@ -23,6 +25,8 @@ struct UiFixture {
     QTemporaryDir dir;
     MemoryPreferences prefs;
     Engine engine{prefs, dir.path()};
+
+    UiFixture() { registerScreens(engine.screenManager); }
 
     // Runs `count` frames of 16 ms: the engine's tick, the animations, then pending events.
     void frames(int count);
@@ -41,12 +45,9 @@ struct WindowFixture : UiFixture {
 // A new film of `studio` in `stage` with `weeksLeft`, added to the studio's list.
 inline Movie& stagedMovie(GameManager& gm, Studio& studio, const std::string& name, MovieStage::Stage stage,
                           int weeksLeft) {
-    Movie* movie = gm.movieManager.createMovie(name);
-    movie->setStudioID(studio.studioID);
-    movie->updateStage(stage);
-    movie->setWeeksLeft(weeksLeft);
-    studio.addMovie(movie->movieID);
-    return *movie;
+    Movie& movie = addMovie(gm, studio, name, stage);
+    movie.setWeeksLeft(weeksLeft);
+    return movie;
 }
 
 }  // namespace backlot::test

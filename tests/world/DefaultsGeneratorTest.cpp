@@ -1,4 +1,4 @@
-#include "simulation/DefaultsGenerator.h"
+#include "actions/DefaultsGenerator.h"
 
 #include <string>
 #include <vector>

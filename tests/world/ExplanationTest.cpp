@@ -14,18 +14,18 @@
 
 #include <gtest/gtest.h>
 
+#include "../TestWorld.h"
 #include "WorldFixture.h"
 #include "actions/BuySpecScript.h"
 #include "actions/PlaceBid.h"
+#include "actions/SimulationRun.h"
 #include "core/Helper.h"
-#include "core/NewGame.h"
 #include "core/Rand.h"
 #include "core/TimeManager.h"
 #include "movies/Movie.h"
 #include "movies/ProfitAndLoss.h"
-#include "simulation/LoadedCauses.h"
 #include "simulation/FestivalAuction.h"
-#include "simulation/SimulationRun.h"
+#include "simulation/LoadedCauses.h"
 #include "simulation/Verdict.h"
 #include "studios/StudioManager.h"
 
@@ -111,10 +111,8 @@ TEST_F(ExplanationTest, AutoplayedYearsAreExplainedAsTheyHappened) {
         gm->start();
         TimeManager::setFixedEpoch(1700000000);
         gm->gameInfo.autoplay = true;
-        StudioLogo logo;
-        logo.setName("Analyst");
         Rand::seed(seed);
-        ASSERT_TRUE(NewGame::createGame(*gm, logo, 75, "Analyst " + std::to_string(seed)));
+        ASSERT_TRUE(test::foundGame(*gm, "Analyst " + std::to_string(seed), test::namedLogo("Analyst")));
         const Studio& player = *gm->gameInfo.studio;
         const double startCash = player.cash;
         for (int year = 0; year < explainYears(); ++year) {

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "../TestWorld.h"
 #include "WorldFixture.h"
-#include "core/NewGame.h"
+#include "actions/MainSimulation.h"
 #include "core/Rand.h"
-#include "simulation/MainSimulation.h"
 #include "simulation/WeekReport.h"
 
 namespace backlot::test {
@@ -18,10 +18,8 @@ class LastWeekTest : public WorldFixture {};
 
 TEST_F(LastWeekTest, TheRebuiltLastWeekMatchesWhatTheWeekTold) {
     gm->gameInfo.autoplay = true;
-    StudioLogo logo;
-    logo.setName("Recount");
     Rand::seed(5);
-    ASSERT_TRUE(NewGame::createGame(*gm, logo, 75, "Recount"));
+    ASSERT_TRUE(test::foundGame(*gm, "Recount", test::namedLogo("Recount")));
     EXPECT_EQ(WeekReport::lastWeek(*gm).weeks(), 0);  // nothing simulated yet
     // Autoplay runs the player's studio by the rivals' rules: the largest of them makes enough films to
     // be nominated.

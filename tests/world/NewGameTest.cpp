@@ -1,4 +1,5 @@
-#include "core/NewGame.h"
+#include "actions/FoundStudio.h"
+#include "core/Founding.h"
 
 #include <chrono>
 #include <filesystem>
@@ -23,68 +24,6 @@ namespace {
 
 using ::testing::IsEmpty;
 
-TEST(NewGameNames, ChecksRunInOrderWithTheirMessages) {
-    struct Case {
-        const char* studio;
-        const char* save;
-        std::string_view expected;
-    };
-    const Case cases[] = {
-        {"Acme Co-op", "Foo1", ""},
-        // A comma in the studio name is reported before the empty save name.
-        {"Acme, Inc", "", NewGame::STUDIO_CHARACTERS_ERROR},
-        {"Acme", "Foo.1", NewGame::SAVE_CHARACTERS_ERROR},
-        {"Acme", "Foo{", NewGame::SAVE_CHARACTERS_ERROR},
-        // Characters are checked one at a time over both names: '.' in the studio beats ']' in the save,
-        // ',' in the save beats '[' in the studio.
-        {"A.b", "x]", NewGame::STUDIO_CHARACTERS_ERROR},
-        {"A[b", "x,y", NewGame::SAVE_CHARACTERS_ERROR},
-        {"Acme", "", NewGame::EMPTY_SAVE_ERROR},
-        {"", "", NewGame::EMPTY_SAVE_ERROR},
-        {"", "Foo", NewGame::EMPTY_STUDIO_ERROR},
-        {"Acme", "Foo_1", NewGame::SAVE_LETTERS_ERROR},
-        {"Acme", "Foo 1", NewGame::SAVE_LETTERS_ERROR},
-        {"Acme", "Fö", NewGame::SAVE_LETTERS_ERROR},
-        // A line feed would split the saved studio line: the save could never be read back.
-        {"New\nLine", "Foo", "Studio names cannot contain control characters such as line breaks or tabs"},
-        {"Acme\xff", "Foo", "Studio names must be valid UTF-8 text"},
-        {"Acme", "Foo\r", "Save names cannot contain control characters such as line breaks or tabs"},
-        {"Acme", "Foo\xe2\x82", "Save names must be valid UTF-8 text"},
-        // The forbidden characters still come first, and the studio's faults before the empty save name.
-        {"New\nLine,", "Foo", NewGame::STUDIO_CHARACTERS_ERROR},
-        {"New\nLine", "", "Studio names cannot contain control characters such as line breaks or tabs"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(NewGame::checkNames(c.studio, c.save), c.expected) << c.studio << " / " << c.save;
-}
-
-// The simulator's plain reasons for the save names the window's texts would not explain.
-TEST(NewGameNames, NamesOfFoldersAndDotsGetAPlainReason) {
-    const std::pair<const char*, const char*> cases[] = {
-        {".", "A save name cannot be . or ..: it would name a folder, not a save in the data folder"},
-        {"..", "A save name cannot be . or ..: it would name a folder, not a save in the data folder"},
-        {"../Foo", "A save name cannot contain '/': it would name a folder outside the data folder"},
-        {"a/b", "A save name cannot contain '/': it would name a folder outside the data folder"},
-        {"Foo.1", "Save names cannot contain '.'"},
-        {"...", "Save names cannot contain '.'"},
-        // Explained by the window's own texts already.
-        {"Foo,1.2", ""},
-        {"Foo_1", ""},
-        {"Foo1", ""},
-        {"", ""},
-    };
-    for (const auto& [name, reason] : cases) EXPECT_EQ(NewGame::plainSaveNameFault(name), reason) << name;
-}
-
-TEST(NewGameNames, ASaveNameFitsAFolderNameWithEitherSuffix) {
-    const std::string longest(SaveManager::MAX_SAVE_NAME_BYTES, 'a');
-    EXPECT_EQ(NewGame::checkSaveName(longest), "");
-    EXPECT_TRUE(SaveManager::isValidSaveName(SaveManager::quickSaveName(longest)));
-    EXPECT_TRUE(SaveManager::isValidSaveName(SaveManager::autoSaveName(longest)));
-    EXPECT_EQ(NewGame::checkSaveName(longest + "a"), NewGame::SAVE_LENGTH_ERROR);
-    EXPECT_EQ(NewGame::checkNames("Acme", std::string(300, 'a')), NewGame::SAVE_LENGTH_ERROR);
-}
-
 class NewGameTest : public WorldFixture {};
 
 TEST_F(NewGameTest, AnyOfTheThreeFoldersOfTheNameAsksToOverwrite) {
@@ -105,18 +44,18 @@ TEST_F(NewGameTest, AFailedNewGameLeavesNoFolderToBlockItsName) {
     logo.setName("Acme");
     test::FaultyFileSystem failing(test::FaultyFileSystem::Fault::Fail, 1);
     gm->fileManager.setFileSystem(failing);
-    EXPECT_FALSE(NewGame::createGame(*gm, logo, 75, "Fresh"));
+    EXPECT_FALSE(FoundStudio::now(*gm, logo, 75, "Fresh"));
     EXPECT_FALSE(SaveGame::exists(*gm, "Fresh"));
 
     gm->fileManager.setFileSystem(FileSystem::posix());
     DataDirectoryLock other(data.string());
     ASSERT_EQ(other.acquire(std::chrono::milliseconds(0)), DataDirectoryLock::State::Held);
     gm->fileManager.setLockWait(std::chrono::milliseconds(0));
-    EXPECT_FALSE(NewGame::createGame(*gm, logo, 75, "Fresh"));
+    EXPECT_FALSE(FoundStudio::now(*gm, logo, 75, "Fresh"));
     EXPECT_FALSE(SaveGame::exists(*gm, "Fresh"));
     other.release();
 
-    ASSERT_TRUE(NewGame::createGame(*gm, logo, 75, "Fresh")) << gm->saveManager.saveError();
+    ASSERT_TRUE(FoundStudio::now(*gm, logo, 75, "Fresh")) << gm->saveManager.saveError();
     EXPECT_TRUE(std::filesystem::exists(data / "SAVE_Fresh/save.vrel"));
     // A save that fails into a folder that was there keeps the folder and what is in it.
     test::FaultyFileSystem failingAgain(test::FaultyFileSystem::Fault::Fail, 1);
@@ -131,8 +70,8 @@ TEST_F(NewGameTest, BuildsTheWorldAndSavesItAtOnce) {
     Rand::seed(11);
     StudioLogo logo;
     logo.setName("Acme Co-op");
-    const double cash = NewGame::STARTING_CASH_OPTIONS[NewGame::DEFAULT_CASH_INDEX];
-    ASSERT_TRUE(NewGame::createGame(*gm, logo, cash, "Foo"));
+    const double cash = Founding::STARTING_CASH_OPTIONS[Founding::DEFAULT_CASH_INDEX];
+    ASSERT_TRUE(FoundStudio::now(*gm, logo, cash, "Foo"));
 
     const GameInfo& info = gm->gameInfo;
     EXPECT_EQ(cash, 75);
@@ -179,7 +118,7 @@ TEST_F(NewGameTest, WithoutDefaultPeopleOrFilmsThePoolsAreGeneratedWhole) {
     Rand::seed(2);
     StudioLogo logo;
     logo.setName("Bare");
-    ASSERT_TRUE(NewGame::createFunction(*gm, logo, 5, "Bare"));
+    ASSERT_TRUE(FoundStudio::apply(*gm, logo, 5, "Bare"));
     EXPECT_EQ(gm->personManager.activeActors.size(), 1750u);
     EXPECT_EQ(gm->personManager.activeDirectors.size(), 350u);
     EXPECT_EQ(gm->personManager.activeWriters.size(), 350u);
@@ -192,10 +131,10 @@ TEST_F(NewGameTest, SameSeedSameNewGame) {
     StudioLogo logo;
     logo.setName("Acme");
     Rand::seed(3);
-    ASSERT_TRUE(NewGame::createGame(*gm, logo, 250, "A"));
+    ASSERT_TRUE(FoundStudio::now(*gm, logo, 250, "A"));
     const auto first = gm->saveManager.getSaveLines();
     Rand::seed(3);
-    ASSERT_TRUE(NewGame::createGame(*gm, logo, 250, "A"));
+    ASSERT_TRUE(FoundStudio::now(*gm, logo, 250, "A"));
     const auto second = gm->saveManager.getSaveLines();
     TimeManager::setFixedEpoch(std::nullopt);
     EXPECT_EQ(first, second);

@@ -1,4 +1,4 @@
-#include "simulation/SimulationRun.h"
+#include "actions/SimulationRun.h"
 
 #include <fstream>
 #include <sstream>
@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../TestWorld.h"
 #include "WorldFixture.h"
-#include "core/NewGame.h"
 #include "core/Rand.h"
 #include "core/TimeManager.h"
 #include "studios/Studio.h"
@@ -20,10 +20,8 @@ protected:
     void SetUp() override {
         WorldFixture::SetUp();
         TimeManager::setFixedEpoch(1700000000);
-        StudioLogo logo;
-        logo.setName("Acme");
         Rand::seed(7);
-        ASSERT_TRUE(NewGame::createGame(*gm, logo, 250, "Foo"));
+        ASSERT_TRUE(test::foundGame(*gm, "Foo", test::namedLogo("Acme"), 250));
     }
     void TearDown() override {
         TimeManager::setFixedEpoch(std::nullopt);

@@ -12,15 +12,16 @@
 #include <gtest/gtest.h>
 
 #include "../OutcomeHash.h"
+#include "../TestWorld.h"
 #include "WorldCheck.h"
 #include "WorldFixture.h"
+#include "actions/MainSimulation.h"
+#include "actions/SimulationRun.h"
+#include "core/Founding.h"
 #include "core/Helper.h"
-#include "core/NewGame.h"
 #include "core/Rand.h"
 #include "core/TimeManager.h"
 #include "simulation/LoadedCauses.h"
-#include "simulation/MainSimulation.h"
-#include "simulation/SimulationRun.h"
 
 namespace backlot::test {
 namespace {
@@ -56,10 +57,8 @@ protected:
 TEST_F(SoakTest, YearsOfAutoplayKeepTheWorldSound) {
     TimeManager::setFixedEpoch(1700000000);
     gm->gameInfo.autoplay = true;
-    StudioLogo logo;
-    logo.setName("Soak");
     Rand::seed(42);
-    ASSERT_TRUE(NewGame::createGame(*gm, logo, 75, "Soak"));
+    ASSERT_TRUE(test::foundGame(*gm, "Soak", test::namedLogo("Soak")));
 
     const int years = soakYears();
     for (int year = 1; year <= years; ++year) {
@@ -72,7 +71,7 @@ TEST_F(SoakTest, YearsOfAutoplayKeepTheWorldSound) {
         EXPECT_THAT(WorldCheck::unresolvedIds(*gm), IsEmpty());
         EXPECT_THAT(WorldCheck::moneyProblems(*gm), IsEmpty());
         EXPECT_THAT(WorldCheck::awardProblems(*gm), IsEmpty());
-        EXPECT_THAT(WorldCheck::causesProblems(*gm, NewGame::START_WEEK), IsEmpty());
+        EXPECT_THAT(WorldCheck::causesProblems(*gm, Founding::START_WEEK), IsEmpty());
         EXPECT_EQ(gm->personManager.activeActors.size(), 1750u);
         EXPECT_EQ(gm->personManager.activeDirectors.size(), 350u);
         EXPECT_EQ(gm->personManager.activeWriters.size(), 350u);
@@ -84,7 +83,7 @@ TEST_F(SoakTest, YearsOfAutoplayKeepTheWorldSound) {
         EXPECT_EQ(copy->saveManager.getSaveLines(), saved);
         EXPECT_THAT(WorldCheck::unresolvedIds(*copy), IsEmpty());
         // ... and explains every gross the game earned, the weeks before the load included, as it did.
-        EXPECT_THAT(WorldCheck::causesProblems(*copy, NewGame::START_WEEK), IsEmpty());
+        EXPECT_THAT(WorldCheck::causesProblems(*copy, Founding::START_WEEK), IsEmpty());
         EXPECT_EQ(copy->movieManager.marketWeeks, gm->movieManager.marketWeeks);
         for (const auto& [id, movie] : gm->movieManager.allMovies) {
             const Movie* loaded = copy->movieManager.getMovie(id);
@@ -110,10 +109,8 @@ TEST_F(SoakTest, YearsOfAutoplayKeepTheWorldSound) {
 // after every week they equal their rebuild and follow the order of the studios' movie lists.
 TEST_F(SoakTest, OpenMoviesMatchTheirRebuildAfterEveryWeek) {
     gm->gameInfo.autoplay = true;
-    StudioLogo logo;
-    logo.setName("Weekly");
     Rand::seed(7);
-    ASSERT_TRUE(NewGame::createGame(*gm, logo, 75, "Weekly"));
+    ASSERT_TRUE(test::foundGame(*gm, "Weekly", test::namedLogo("Weekly")));
     for (int week = 1; week <= 2 * 48 && !HasFailure(); ++week) {
         SCOPED_TRACE("after week " + std::to_string(week));
         MainSimulation::simulateWeek(*gm);

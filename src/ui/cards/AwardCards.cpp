@@ -5,7 +5,7 @@
 #include "people/Person.h"
 #include "simulation/Award.h"
 #include "simulation/AwardInfo.h"
-#include "ui/cards/CardData.h"
+#include "ui/framework/CardData.h"
 #include "ui/framework/Engine.h"
 
 namespace backlot {

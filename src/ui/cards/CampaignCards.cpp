@@ -5,7 +5,7 @@
 #include "core/GameManager.h"
 #include "core/Helper.h"
 #include "movies/MarketingInfo.h"
-#include "ui/cards/CardData.h"
+#include "ui/framework/CardData.h"
 
 #include <string>
 

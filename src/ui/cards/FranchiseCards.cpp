@@ -4,7 +4,7 @@
 #include "core/Helper.h"
 #include "studios/Franchise.h"
 #include "studios/Studio.h"
-#include "ui/cards/CardData.h"
+#include "ui/framework/CardData.h"
 
 namespace backlot {
 

@@ -2,11 +2,11 @@
 
 #include "core/GameManager.h"
 #include "ui/cards/AwardCards.h"
-#include "ui/cards/CardView.h"
-#include "ui/framework/Engine.h"
 #include "ui/cards/FranchiseCards.h"
 #include "ui/cards/MovieCards.h"
 #include "ui/cards/StudioCards.h"
+#include "ui/framework/CardView.h"
+#include "ui/framework/Engine.h"
 
 namespace backlot {
 

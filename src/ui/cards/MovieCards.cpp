@@ -8,7 +8,7 @@
 #include "movies/MovieManager.h"
 #include "people/Person.h"
 #include "studios/Studio.h"
-#include "ui/cards/CardData.h"
+#include "ui/framework/CardData.h"
 
 namespace backlot {
 

@@ -8,7 +8,7 @@
 #include "core/GameManager.h"
 #include "core/Helper.h"
 #include "news/NewsItem.h"
-#include "ui/cards/CardData.h"
+#include "ui/framework/CardData.h"
 #include "ui/framework/Engine.h"
 
 namespace backlot {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/cards/CardView.h"
+#include "ui/framework/CardView.h"
 #include "ui/framework/CustomBehaviour.h"
 
 namespace backlot {

@@ -9,9 +9,9 @@
 #include "people/Chemistry.h"
 #include "people/Person.h"
 #include "people/PersonRatingPreference.h"
-#include "ui/cards/CardData.h"
-#include "ui/framework/Engine.h"
 #include "ui/cards/MovieCards.h"
+#include "ui/framework/CardData.h"
+#include "ui/framework/Engine.h"
 
 namespace backlot {
 

@@ -7,9 +7,9 @@
 #include "rules/ContestFinance.h"
 #include "rules/RuleSet.h"
 #include "studios/Studio.h"
-#include "ui/cards/CardView.h"
-#include "ui/framework/Engine.h"
 #include "ui/art/StudioLogoPainter.h"
+#include "ui/framework/CardView.h"
+#include "ui/framework/Engine.h"
 
 namespace backlot {
 

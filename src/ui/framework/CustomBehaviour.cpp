@@ -5,9 +5,9 @@
 #include "core/Calendar.h"
 #include "core/GameManager.h"
 #include "core/Helper.h"
-#include "ui/cards/CardView.h"
+#include "ui/framework/CardView.h"
 #include "ui/framework/Engine.h"
-#include "ui/popups/GeneralInfoPanel.h"
+#include "ui/framework/GeneralInfoPanel.h"
 
 namespace backlot {
 

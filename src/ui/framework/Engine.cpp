@@ -12,7 +12,6 @@
 #include "ui/art/AreaChartData.h"
 #include "ui/art/ArtImageProvider.h"
 #include "ui/art/PortraitImageProvider.h"
-#include "ui/screens/Screens.h"
 
 namespace backlot {
 
@@ -32,7 +31,6 @@ Engine::Engine(Preferences& preferences, QString dataDir, QObject* parent)
     addFrameListener([this](double dt) { confetti.update(dt); });
     // A save being written or read must finish where it started.
     backBlocked = [this] { return gameManager.saveManager.saving() || gameManager.saveManager.loading(); };
-    registerScreens(screenManager);
     connect(&timer, &QTimer::timeout, this, [this] {
         const double now = static_cast<double>(realTime.nsecsElapsed()) / 1e9;
         tick(now - lastRealTime);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ui/cards/PagedCards.h"
-#include "ui/cards/CardView.h"
+#include "ui/framework/CardView.h"
 #include "ui/framework/CustomBehaviour.h"
 
 namespace backlot {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/cards/CardView.h"
-#include "ui/framework/CustomBehaviour.h"
 #include "ui/cards/Pagination.h"
+#include "ui/framework/CardView.h"
+#include "ui/framework/CustomBehaviour.h"
 
 namespace backlot {
 

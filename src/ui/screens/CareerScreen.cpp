@@ -5,7 +5,7 @@
 #include "ui/cards/CareerData.h"
 #include "ui/framework/Engine.h"
 #include "ui/framework/ScreenManager.h"
-#include "ui/popups/RetirePopups.h"
+#include "ui/screens/RetirePopups.h"
 
 namespace backlot {
 

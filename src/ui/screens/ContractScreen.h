@@ -8,7 +8,7 @@
 
 #include "actions/OfferContract.h"
 #include "people/ContractSimulation.h"
-#include "ui/cards/CardView.h"
+#include "ui/framework/CardView.h"
 #include "ui/framework/CustomBehaviour.h"
 
 namespace backlot {

@@ -13,9 +13,9 @@
 #include "movies/MovieRuntime.h"
 #include "movies/MovieType.h"
 #include "people/Cast.h"
-#include "ui/cards/CardView.h"
-#include "ui/framework/CustomBehaviour.h"
 #include "ui/cards/PagedCards.h"
+#include "ui/framework/CardView.h"
+#include "ui/framework/CustomBehaviour.h"
 
 namespace backlot {
 

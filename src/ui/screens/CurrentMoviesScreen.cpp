@@ -8,12 +8,12 @@
 #include "movies/ProfitAndLoss.h"
 #include "people/ContractSimulation.h"
 #include "simulation/Verdict.h"
-#include "ui/cards/CardView.h"
-#include "ui/framework/Engine.h"
 #include "ui/cards/MovieCards.h"
 #include "ui/cards/NumberInput.h"
 #include "ui/cards/ReleaseOutlookData.h"
 #include "ui/cards/WhyData.h"
+#include "ui/framework/CardView.h"
+#include "ui/framework/Engine.h"
 
 namespace backlot {
 

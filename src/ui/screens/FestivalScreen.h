@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "simulation/FestivalAuction.h"
-#include "ui/cards/CardView.h"
-#include "ui/framework/CustomBehaviour.h"
 #include "ui/cards/PagedCards.h"
+#include "ui/framework/CardView.h"
+#include "ui/framework/CustomBehaviour.h"
 
 namespace backlot {
 

@@ -4,9 +4,9 @@
 
 #include "core/GameManager.h"
 #include "core/Helper.h"
-#include "ui/cards/CardView.h"
-#include "ui/framework/Engine.h"
 #include "ui/cards/MovieCards.h"
+#include "ui/framework/CardView.h"
+#include "ui/framework/Engine.h"
 
 namespace backlot {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "movies/MovieGenre.h"
-#include "ui/cards/CardView.h"
+#include "ui/framework/CardView.h"
 #include "ui/framework/CustomBehaviour.h"
 
 namespace backlot {

@@ -21,12 +21,12 @@
 #include "ui/cards/GuideData.h"
 #include "ui/cards/NewsCards.h"
 #include "ui/cards/PrestigeData.h"
+#include "ui/cards/StudioCards.h"
 #include "ui/cards/WeekReportData.h"
 #include "ui/framework/Engine.h"
 #include "ui/popups/MessagePopups.h"
-#include "ui/popups/RetirePopups.h"
 #include "ui/popups/SavingPopup.h"
-#include "ui/cards/StudioCards.h"
+#include "ui/screens/RetirePopups.h"
 
 namespace backlot {
 namespace {

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "simulation/WeekReport.h"
+#include "ui/framework/CardView.h"
 #include "ui/framework/CustomBehaviour.h"
-#include "ui/cards/CardView.h"
 
 namespace backlot {
 

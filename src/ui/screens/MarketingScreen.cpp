@@ -4,8 +4,8 @@
 #include "core/GameManager.h"
 #include "core/Helper.h"
 #include "ui/cards/CampaignCards.h"
-#include "ui/cards/CardView.h"
 #include "ui/cards/ReleaseOutlookData.h"
+#include "ui/framework/CardView.h"
 #include "ui/framework/Engine.h"
 #include "ui/popups/MessagePopups.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "actions/BuyCampaign.h"
-#include "ui/cards/CardView.h"
+#include "ui/framework/CardView.h"
 #include "ui/framework/CustomBehaviour.h"
 
 namespace backlot {

@@ -9,17 +9,18 @@
 #include <optional>
 #include <string>
 
+#include "actions/FoundStudio.h"
 #include "actions/SaveGame.h"
 #include "core/CustomThread.h"
+#include "core/Founding.h"
 #include "core/Helper.h"
-#include "core/NewGame.h"
 #include "core/Rand.h"
 #include "core/WorldSeed.h"
 #include "rules/RuleSet.h"
 #include "studios/LogoContrast.h"
+#include "ui/art/StudioLogoPainter.h"
 #include "ui/framework/Engine.h"
 #include "ui/popups/MessagePopups.h"
-#include "ui/art/StudioLogoPainter.h"
 
 namespace backlot {
 namespace {
@@ -44,7 +45,7 @@ void NewGameScreen::setupInput() {
     saveText.clear();
     nameText.clear();
     for (std::size_t i = 0; i < SLIDER_COUNT; ++i) values[i] = sliderMinimum(static_cast<Slider>(i));
-    selectedCash = static_cast<int>(NewGame::DEFAULT_CASH_INDEX);
+    selectedCash = static_cast<int>(Founding::DEFAULT_CASH_INDEX);
     selectedRules = Founding::Rules::Classic;
     seedText = std::to_string(engine.launchSeed.value_or(WorldSeed::fresh()));
     selectedStart = 0;
@@ -146,12 +147,12 @@ void NewGameScreen::setStudioName(const QString& text) {
 
 QStringList NewGameScreen::cashOptions() const {
     QStringList list;
-    for (const double cash : NewGame::STARTING_CASH_OPTIONS) list.push_back(QString::fromStdString(Helper::formatMoney(cash)));
+    for (const double cash : Founding::STARTING_CASH_OPTIONS) list.push_back(QString::fromStdString(Helper::formatMoney(cash)));
     return list;
 }
 
 void NewGameScreen::setCashIndex(int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= NewGame::STARTING_CASH_OPTIONS.size() || index == selectedCash) return;
+    if (index < 0 || static_cast<std::size_t>(index) >= Founding::STARTING_CASH_OPTIONS.size() || index == selectedCash) return;
     selectedCash = index;
     emit inputChanged();
 }
@@ -225,9 +226,9 @@ void NewGameScreen::createGame(bool overwrite) {
     if (creating) return;
     GameManager& gm = engine.gameManager;
     PopupManager& popups = engine.popupManager;
-    const std::string message = NewGame::checkNames(nameText, saveText);
-    if (!message.empty()) {
-        MessagePopups::error(popups, message);
+    const FoundStudio::Refusal refusal = FoundStudio::check(nameText, saveText);
+    if (refusal != FoundStudio::Refusal::None) {
+        MessagePopups::error(popups, FoundStudio::words(refusal, nameText, saveText));
         return;
     }
     const std::optional<std::uint64_t> seed = WorldSeed::parse(seedText);
@@ -236,7 +237,7 @@ void NewGameScreen::createGame(bool overwrite) {
         return;
     }
     if (!overwrite && SaveGame::exists(gm, saveText)) {
-        MessagePopups::confirm(popups, std::string(NewGame::OVERWRITE_WARNING), "OVERWRITE", [this] { overwriteSave(); });
+        MessagePopups::confirm(popups, std::string(FoundStudio::OVERWRITE_WARNING), "OVERWRITE", [this] { overwriteSave(); });
         return;
     }
     creating = true;
@@ -248,9 +249,9 @@ void NewGameScreen::createGame(bool overwrite) {
     popups.ShowPopup("Loading", "Creating Game", "Please wait while your game is setup");
     // The default data is handed over on the main loop, before the job reads it.
     gm.defaultManager.initializeDefaults();
-    const double cash = NewGame::STARTING_CASH_OPTIONS[static_cast<std::size_t>(selectedCash)];
+    const double cash = Founding::STARTING_CASH_OPTIONS[static_cast<std::size_t>(selectedCash)];
     gm.threadManager.addThread(std::make_unique<CustomThread>(
-        [&gm, save = saveText, logo = studioLogo, cash] { return NewGame::createFunction(gm, logo, cash, save); },
+        [&gm, save = saveText, logo = studioLogo, cash] { return FoundStudio::apply(gm, logo, cash, save); },
         [this](bool result) { gameCreated(result); }));
 }
 
@@ -286,7 +287,7 @@ void NewGameScreen::gameCreated(bool result) {
     if (!result) {
         // The system's reason, when the save was what failed, goes on a line of its own.
         const std::string& reason = engine.gameManager.saveManager.saveError();
-        MessagePopups::error(popups, std::string(NewGame::CREATE_ERROR) + (reason.empty() ? "" : "\n" + reason));
+        MessagePopups::error(popups, std::string(FoundStudio::CREATE_ERROR) + (reason.empty() ? "" : "\n" + reason));
         return;
     }
     engine.gameManager.defaultManager.clearDefaults();

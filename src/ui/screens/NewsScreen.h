@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "news/NewsFeed.h"
-#include "ui/cards/CardView.h"
 #include "ui/cards/PagedCards.h"
+#include "ui/framework/CardView.h"
 #include "ui/framework/CustomBehaviour.h"
 
 namespace backlot {

@@ -1,7 +1,7 @@
 #include "ui/screens/SaveGameScreen.h"
 
+#include "actions/FoundStudio.h"
 #include "actions/SaveGame.h"
-#include "core/NewGame.h"
 #include "ui/framework/Engine.h"
 #include "ui/popups/MessagePopups.h"
 #include "ui/popups/SavingPopup.h"
@@ -28,11 +28,11 @@ void SaveGameScreen::saveGame(const std::string& name) {
     popups.ClearPopupQueue();
     selectedFile = name;
     if (refusal == SaveGame::Refusal::BadName) {
-        MessagePopups::error(popups, NewGame::checkSaveName(name));
+        MessagePopups::error(popups, FoundStudio::words(FoundStudio::checkSave(name), {}, name));
         return;
     }
     if (SaveGame::exists(gm, name)) {
-        MessagePopups::confirm(popups, std::string(NewGame::OVERWRITE_WARNING), "OVERWRITE", [this] { saveFile(); });
+        MessagePopups::confirm(popups, std::string(FoundStudio::OVERWRITE_WARNING), "OVERWRITE", [this] { saveFile(); });
         return;
     }
     saveFile();

@@ -4,10 +4,10 @@
 
 #include "core/GameManager.h"
 #include "core/Helper.h"
-#include "ui/cards/CardView.h"
-#include "ui/framework/Engine.h"
 #include "ui/cards/ListCards.h"
 #include "ui/cards/MovieCards.h"
+#include "ui/framework/CardView.h"
+#include "ui/framework/Engine.h"
 
 namespace backlot {
 

@@ -17,11 +17,11 @@
 #include "people/Person.h"
 #include "simulation/CastingFit.h"
 #include "studios/Studio.h"
-#include "ui/cards/CardView.h"
-#include "ui/framework/Engine.h"
 #include "ui/cards/ListCards.h"
 #include "ui/cards/NumberInput.h"
 #include "ui/cards/PersonCards.h"
+#include "ui/framework/CardView.h"
+#include "ui/framework/Engine.h"
 
 namespace backlot {
 namespace {

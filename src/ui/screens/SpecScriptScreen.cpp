@@ -8,10 +8,10 @@
 #include "movies/MovieRating.h"
 #include "movies/MovieType.h"
 #include "studios/Studio.h"
-#include "ui/cards/CardView.h"
+#include "ui/cards/MovieCards.h"
+#include "ui/framework/CardView.h"
 #include "ui/framework/Engine.h"
 #include "ui/popups/MessagePopups.h"
-#include "ui/cards/MovieCards.h"
 
 namespace backlot {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/cards/CardView.h"
-#include "ui/framework/CustomBehaviour.h"
 #include "ui/cards/PagedCards.h"
+#include "ui/framework/CardView.h"
+#include "ui/framework/CustomBehaviour.h"
 
 namespace backlot {
 

@@ -4,7 +4,7 @@
 #include <QVariantList>
 #include <array>
 
-#include "ui/cards/CardView.h"
+#include "ui/framework/CardView.h"
 #include "ui/framework/CustomBehaviour.h"
 
 namespace backlot {

@@ -1,4 +1,4 @@
-#include "simulation/DefaultsGenerator.h"
+#include "actions/DefaultsGenerator.h"
 
 #include <algorithm>
 #include <array>
@@ -9,13 +9,13 @@
 
 #include <tsl/ordered_set.h>
 
+#include "actions/MainSimulation.h"
+#include "actions/StudioSimulator.h"
+#include "core/Founding.h"
 #include "core/GameManager.h"
-#include "core/NewGame.h"
 #include "core/Rand.h"
 #include "core/SeedStream.h"
 #include "movies/Movie.h"
-#include "simulation/MainSimulation.h"
-#include "simulation/StudioSimulator.h"
 #include "studios/Studio.h"
 
 namespace backlot {
@@ -155,7 +155,7 @@ DefaultsGenerator::Files DefaultsGenerator::generate(GameManager& gm) const {
     // Year 0 from its first week; the last week turns the year, which also ages and refills the pools
     // and lifts every rival to its cash floor.
     gm.gameInfo.setWeek(0);
-    while (gm.gameInfo.week < NewGame::START_WEEK) MainSimulation::simulateWeek(gm);
+    while (gm.gameInfo.week < Founding::START_WEEK) MainSimulation::simulateWeek(gm);
     stockSpecShelf(gm);
 
     Files files;

@@ -3,9 +3,10 @@
 #include <cmath>
 #include <vector>
 
+#include "../simulation/WeeklyFixture.h"
+#include "actions/MainSimulation.h"
 #include "core/Helper.h"
-#include "simulation/MainSimulation.h"
-#include "WeeklyFixture.h"
+#include "rules/CashFloors.h"
 
 using namespace backlot;
 using Stage = MovieStage::Stage;
@@ -50,8 +51,8 @@ TEST_F(MainSimulationTest, AutoplayLetsTheRivalRulesHireForThePlayer) {
     simulate();
     ASSERT_TRUE(movie->writer);
     EXPECT_EQ(movie->writer->weeklyReview.size(), 0u);  // hired this week, writes from the next
-    EXPECT_TRUE(MainSimulation::isPlayerStudio(gm, player->studioID));
-    EXPECT_FALSE(MainSimulation::playerDecides(gm, player->studioID));
+    EXPECT_TRUE(gm.gameInfo.isPlayerStudio(player->studioID));
+    EXPECT_FALSE(gm.gameInfo.playerDecides(player->studioID));
 }
 
 // A rival's casting week fills its open slots one after another, each with the best actor still free:
@@ -308,12 +309,12 @@ TEST_F(MainSimulationTest, BailoutRaisesListedStudiosToTheirFloorOnly) {
     Studio* rich = addStudio("uaU7gB", 2500);
     Studio* fest = addStudio("FEST", -50);
     player->setCash(-100);
-    MainSimulation::studioBailout(gm);
+    CashFloors::studioBailout(gm);
     EXPECT_EQ(poor->cash, 3000);
     EXPECT_EQ(rich->cash, 2500);
     EXPECT_EQ(fest->cash, 200);
     EXPECT_EQ(player->cash, -100);
-    MainSimulation::studioFinance(gm, "UNKNOWN", 100);  // nothing to raise
+    CashFloors::studioFinance(gm, "UNKNOWN", 100);  // nothing to raise
 }
 
 TEST_F(MainSimulationTest, YearTurnPropsUpCashAfterTheWeekAdvances) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,16 +9,10 @@ namespace backlot {
 
 class GameManager;
 
-// Founding a new game, the command shared by the new-game screen and the headless simulator: the checks
-// on the typed names, and building the game from the default data (pools, the player's studio, the first
-// scripts of the rivals) followed by its first save.
-struct NewGame {
-    // Starting cash choices in millions, in the order they are offered; the third is preselected.
-    static constexpr std::array<double, 6> STARTING_CASH_OPTIONS = {5, 25, 75, 250, 500, 1000};
-    static constexpr std::size_t DEFAULT_CASH_INDEX = 2;
-    // The absolute week a new game starts in: week 1 of year 1.
-    static constexpr int START_WEEK = 48;
-
+// Founding a new game, shared by the New Studio screen and the headless simulator: the checks on the
+// typed studio and save names, and building the world from the default data (pools, the player's
+// studio, the rivals' first scripts) followed by its first save.
+struct FoundStudio {
     static constexpr std::string_view STUDIO_CHARACTERS_ERROR =
         "Studio names cannot contain the following characters: '[', ']', '{', '}', or ','";
     static constexpr std::string_view SAVE_CHARACTERS_ERROR =
@@ -54,25 +46,23 @@ struct NewGame {
     static Refusal checkSave(std::string_view saveName);
     // The words for a refusal, shared by the screens and the simulator; empty for none.
     static std::string words(Refusal refusal, std::string_view studioName, std::string_view saveName);
-    // The words of check and checkSave at once.
-    static std::string checkNames(std::string_view studioName, std::string_view saveName);
-    static std::string checkSaveName(std::string_view saveName);
     // Said plainly, for the simulator, what is wrong with a save name where the window's texts do not
     // tell it: "." and ".." name folders, not saves; a '/' reaches outside the data folder; a '.'
     // elsewhere is reserved though SAVE_CHARACTERS_ERROR does not list it. Empty for any other name.
     static std::string plainSaveNameFault(std::string_view saveName);
 
-    // Builds the game (the default data must have been handed over by DefaultManager::initializeDefaults)
-    // and saves it under `saveName`. Returns false instead of throwing when anything fails.
-    static bool createFunction(GameManager& gm, const StudioLogo& logo, double startingCash, const std::string& saveName);
+    // Founds the game (`check` has passed, and the default data was handed over by
+    // DefaultManager::initializeDefaults) and saves it under `saveName`: build, then the first save.
+    // Returns false instead of throwing when anything fails.
+    static bool apply(GameManager& gm, const StudioLogo& logo, double startingCash, const std::string& saveName);
 
-    // The building part of createFunction, without the save: defaults, pools, the player's studio, the
-    // game state and the rivals' first scripts. May throw (createFunction catches).
-    static bool buildGame(GameManager& gm, const StudioLogo& logo, double startingCash, const std::string& saveName);
+    // The building part of apply, without the save: defaults, pools, the player's studio, the game
+    // state and the rivals' first scripts. May throw (apply catches).
+    static bool build(GameManager& gm, const StudioLogo& logo, double startingCash, const std::string& saveName);
 
-    // The whole start as one call, for callers without a main loop: hands over the default data,
-    // builds and saves, then releases the data again when it worked.
-    static bool createGame(GameManager& gm, const StudioLogo& logo, double startingCash, const std::string& saveName);
+    // The whole founding as one call, for callers without a main loop: hands over the default data,
+    // applies, then releases the data again when it worked.
+    static bool now(GameManager& gm, const StudioLogo& logo, double startingCash, const std::string& saveName);
 };
 
 }  // namespace backlot

@@ -1,4 +1,4 @@
-#include "rules/Balance.h"
+#include "actions/Balance.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,9 +9,11 @@
 
 #include <fmt/format.h>
 
+#include "actions/FoundStudio.h"
+#include "actions/MainSimulation.h"
+#include "core/Founding.h"
 #include "core/GameManager.h"
 #include "core/Helper.h"
-#include "core/NewGame.h"
 #include "core/Preferences.h"
 #include "core/Rand.h"
 #include "movies/ProfitAndLoss.h"
@@ -20,7 +22,6 @@
 #include "rules/ContestFinance.h"
 #include "rules/ContestGross.h"
 #include "rules/RuleSet.h"
-#include "simulation/MainSimulation.h"
 #include "simulation/TicketSalesSimulation.h"
 
 namespace backlot {
@@ -157,14 +158,14 @@ Balance::World Balance::play(Founding::Rules rules, std::uint64_t seed, int year
     gm.defaultManager.initializeDefaults();
     StudioLogo logo;
     logo.setName("Balance");
-    NewGame::buildGame(gm, logo, NewGame::STARTING_CASH_OPTIONS[NewGame::DEFAULT_CASH_INDEX], "Balance");
+    FoundStudio::build(gm, logo, Founding::STARTING_CASH_OPTIONS[Founding::DEFAULT_CASH_INDEX], "Balance");
     gm.defaultManager.clearDefaults();
     gm.gameInfo.autoplay = true;
     const bool contest = RuleSet::contest(gm);
 
     std::map<std::string, int> openingPrestige;
     for (const auto& [id, studio] : gm.studioManager.studios)
-        if (!pool(id) && !MainSimulation::isPlayerStudio(gm, id)) openingPrestige[id] = studio->prestige;
+        if (!pool(id) && !gm.gameInfo.isPlayerStudio(id)) openingPrestige[id] = studio->prestige;
     std::set<std::string> openingFranchises;
     for (const auto& [id, franchise] : gm.franchiseManager.franchises) openingFranchises.insert(id);
     std::array<double, MovieGenre::COUNT> low{}, high{};
@@ -184,7 +185,7 @@ Balance::World Balance::play(Founding::Rules rules, std::uint64_t seed, int year
         for (const std::string& id : gm.movieManager.activeMovies)
             if (const Movie* movie = gm.movieManager.getMovie(id); movie != nullptr && movie->releaseWeek == released) {
                 starsAtRelease[id] = TicketSalesSimulation::getStarPower(gm, *movie);
-                if (MainSimulation::isPlayerStudio(gm, movie->studioID)) lastPlayerRelease = released;
+                if (gm.gameInfo.isPlayerStudio(movie->studioID)) lastPlayerRelease = released;
             }
         for (int g = 0; g < MovieGenre::COUNT; ++g) {
             low[g] = std::min(low[g], gm.gameInfo.genrePopularity.getTrend(g));

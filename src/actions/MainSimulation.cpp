@@ -1,8 +1,9 @@
-#include "simulation/MainSimulation.h"
+#include "actions/MainSimulation.h"
 
 #include <array>
 #include <vector>
 
+#include "actions/StudioSimulator.h"
 #include "core/GameManager.h"
 #include "core/Helper.h"
 #include "core/Limits.h"
@@ -10,11 +11,10 @@
 #include "movies/Movie.h"
 #include "movies/MovieManager.h"
 #include "people/PersonManager.h"
+#include "rules/RuleSet.h"
 #include "simulation/AwardSimulation.h"
 #include "simulation/CandidatePool.h"
 #include "simulation/ReviewSimulation.h"
-#include "simulation/StudioSimulator.h"
-#include "rules/RuleSet.h"
 #include "studios/FranchiseManager.h"
 #include "studios/StudioManager.h"
 
@@ -64,14 +64,6 @@ void touchPeople(GameManager& gm, const Movie& movie, CandidatePools& pools, boo
 
 }  // namespace
 
-bool MainSimulation::isPlayerStudio(GameManager& gm, const std::string& studioID) {
-    return gm.gameInfo.studio != nullptr && gm.gameInfo.studio->studioID == studioID;
-}
-
-bool MainSimulation::playerDecides(GameManager& gm, const std::string& studioID) {
-    return !gm.gameInfo.autoplay && isPlayerStudio(gm, studioID);
-}
-
 void MainSimulation::simulateWeek(GameManager& gm) {
     // The calendar ends at the last week a save can hold: past it the game stands still, so it never
     // writes a save that could not be read back.
@@ -111,7 +103,7 @@ void MainSimulation::simulateWeek(GameManager& gm) {
         }
         if (movie->stage != Stage::Done) continue;
         finished.push_back(movie);
-        if (isPlayerStudio(gm, movie->studioID)) applyFinishedMoviePrestige(gm, *movie);
+        if (gm.gameInfo.isPlayerStudio(movie->studioID)) applyFinishedMoviePrestige(gm, *movie);
     }
 
     RuleSet::boxOffice(gm);
@@ -152,7 +144,7 @@ void MainSimulation::scriptPhase(GameManager& gm, Movie& movie, CandidatePools& 
             setLastWorked(gm, *movie.writer);
             movie.updateStage(Stage::Casting);
         }
-    } else if (!playerDecides(gm, movie.studioID)) {
+    } else if (!gm.gameInfo.playerDecides(movie.studioID)) {
         StudioSimulator::hireWriter(gm, movie, pools.writers);
     }
 }
@@ -166,7 +158,7 @@ void MainSimulation::castingPhase(GameManager& gm, Movie& movie, CandidatePools&
     // Finished spec scripts wait here until a studio buys them.
     if (movie.studioID == StudioManager::SPEC_ID) return;
     movie.checkCasting();
-    if (playerDecides(gm, movie.studioID) || movie.stage != Stage::Casting) return;
+    if (gm.gameInfo.playerDecides(movie.studioID) || movie.stage != Stage::Casting) return;
     if (!movie.director) StudioSimulator::hireDirector(gm, movie, pools.directors);
     for (std::size_t i = 0; i < movie.cast.size(); ++i)
         if (!movie.cast[i].contract)
@@ -213,7 +205,7 @@ void MainSimulation::filmingPhase(GameManager& gm, Movie& movie) {
 void MainSimulation::marketingPhase(GameManager& gm, Movie& movie) {
     // Festival films wait for their auction or the festival sale.
     if (movie.studioID == StudioManager::FEST_ID) return;
-    if (!playerDecides(gm, movie.studioID) && movie.targetBudget > 0) {
+    if (!gm.gameInfo.playerDecides(movie.studioID) && movie.targetBudget > 0) {
         StudioSimulator::buyMarketing(gm, movie);
         StudioSimulator::setReleaseWeek(gm, movie);
     }
@@ -245,7 +237,7 @@ void MainSimulation::sellFestivalFilms(GameManager& gm) {
         double price = movie->getCost(gm);
         std::vector<Studio*> eligible, able;
         for (auto& [id, studio] : gm.studioManager.studios) {
-            if (id == StudioManager::FEST_ID || id == StudioManager::SPEC_ID || isPlayerStudio(gm, id) ||
+            if (id == StudioManager::FEST_ID || id == StudioManager::SPEC_ID || gm.gameInfo.isPlayerStudio(id) ||
                 !RuleSet::trades(gm, id))
                 continue;
             eligible.push_back(studio.get());
@@ -344,28 +336,6 @@ void MainSimulation::updateStarpower(GameManager& gm, const Contract& contract, 
     else
         next = s + Rand::rand(1, 2);  // always 1, the draw is still spent
     person->setStarPower(next);
-}
-
-void MainSimulation::studioBailout(GameManager& gm) {
-    struct Floor {
-        const char* studioID;
-        double cash;
-    };
-    // The computer-run studios of the default data and the two pools; the player is never propped up.
-    static constexpr std::array<Floor, 17> FLOORS = {{
-        {"Brg4gI", 3000}, {"uaU7gB", 2000}, {"QJbnzX", 1500}, {"waFrwn", 1200}, {"uspMz8", 800},
-        {"zVmTTO", 600},  {"bzIXNB", 600},  {"IEKfku", 550},  {"w0GSIz", 500},  {"TlmAcy", 350},
-        {"TvqecO", 300},  {"J3vw2u", 275},  {"vwXSiZ", 250},  {"GlvnLd", 200},  {"sC5CWd", 275},
-        {"SPEC", 200},    {"FEST", 200},
-    }};
-    for (const Floor& floor : FLOORS) studioFinance(gm, floor.studioID, floor.cash);
-}
-
-void MainSimulation::studioFinance(GameManager& gm, const std::string& studioID, double amount) {
-    Studio* studio = gm.studioManager.getStudio(studioID);
-    if (studio == nullptr || studio->cash >= amount) return;
-    studio->setCash(amount);
-    gm.news.bailout(*studio, amount);
 }
 
 }  // namespace backlot

@@ -32,16 +32,6 @@ struct MainSimulation {
     static void updateFranchisePopularity(GameManager& gm, Movie& movie);
     static void updateSkills(GameManager& gm, const Contract& contract, Movie& movie);
     static void updateStarpower(GameManager& gm, const Contract& contract, Movie& movie);
-
-    // The yearly cash floor of the computer-run studios.
-    static void studioBailout(GameManager& gm);
-    static void studioFinance(GameManager& gm, const std::string& studioID, double amount);
-
-    // Whether the studio is the player's: its prestige, recap and box-office share are the player's.
-    static bool isPlayerStudio(GameManager& gm, const std::string& studioID);
-    // Whether the player makes this studio's decisions (hiring, marketing, release): the player's studio,
-    // unless the rival rules play it (GameInfo::autoplay).
-    static bool playerDecides(GameManager& gm, const std::string& studioID);
 };
 
 }  // namespace backlot

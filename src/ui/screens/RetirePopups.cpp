@@ -1,4 +1,4 @@
-#include "ui/popups/RetirePopups.h"
+#include "ui/screens/RetirePopups.h"
 
 #include <string>
 

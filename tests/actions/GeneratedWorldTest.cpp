@@ -1,4 +1,4 @@
-#include "career/GeneratedWorld.h"
+#include "actions/GeneratedWorld.h"
 
 #include <set>
 #include <string>
@@ -6,8 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "../TestWorld.h"
 #include "../world/WorldFixture.h"
-#include "core/NewGame.h"
+#include "core/Founding.h"
 #include "core/Rand.h"
 #include "movies/Movie.h"
 #include "studios/Studio.h"
@@ -27,9 +28,7 @@ protected:
         auto game = reopen();
         game->founding = Founding{.rules = Founding::Rules::Classic, .worldSeed = seed, .scenario = "", .world = kind};
         Rand::seed(seed);
-        StudioLogo logo;
-        logo.setName("Acme");
-        EXPECT_TRUE(NewGame::createGame(*game, logo, 75, "W" + std::to_string(seed)));
+        EXPECT_TRUE(test::foundGame(*game, "W" + std::to_string(seed), test::namedLogo("Acme")));
         World world;
         for (const auto& [id, studio] : game->studioManager.studios) {
             if (studio.get() == game->gameInfo.studio) continue;

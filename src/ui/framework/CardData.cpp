@@ -1,4 +1,4 @@
-#include "ui/cards/CardData.h"
+#include "ui/framework/CardData.h"
 
 namespace backlot {
 

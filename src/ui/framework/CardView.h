@@ -3,8 +3,8 @@
 #include <QObject>
 #include <QVariantMap>
 
-#include "ui/cards/CardData.h"
 #include "ui/art/LogoDrawing.h"
+#include "ui/framework/CardData.h"
 
 namespace backlot {
 

@@ -1,11 +1,11 @@
-#include "ui/popups/GeneralInfoPanel.h"
+#include "ui/framework/GeneralInfoPanel.h"
 
 #include "core/GameManager.h"
 #include "core/Helper.h"
 #include "studios/Studio.h"
-#include "ui/cards/CardView.h"
-#include "ui/framework/Engine.h"
 #include "ui/art/StudioLogoPainter.h"
+#include "ui/framework/CardView.h"
+#include "ui/framework/Engine.h"
 
 namespace backlot {
 

@@ -1,4 +1,4 @@
-#include "simulation/StudioSimulator.h"
+#include "actions/StudioSimulator.h"
 
 #include <algorithm>
 #include <string>
@@ -15,9 +15,8 @@
 #include "movies/Movie.h"
 #include "people/ContractSimulation.h"
 #include "people/Person.h"
-#include "simulation/CandidatePool.h"
 #include "rules/RuleSet.h"
-#include "simulation/MainSimulation.h"
+#include "simulation/CandidatePool.h"
 #include "studios/Franchise.h"
 #include "studios/Studio.h"
 
@@ -39,7 +38,7 @@ constexpr int SEQUEL_MIN_WEEKS = 72;
 
 // The player's studio makes its own decisions, unless the rival rules play it (autoplay).
 bool playerDecides(GameManager& gm, const Studio& studio) {
-    return MainSimulation::playerDecides(gm, studio.studioID);
+    return gm.gameInfo.playerDecides(studio.studioID);
 }
 bool isSpec(const Studio& studio) { return studio.studioID == StudioManager::SPEC_ID; }
 bool isFest(const Studio& studio) { return studio.studioID == StudioManager::FEST_ID; }

@@ -1,12 +1,12 @@
-#include "core/NewGame.h"
+#include "actions/FoundStudio.h"
 
 #include <algorithm>
 #include <exception>
 
-#include "career/GeneratedWorld.h"
+#include "actions/GeneratedWorld.h"
+#include "actions/StudioSimulator.h"
 #include "core/GameManager.h"
 #include "core/TextCheck.h"
-#include "simulation/StudioSimulator.h"
 #include "studios/Studio.h"
 
 namespace backlot {
@@ -21,7 +21,7 @@ bool lettersAndDigitsOnly(std::string_view text) {
 }
 }  // namespace
 
-NewGame::Refusal NewGame::check(std::string_view studioName, std::string_view saveName) {
+FoundStudio::Refusal FoundStudio::check(std::string_view studioName, std::string_view saveName) {
     // Characters that would break the saved line form; the studio name is blamed first.
     for (char c : TextCheck::RESERVED) {
         if (studioName.find(c) != std::string_view::npos) return Refusal::StudioCharacters;
@@ -33,7 +33,7 @@ NewGame::Refusal NewGame::check(std::string_view studioName, std::string_view sa
     return checkSave(saveName);
 }
 
-NewGame::Refusal NewGame::checkSave(std::string_view saveName) {
+FoundStudio::Refusal FoundStudio::checkSave(std::string_view saveName) {
     if (saveName.find_first_of(TextCheck::RESERVED) != std::string_view::npos) return Refusal::SaveCharacters;
     if (TextCheck::find(saveName) != TextCheck::Fault::None) return Refusal::SaveText;
     if (saveName.empty()) return Refusal::EmptySave;
@@ -43,7 +43,7 @@ NewGame::Refusal NewGame::checkSave(std::string_view saveName) {
     return Refusal::None;
 }
 
-std::string NewGame::words(Refusal refusal, std::string_view studioName, std::string_view saveName) {
+std::string FoundStudio::words(Refusal refusal, std::string_view studioName, std::string_view saveName) {
     switch (refusal) {
         case Refusal::None: break;
         case Refusal::StudioCharacters: return std::string(STUDIO_CHARACTERS_ERROR);
@@ -58,13 +58,7 @@ std::string NewGame::words(Refusal refusal, std::string_view studioName, std::st
     return {};
 }
 
-std::string NewGame::checkNames(std::string_view studioName, std::string_view saveName) {
-    return words(check(studioName, saveName), studioName, saveName);
-}
-
-std::string NewGame::checkSaveName(std::string_view saveName) { return words(checkSave(saveName), {}, saveName); }
-
-std::string NewGame::plainSaveNameFault(std::string_view saveName) {
+std::string FoundStudio::plainSaveNameFault(std::string_view saveName) {
     if (saveName == "." || saveName == "..")
         return "A save name cannot be . or ..: it would name a folder, not a save in the data folder";
     if (saveName.find('/') != std::string_view::npos)
@@ -75,16 +69,16 @@ std::string NewGame::plainSaveNameFault(std::string_view saveName) {
     return {};
 }
 
-bool NewGame::createFunction(GameManager& gm, const StudioLogo& logo, double cash, const std::string& saveName) {
+bool FoundStudio::apply(GameManager& gm, const StudioLogo& logo, double cash, const std::string& saveName) {
     gm.saveManager.forgetSaveError();
     try {
-        return buildGame(gm, logo, cash, saveName) && gm.saveManager.saveFile();
+        return build(gm, logo, cash, saveName) && gm.saveManager.saveFile();
     } catch (const std::exception&) {
         return false;
     }
 }
 
-bool NewGame::buildGame(GameManager& gm, const StudioLogo& logo, double cash, const std::string& saveName) {
+bool FoundStudio::build(GameManager& gm, const StudioLogo& logo, double cash, const std::string& saveName) {
     if (gm.founding.world == Founding::World::Generated && !GeneratedWorld::makeDefaults(gm)) return false;
     // A new game goes on even when some default data could not be read: the pools fill the gaps.
     gm.saveManager.loadDefaults();
@@ -105,16 +99,16 @@ bool NewGame::buildGame(GameManager& gm, const StudioLogo& logo, double cash, co
     gm.gameInfo.setPrestige(0);
     gm.gameInfo.setStudio(player);
     gm.gameInfo.setSaveName(saveName);
-    gm.gameInfo.setWeek(START_WEEK);
+    gm.gameInfo.setWeek(Founding::START_WEEK);
 
     StudioSimulator::createScripts(gm);
     gm.career.found();
     return true;
 }
 
-bool NewGame::createGame(GameManager& gm, const StudioLogo& logo, double cash, const std::string& saveName) {
+bool FoundStudio::now(GameManager& gm, const StudioLogo& logo, double cash, const std::string& saveName) {
     gm.defaultManager.initializeDefaults();
-    const bool created = createFunction(gm, logo, cash, saveName);
+    const bool created = apply(gm, logo, cash, saveName);
     if (created) gm.defaultManager.clearDefaults();
     return created;
 }

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "WeeklyFixture.h"
+#include "../simulation/WeeklyFixture.h"
+#include "actions/StudioSimulator.h"
 #include "core/Helper.h"
 #include "people/ContractSimulation.h"
-#include "simulation/StudioSimulator.h"
 
 namespace backlot::test {
 namespace {

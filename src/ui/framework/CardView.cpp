@@ -1,4 +1,4 @@
-#include "ui/cards/CardView.h"
+#include "ui/framework/CardView.h"
 
 namespace backlot {
 

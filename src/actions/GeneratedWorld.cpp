@@ -1,14 +1,14 @@
-#include "career/GeneratedWorld.h"
+#include "actions/GeneratedWorld.h"
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "actions/DefaultsGenerator.h"
 #include "core/GameManager.h"
 #include "core/Preferences.h"
 #include "core/Rand.h"
 #include "core/SeedStream.h"
-#include "simulation/DefaultsGenerator.h"
 
 namespace backlot {
 

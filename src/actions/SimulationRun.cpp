@@ -1,4 +1,4 @@
-#include "simulation/SimulationRun.h"
+#include "actions/SimulationRun.h"
 
 #include "actions/SaveGame.h"
 #include "actions/SimulateWeeks.h"
