@@ -454,15 +454,22 @@ int runMovies(const MoviesOptions& o) {
     }
     std::cout << fmt::format("{:<30} {:<8} {:<9} {:>10} {:>10} {:>10}  {}\n", "Movie", "Studio", "Stage", "Cost",
                              "Share", "Net", "Verdict");
+    bool estimated = false;
     for (const auto& [id, owned] : gm.movieManager.allMovies) {
         const Movie* movie = owned.get();
         if (!shown(*movie)) continue;
         const ProfitAndLoss pl = ProfitAndLoss::of(gm, *movie);
+        estimated = estimated || !pl.exact;
+        // A share worked out from the recorded grosses, not the shares paid, is starred, as the
+        // window calls it estimated.
+        std::string share = Helper::formatMoney(pl.studioShare);
+        if (!pl.exact) share += '*';
         std::cout << fmt::format("{:<30.30} {:<8.8} {:<9} {:>10} {:>10} {:>10}  {}\n", movie->getName(), movie->studioID,
                                  MovieStage::LABELS[static_cast<std::size_t>(movie->stage)],
-                                 Helper::formatMoney(pl.cost()), Helper::formatMoney(pl.studioShare),
-                                 Helper::formatMoney(pl.net), Verdict::of(gm, *movie).text);
+                                 Helper::formatMoney(pl.cost()), share, Helper::formatMoney(pl.net),
+                                 Verdict::of(gm, *movie).text);
     }
+    if (estimated) std::cout << "* Estimated from the recorded grosses: some weeks were paid before shares were kept\n";
     return 0;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <map>
 #include <string>
 
@@ -32,8 +33,9 @@ TEST(SimMoviesJsonTest, EveryMovieSumsUpAndItsVerdictNamesItsCausesInOrder) {
     const nlohmann::json& movies = json.at("movies");
     ASSERT_GT(movies.size(), 50u);
 
-    std::size_t losses = 0, profits = 0, partly = 0;
+    std::size_t losses = 0, profits = 0, partly = 0, estimated = 0;
     for (const nlohmann::json& movie : movies) {
+        if (!movie.at("shareExact").get<bool>()) ++estimated;
         const std::string name = movie.at("name");
         SCOPED_TRACE(name);
         // The weeks: each gross is its baseline and causes; the movie's baseline is theirs summed.
@@ -99,6 +101,26 @@ TEST(SimMoviesJsonTest, EveryMovieSumsUpAndItsVerdictNamesItsCausesInOrder) {
     EXPECT_GT(losses, 0u);
     EXPECT_GT(profits, 0u);
     EXPECT_GT(partly, 0u);  // the films in theaters when the game began
+
+    // The table says the same: each estimated share is starred, and a footnote says what the star means.
+    ASSERT_EQ(sim("movies " + data + " --save P_AutoSave", dir / "movies.txt"), 0);
+    std::ifstream table(dir / "movies.txt");
+    std::string line, footnote;
+    std::size_t rows = 0, starred = 0;
+    std::getline(table, line);  // the header
+    while (std::getline(table, line)) {
+        if (line.starts_with("* ")) {
+            footnote = line;
+            continue;
+        }
+        ++rows;
+        // The share is the fifth column, ending 71 characters in (30, 8, 9, 10 and 10 wide, one apart).
+        if (line.size() > 70 && line[70] == '*') ++starred;
+    }
+    EXPECT_EQ(rows, movies.size());
+    EXPECT_GT(estimated, 0u);
+    EXPECT_EQ(starred, estimated);
+    EXPECT_FALSE(footnote.empty());
     std::filesystem::remove_all(dir);
 }
 
