@@ -1,10 +1,12 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import qml
 
 // The career's end: the final score and its formula, three charts by year, the best and worst films.
 ScreenBase {
     id: summary
     title: "Career Summary"
-    readonly property QtObject c: controller
+    required property CareerSummaryScreenController c
 
     Card {
         objectName: "Score"
@@ -13,7 +15,7 @@ ScreenBase {
             width: parent.width
             wrapMode: Text.Wrap
             text: summary.c ? summary.c.headline : ""
-            color: theme.subtext
+            color: Theme.subtext
             font.pixelSize: Math.round(14 * summary.ts)
         }
         Text {
@@ -21,7 +23,7 @@ ScreenBase {
             width: parent.width
             wrapMode: Text.Wrap
             text: summary.c ? summary.c.score : ""
-            color: theme.accent
+            color: Theme.accent
             font.pixelSize: Math.round(28 * summary.ts)
             font.bold: true
         }
@@ -39,7 +41,7 @@ ScreenBase {
             width: parent.width
             wrapMode: Text.Wrap
             text: summary.c ? summary.c.formula : ""
-            color: theme.subtext
+            color: Theme.subtext
             font.pixelSize: Math.round(12 * summary.ts)
             font.italic: true
         }
@@ -64,34 +66,35 @@ ScreenBase {
         Text {
             visible: summary.c !== null && summary.c.films.length === 0
             text: "No film released yet."
-            color: theme.subtext
+            color: Theme.subtext
             font.pixelSize: Math.round(14 * summary.ts)
         }
         Repeater {
             model: summary.c ? summary.c.films : []
             delegate: Column {
+                id: film
                 required property var modelData
                 width: parent.width
                 Text {
                     width: parent.width
                     wrapMode: Text.Wrap
-                    text: modelData.heading + ": " + modelData.name
-                    color: modelData.heading === "Best" ? theme.gain : theme.danger
+                    text: film.modelData.heading + ": " + film.modelData.name
+                    color: film.modelData.heading === "Best" ? Theme.gain : Theme.danger
                     font.pixelSize: Math.round(15 * summary.ts)
                     font.bold: true
                 }
                 Text {
                     width: parent.width
                     wrapMode: Text.Wrap
-                    text: modelData.figures
-                    color: theme.text
+                    text: film.modelData.figures
+                    color: Theme.text
                     font.pixelSize: Math.round(13 * summary.ts)
                 }
                 Text {
                     width: parent.width
                     wrapMode: Text.Wrap
-                    text: modelData.verdict
-                    color: theme.subtext
+                    text: film.modelData.verdict
+                    color: Theme.subtext
                     font.pixelSize: Math.round(13 * summary.ts)
                     font.italic: true
                 }

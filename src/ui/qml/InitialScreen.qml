@@ -1,17 +1,19 @@
 import QtQuick
+import qml
 
 // The launch view behind the loading popup.
 ScreenBase {
+    required property InitialScreenController c
     title: "Backlot"
     showHeader: false
 
-    Item { width: 1; height: Math.round(120 * game.uiScale) }
+    Item { width: 1; height: Math.round(120 * Game.uiScale) }
     Text {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         text: "BACKLOT"
-        color: theme.accent
-        font.pixelSize: Math.round(52 * game.uiScale * game.textScale)
+        color: Theme.accent
+        font.pixelSize: Math.round(52 * Game.uiScale * Game.textScale)
         font.bold: true
         font.letterSpacing: 6
     }

@@ -1,11 +1,13 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import qml
 
 // The hub of a running game: the studio, the calendar, the tasks and every way onward.
 ScreenBase {
     id: hub
     title: "Backlot"
     showHome: false
-    readonly property QtObject c: controller
+    required property MainGameScreenController c
 
     // The studio panel; its logo opens the studio screen.
     StudioCard {
@@ -18,6 +20,7 @@ ScreenBase {
 
     // Saving, the menu and the theme, always at hand.
     ButtonRow {
+        id: settingsRow
         objectName: "SettingsPanel"
         width: parent.width
         spacing: Math.round(8 * hub.s)
@@ -30,7 +33,7 @@ ScreenBase {
                 width: modelData.name === "ChangeTheme" ? Math.round(52 * hub.s)
                        : (parent.width - 3 * parent.spacing - Math.round(52 * hub.s)) / 3
                 minimumHeight: Math.round(44 * hub.s)
-                height: parent.rowHeight
+                height: settingsRow.rowHeight
                 leftPadding: Math.round(6 * hub.s)
                 rightPadding: Math.round(6 * hub.s)
                 kind: "secondary"
@@ -49,26 +52,27 @@ ScreenBase {
         Repeater {
             model: [{ name: "Week", value: hub.c ? hub.c.week : 0 }, { name: "Year", value: hub.c ? hub.c.year : 0 }]
             delegate: Rectangle {
+                id: dateTile
                 required property var modelData
                 width: (parent.width - Math.round(10 * hub.s)) / 2
                 height: Math.round(74 * hub.s)
                 radius: Math.round(16 * hub.s)
-                color: theme.card
-                border.color: theme.cardBorder
+                color: Theme.card
+                border.color: Theme.cardBorder
                 Column {
                     anchors.centerIn: parent
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        text: modelData.name.toUpperCase()
-                        color: theme.subtext
+                        text: dateTile.modelData.name.toUpperCase()
+                        color: Theme.subtext
                         font.pixelSize: Math.round(12 * hub.ts)
                         font.letterSpacing: 2
                     }
                     Text {
-                        objectName: modelData.name
+                        objectName: dateTile.modelData.name
                         anchors.horizontalCenter: parent.horizontalCenter
-                        text: modelData.value
-                        color: theme.accent
+                        text: dateTile.modelData.value
+                        color: Theme.accent
                         font.pixelSize: Math.round(30 * hub.ts)
                         font.bold: true
                     }
@@ -84,8 +88,8 @@ ScreenBase {
         width: parent.width
         height: visible ? careerColumn.implicitHeight + Math.round(16 * hub.s) : 0
         radius: Math.round(12 * hub.s)
-        color: theme.card
-        border.color: theme.cardBorder
+        color: Theme.card
+        border.color: Theme.cardBorder
         Column {
             id: careerColumn
             anchors.left: parent.left
@@ -97,7 +101,7 @@ ScreenBase {
                 width: parent.width
                 wrapMode: Text.Wrap
                 text: hub.c ? hub.c.careerLine : ""
-                color: theme.text
+                color: Theme.text
                 font.pixelSize: Math.round(14 * hub.ts)
             }
             Text {
@@ -106,7 +110,7 @@ ScreenBase {
                 width: parent.width
                 wrapMode: Text.Wrap
                 text: hub.c ? (hub.c.milestoneNote !== "" ? "\u2605 " + hub.c.milestoneNote : "") : ""
-                color: theme.accent
+                color: Theme.accent
                 font.pixelSize: Math.round(14 * hub.ts)
                 font.bold: true
             }
@@ -125,7 +129,7 @@ ScreenBase {
         width: parent.width
         Text {
             text: "This Week"
-            color: theme.text
+            color: Theme.text
             font.pixelSize: Math.round(18 * hub.ts)
             font.bold: true
         }
@@ -149,7 +153,7 @@ ScreenBase {
             visible: hub.c !== null && hub.c.note !== ""
             text: hub.c ? "\u2713 " + hub.c.note : ""
             wrapMode: Text.Wrap
-            color: theme.text
+            color: Theme.text
             font.pixelSize: Math.round(14 * hub.ts)
             font.bold: true
         }

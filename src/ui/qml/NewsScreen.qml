@@ -1,10 +1,12 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import qml
 
 // "News": the trade paper, filtered and paged, then the week's top ten and the year's leaders.
 ScreenBase {
     id: screen
     title: "News"
-    readonly property QtObject c: controller
+    required property NewsScreenController c
 
     OptionGroup {
         objectName: "Filter"
@@ -30,7 +32,7 @@ ScreenBase {
             objectName: "NoChart"
             visible: screen.c !== null && screen.c.chartRows === 0
             text: "No movie played in theaters that week."
-            color: theme.subtext
+            color: Theme.subtext
             font.pixelSize: Math.round(14 * screen.ts)
         }
         Repeater {
@@ -55,7 +57,7 @@ ScreenBase {
                         objectName: "Rank"
                         width: Math.round(24 * screen.ts)
                         text: row.text("Rank")
-                        color: theme.accent
+                        color: Theme.accent
                         font.pixelSize: Math.round(16 * screen.ts)
                         font.bold: true
                     }
@@ -65,7 +67,7 @@ ScreenBase {
                             objectName: "Title"
                             width: parent.width
                             text: row.text("Title")
-                            color: theme.text
+                            color: Theme.text
                             baseFont.pixelSize: Math.round(15 * screen.ts)
                             baseFont.bold: row.fields["Mine"] !== undefined && row.fields["Mine"].visible
                         }
@@ -73,7 +75,7 @@ ScreenBase {
                             objectName: "Studio"
                             width: parent.width
                             text: row.text("Studio")
-                            color: theme.subtext
+                            color: Theme.subtext
                             baseFont.pixelSize: Math.round(12 * screen.ts)
                         }
                     }
@@ -85,7 +87,7 @@ ScreenBase {
                             width: parent.width
                             horizontalAlignment: Text.AlignRight
                             text: row.text("Gross")
-                            color: theme.text
+                            color: Theme.text
                             font.pixelSize: Math.round(15 * screen.ts)
                         }
                         Text {
@@ -93,7 +95,7 @@ ScreenBase {
                             width: parent.width
                             horizontalAlignment: Text.AlignRight
                             text: row.text("Change")
-                            color: theme.subtext
+                            color: Theme.subtext
                             font.pixelSize: Math.round(12 * screen.ts)
                         }
                     }

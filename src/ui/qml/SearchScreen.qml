@@ -1,11 +1,12 @@
 import QtQuick
+import qml
 
 // "Search": the people or the movies that pass the filters, seven cards a page.
 ScreenBase {
     id: search
     title: "Search"
-    readonly property QtObject c: controller
-    readonly property QtObject list: c ? (c.moviesShown ? c.movieList : c.peopleList) : null
+    required property SearchScreenController c
+    readonly property PagedCards list: c ? (c.moviesShown ? c.movieList : c.peopleList) : null
     readonly property real cardWidth: search.width - 2 * search.margin
 
     Row {
@@ -46,14 +47,14 @@ ScreenBase {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: "\u2315"
-            color: theme.subtext
+            color: Theme.subtext
             font.pixelSize: Math.round(40 * search.s)
         }
         Text {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: "No results"
-            color: theme.text
+            color: Theme.text
             font.pixelSize: Math.round(18 * search.ts)
             font.bold: true
         }
@@ -61,7 +62,7 @@ ScreenBase {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: "Nothing matches these filters. Widen them and search again."
-            color: theme.subtext
+            color: Theme.subtext
             font.pixelSize: Math.round(14 * search.ts)
             wrapMode: Text.Wrap
         }

@@ -10,7 +10,7 @@ namespace backlot {
 // "Career Summary": how the career ended, its final score with the formula, cash, prestige and box
 // office by year as charts, the best and worst films with their verdicts, and the milestones earned.
 // Before the end it shows the score so far.
-class CareerSummaryScreen : public CustomBehaviour {
+class CareerSummaryScreen : public backlot::CustomBehaviour {
     Q_OBJECT
     Q_PROPERTY(QString headline READ headline NOTIFY summaryChanged)
     Q_PROPERTY(QString score READ score NOTIFY summaryChanged)

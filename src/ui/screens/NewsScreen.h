@@ -16,9 +16,9 @@ namespace backlot {
 // "News": the trade news of the last two years, newest first, all of it, the player's own or the
 // rivals' (the tab "Filter"), a page at a time; each item opens what it is about. Below, the last
 // week's top ten at the box office and the year's biggest opening and top grosser so far.
-class NewsScreen : public CustomBehaviour {
+class NewsScreen : public backlot::CustomBehaviour {
     Q_OBJECT
-    Q_PROPERTY(QObject* news READ newsObject CONSTANT)
+    Q_PROPERTY(backlot::PagedCards* news READ newsObject CONSTANT)
     Q_PROPERTY(int filter READ filterIndex NOTIFY filterChanged)
     Q_PROPERTY(QString chartTitle READ chartTitle NOTIFY chartChanged)
     Q_PROPERTY(QVariantList chart READ chartList CONSTANT)
@@ -50,7 +50,7 @@ public:
     // "Card" tap that opens the movie.
     CardView& chartRow(std::size_t index) { return *rows[index]; }
 
-    QObject* newsObject() { return &news; }
+    PagedCards* newsObject() { return &news; }
     int filterIndex() const { return static_cast<int>(filter); }
     QString chartTitle() const { return title; }
     QVariantList chartList() const;
