@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic
 import qml
 
 // "Awards": pick a show and a year, then flip through the categories' nominees.
