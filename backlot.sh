@@ -11,7 +11,7 @@ cd "$(dirname "$0")"
 
 PACKAGES=(build-essential cmake pkg-config libgtest-dev libgmock-dev libbenchmark-dev libfmt-dev
           libtsl-ordered-map-dev zlib1g-dev nlohmann-json3-dev libcli11-dev
-          qt6-base-dev qt6-declarative-dev qt6-svg-dev qt6-qpa-plugins qml6-module-qtqml
+          qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-svg-dev qt6-qpa-plugins qml6-module-qtqml
           qml6-module-qtqml-models qml6-module-qtqml-workerscript qml6-module-qtquick
           qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtquick-controls
           qml6-module-qtquick-layouts qml6-module-qtquick-shapes qml6-module-qtquick-particles

@@ -52,7 +52,7 @@ protected:
 
         // A dimmed stage above the screens for the cards.
         QQmlComponent stage(engine.qmlEngine());
-        stage.setData("import QtQuick\nRectangle { anchors.fill: parent; z: 100; color: theme.background;"
+        stage.setData("import QtQuick\nimport qml\nRectangle { anchors.fill: parent; z: 100; color: Theme.background;"
                       " Column { objectName: \"Cards\"; x: 16; y: 16; width: parent.width - 32; spacing: 12 } }",
                       QUrl());
         ASSERT_TRUE(stage.isReady()) << stage.errorString().toStdString();

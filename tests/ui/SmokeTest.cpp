@@ -173,6 +173,34 @@ TEST_F(SmokeTest, EveryScreenInEveryThemeAtTheSmallestAndLargestTextSize) {
     }
 }
 
+// The views' singletons are this window's own managers, each under its name; a QML engine that no
+// window made finds none of them and does not crash.
+TEST_F(SmokeTest, TheViewsSingletonsAreTheWindowsOwnManagers) {
+    QQmlComponent component(engine.qmlEngine());
+    component.setData("import QtQml\nimport qml\nQtObject {\n"
+                      "  property var game: Game; property var theme: Theme; property var screens: ScreenManager\n"
+                      "  property var popups: PopupManager; property var ui: UIManager; property var confetti: Confetti\n"
+                      "  property var play: PlaySettings }",
+                      QUrl());
+    std::unique_ptr<QObject> names(component.create());
+    ASSERT_NE(names, nullptr) << component.errorString().toStdString();
+    const std::pair<const char*, QObject*> expected[] = {
+        {"game", &engine},         {"theme", &engine.theme}, {"screens", &engine.screenManager},
+        {"popups", &engine.popupManager}, {"ui", &engine.uiManager}, {"confetti", &engine.confetti},
+        {"play", &engine.playSettings},
+    };
+    for (const auto& [name, object] : expected)
+        EXPECT_EQ(names->property(name).value<QObject*>(), object) << name;
+
+    QQmlEngine other;
+    QQmlComponent elsewhere(&other);
+    elsewhere.setData("import QtQml\nimport qml\nQtObject { property var theme: Theme }", QUrl());
+    std::unique_ptr<QObject> probe(elsewhere.create());
+    ASSERT_NE(probe, nullptr) << elsewhere.errorString().toStdString();
+    EXPECT_EQ(probe->property("theme").value<QObject*>(), nullptr);
+    test::takeWarnings();  // the engine's note that the singleton is missing
+}
+
 TEST_F(SmokeTest, AFittedTextShrinksOnlyForAWordWiderThanItsLine) {
     QQmlComponent component(engine.qmlEngine());
     component.setData("import QtQuick\nFittedText { baseFont.pixelSize: 20 }", QUrl(QStringLiteral("qrc:/qml/FittedProbe.qml")));

@@ -53,9 +53,9 @@ std::vector<CardView*> PagedCards::shownCards() const {
     return cards;
 }
 
-QList<QObject*> PagedCards::cardList() const {
-    QList<QObject*> list;
-    for (const auto& card : cardSlots) list.push_back(card.get());
+QVariantList PagedCards::cardList() const {
+    QVariantList list;
+    for (const auto& card : cardSlots) list.push_back(QVariant::fromValue<QObject*>(card.get()));
     return list;
 }
 

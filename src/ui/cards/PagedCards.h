@@ -24,8 +24,8 @@ class CustomBehaviour;
 // card, and the pager stores the new page and calls the screen's redraw of the list.
 class PagedCards : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QObject* pagination READ paginationObject CONSTANT)
-    Q_PROPERTY(QList<QObject*> cards READ cardList CONSTANT)
+    Q_PROPERTY(backlot::Pagination* pagination READ paginationObject CONSTANT)
+    Q_PROPERTY(QVariantList cards READ cardList CONSTANT)
     Q_PROPERTY(QVariantList shown READ shownList NOTIFY changed)
     Q_PROPERTY(bool empty READ isEmpty NOTIFY changed)
     Q_PROPERTY(bool active READ isShown NOTIFY changed)
@@ -62,8 +62,8 @@ public:
     QString pageText() const;
     Pagination& getPagination() { return pagination; }
 
-    QObject* paginationObject() { return &pagination; }
-    QList<QObject*> cardList() const;
+    Pagination* paginationObject() { return &pagination; }
+    QVariantList cardList() const;
     QVariantList shownList() const;
 
 signals:

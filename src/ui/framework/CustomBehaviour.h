@@ -16,6 +16,8 @@ class GameManager;
 
 // The base of every screen controller: the game root, the header's buttons (back, help, home), the
 // one-time help popup, and the scroll, tab and value memory that the history restores.
+// Controllers name this base (and SaveListScreen) with its namespace: Qt 6.4's QML type registrar
+// finds a base class only by the name written, and the views are type-checked through that chain.
 class CustomBehaviour : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString helpStr READ helpText NOTIFY helpChanged)

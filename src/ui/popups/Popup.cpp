@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/framework/CardView.h"
 #include "ui/popups/PopupManager.h"
 
 namespace backlot {
@@ -43,7 +44,7 @@ void Popup::setPanel(const QString& file) {
     emit panelChanged();
 }
 
-void Popup::setPanel(const QString& file, QObject* content) {
+void Popup::setPanel(const QString& file, CardView* content) {
     if (content) content->setParent(this);
     panelContent = content;
     setPanel(file);

@@ -8,12 +8,14 @@
 
 namespace backlot {
 
+class CardView;
 class PopupManager;
 
 // One shown or queued popup: its template, texts, button captions and callbacks, and the extra
 // controls that the caller fills or reads (image, status line, text input, slider, a panel view).
 class Popup : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("ui/framework/CardView.h")
     Q_PROPERTY(QString templateName READ templateName CONSTANT)
     Q_PROPERTY(QString view READ view CONSTANT)
     Q_PROPERTY(QString title READ title CONSTANT)
@@ -22,7 +24,7 @@ class Popup : public QObject {
     Q_PROPERTY(QString image READ image NOTIFY imageChanged)
     Q_PROPERTY(QString status READ status NOTIFY statusChanged)
     Q_PROPERTY(QString panel READ panel NOTIFY panelChanged)
-    Q_PROPERTY(QObject* content READ content NOTIFY panelChanged)
+    Q_PROPERTY(backlot::CardView* content READ content NOTIFY panelChanged)
     Q_PROPERTY(QString inputText READ inputText WRITE setInputText NOTIFY inputTextChanged)
     Q_PROPERTY(QString sliderLabel READ sliderLabel NOTIFY sliderChanged)
     Q_PROPERTY(double sliderFrom READ sliderFrom NOTIFY sliderChanged)
@@ -60,8 +62,8 @@ public:
     QString panel() const { return panelFile; }
     void setPanel(const QString& file);
     // The object the panel draws (card data, ...); the popup takes ownership of it.
-    QObject* content() const { return panelContent; }
-    void setPanel(const QString& file, QObject* content);
+    CardView* content() const { return panelContent; }
+    void setPanel(const QString& file, CardView* content);
 
     QString inputText() const { return input; }
     void setInputText(const QString& text);
@@ -91,7 +93,7 @@ private:
     QStringList buttonLabels;
     std::vector<std::function<void()>> callbacks;
     QString imageUrl, statusText, panelFile, input, label;
-    QObject* panelContent = nullptr;
+    CardView* panelContent = nullptr;
     double from = 0, to = 1, value = 0, multiplier = 1;
     int focused = -1;
 };

@@ -16,7 +16,7 @@ namespace backlot {
 // shown, one at a time, above every screen.
 class PopupManager : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QObject* current READ currentObject NOTIFY currentChanged)
+    Q_PROPERTY(backlot::Popup* current READ currentObject NOTIFY currentChanged)
 
 public:
     // Template name and the QML view that draws it.
@@ -44,7 +44,7 @@ public:
     // The popup queued last (the one ShowPopup just added).
     Popup* lastPopup() const { return queue.empty() ? nullptr : queue.back(); }
     std::size_t queued() const { return queue.size(); }
-    QObject* currentObject() const { return GetPopup(); }
+    Popup* currentObject() const { return GetPopup(); }
 
 signals:
     void currentChanged();

@@ -1,10 +1,12 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import qml
 
 // "Actor": one person's career, ratings, filmography and awards, five cards a page.
 ScreenBase {
     id: page
     title: "Person"
-    readonly property QtObject c: controller
+    required property ActorScreenController c
     readonly property real cardWidth: page.width - 2 * page.margin
 
     component Placeholder: Card {
@@ -15,7 +17,7 @@ ScreenBase {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: placeholder.text
-            color: theme.subtext
+            color: Theme.subtext
             font.pixelSize: Math.round(15 * page.ts)
             wrapMode: Text.Wrap
         }

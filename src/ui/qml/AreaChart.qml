@@ -1,15 +1,16 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Shapes
-import Backlot
+import qml
 
 // An area chart of a series (a movie's weekly box office): the filled area under the line, the line,
 // value ticks on the left and the weeks underneath.
 Item {
     id: chart
     property var values: []
-    property color lineColor: theme.accent
-    readonly property real s: game.uiScale
-    readonly property real ts: game.uiScale * game.textScale
+    property color lineColor: Theme.accent
+    readonly property real s: Game.uiScale
+    readonly property real ts: Game.uiScale * Game.textScale
     readonly property real axisWidth: Math.round(56 * ts)
     readonly property real axisHeight: Math.round(20 * ts)
     implicitHeight: Math.round(200 * s)
@@ -33,7 +34,7 @@ Item {
                 width: plot.width
                 height: 1
                 y: plot.height - plot.height * index / (numbers.valueLabels.length - 1)
-                color: theme.cardBorder
+                color: Theme.cardBorder
             }
         }
 
@@ -70,7 +71,7 @@ Item {
             horizontalAlignment: Text.AlignRight
             y: plot.height - plot.height * index / (numbers.valueLabels.length - 1) - height / 2
             text: "$" + modelData
-            color: theme.subtext
+            color: Theme.subtext
             font.pixelSize: Math.round(10 * chart.ts)
         }
     }
@@ -87,7 +88,7 @@ Item {
             x: Math.max(plot.x, Math.min(chart.width - width, plot.x + index * step - width / 2))
             y: plot.height + Math.round(3 * chart.s)
             text: modelData
-            color: theme.subtext
+            color: Theme.subtext
             font.pixelSize: Math.round(10 * chart.ts)
         }
     }

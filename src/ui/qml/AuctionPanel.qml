@@ -1,18 +1,20 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import qml
 
 // The auction popup's panel, read from the festival screen: the film, the clock, the bids, the
 // player's cash, the leader's logo and the bid button.
 Column {
     id: panel
-    readonly property real s: game.uiScale
-    readonly property real ts: game.uiScale * game.textScale
-    readonly property QtObject festival: {
-        const list = screenManager.screens
+    readonly property real s: Game.uiScale
+    readonly property real ts: Game.uiScale * Game.textScale
+    readonly property FestivalScreenController festival: {
+        const list = ScreenManager.screens
         for (let i = 0; i < list.length; ++i)
             if (list[i].name === "Festival") return list[i].controller
         return null
     }
-    readonly property QtObject card: festival ? festival.auction : null
+    readonly property CardView card: festival ? festival.auction : null
     readonly property var fields: card ? card.fields : ({})
     function text(path) { return fields[path] ? fields[path].text : "" }
     width: parent ? parent.width : 0
@@ -30,8 +32,8 @@ Column {
         Column {
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - parent.spacing - Math.round(56 * panel.s)
-            FittedText { objectName: "Name"; width: parent.width; text: panel.text("Name"); color: theme.text; baseFont.pixelSize: Math.round(18 * panel.ts); baseFont.bold: true }
-            Text { objectName: "Time"; text: panel.text("Time"); color: theme.accent; font.pixelSize: Math.round(28 * panel.ts); font.bold: true }
+            FittedText { objectName: "Name"; width: parent.width; text: panel.text("Name"); color: Theme.text; baseFont.pixelSize: Math.round(18 * panel.ts); baseFont.bold: true }
+            Text { objectName: "Time"; text: panel.text("Time"); color: Theme.accent; font.pixelSize: Math.round(28 * panel.ts); font.bold: true }
         }
     }
     Grid {
@@ -51,7 +53,7 @@ Column {
     }
     Text {
         text: "LEADING BID"
-        color: theme.subtext
+        color: Theme.subtext
         font.pixelSize: Math.round(11 * panel.ts)
         font.letterSpacing: 0.6
     }
@@ -70,7 +72,7 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - parent.spacing - leaderLogo.width
             text: panel.text("Leader")
-            color: theme.text
+            color: Theme.text
             font.pixelSize: Math.round(16 * panel.ts)
             font.bold: true
             wrapMode: Text.Wrap

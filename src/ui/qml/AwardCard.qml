@@ -1,4 +1,5 @@
 import QtQuick
+import qml
 
 // One award record: the trophy, the show and result, category, year and who won it for what.
 RecordCard {
@@ -18,7 +19,8 @@ RecordCard {
         y: root.pad
         width: Math.round(56 * root.s)
         height: width
-        sourceSize: Qt.size(width, height)
+        sourceSize.width: Math.round(width)
+        sourceSize.height: Math.round(height)
         source: root.image("Trophy")
     }
     Column {
@@ -27,10 +29,10 @@ RecordCard {
         y: root.pad
         width: root.width - x - root.pad
         spacing: 2
-        Text { objectName: "Title"; width: parent.width; wrapMode: Text.Wrap; text: root.text("Title"); color: theme.accent; font.pixelSize: Math.round(13 * root.ts); font.bold: true }
-        Text { objectName: "Category"; text: root.text("Category"); color: theme.text; font.pixelSize: Math.round(16 * root.ts); font.bold: true }
-        Text { objectName: "Year"; text: root.text("Year"); color: theme.subtext; font.pixelSize: Math.round(12 * root.ts) }
-        FittedText { objectName: "Name"; width: parent.width; text: root.text("Name"); color: theme.text; baseFont.pixelSize: Math.round(14 * root.ts) }
-        FittedText { objectName: "Movie"; width: parent.width; visible: root.shown("Movie"); text: root.text("Movie"); color: theme.subtext; baseFont.pixelSize: Math.round(13 * root.ts) }
+        Text { objectName: "Title"; width: parent.width; wrapMode: Text.Wrap; text: root.text("Title"); color: Theme.accent; font.pixelSize: Math.round(13 * root.ts); font.bold: true }
+        Text { objectName: "Category"; text: root.text("Category"); color: Theme.text; font.pixelSize: Math.round(16 * root.ts); font.bold: true }
+        Text { objectName: "Year"; text: root.text("Year"); color: Theme.subtext; font.pixelSize: Math.round(12 * root.ts) }
+        FittedText { objectName: "Name"; width: parent.width; text: root.text("Name"); color: Theme.text; baseFont.pixelSize: Math.round(14 * root.ts) }
+        FittedText { objectName: "Movie"; width: parent.width; visible: root.shown("Movie"); text: root.text("Movie"); color: Theme.subtext; baseFont.pixelSize: Math.round(13 * root.ts) }
     }
 }

@@ -1,11 +1,12 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic
+import qml
 
 // "Awards": pick a show and a year, then flip through the categories' nominees.
 ScreenBase {
     id: awards
     title: "Awards"
-    readonly property QtObject c: controller
+    required property AwardsScreenController c
     readonly property var showFields: c ? c.panel.fields : ({})
     function text(path) { return showFields[path] ? showFields[path].text : "" }
 
@@ -56,15 +57,16 @@ ScreenBase {
                 objectName: "Trophy"
                 width: Math.round(64 * awards.s)
                 height: width
-                sourceSize: Qt.size(width, height)
+                sourceSize.width: Math.round(width)
+                sourceSize.height: Math.round(height)
                 source: awards.showFields["Trophy"] ? awards.showFields["Trophy"].image : ""
             }
             Column {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - trophy.width - parent.spacing
                 spacing: Math.round(6 * awards.s)
-                Text { objectName: "Title"; width: parent.width; wrapMode: Text.Wrap; text: awards.text("Title"); color: theme.accent; font.pixelSize: Math.round(17 * awards.ts); font.bold: true }
-                Text { objectName: "Description"; width: parent.width; wrapMode: Text.Wrap; text: awards.text("Description"); color: theme.subtext; font.pixelSize: Math.round(13 * awards.ts) }
+                Text { objectName: "Title"; width: parent.width; wrapMode: Text.Wrap; text: awards.text("Title"); color: Theme.accent; font.pixelSize: Math.round(17 * awards.ts); font.bold: true }
+                Text { objectName: "Description"; width: parent.width; wrapMode: Text.Wrap; text: awards.text("Description"); color: Theme.subtext; font.pixelSize: Math.round(13 * awards.ts) }
             }
         }
     }
@@ -81,7 +83,7 @@ ScreenBase {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         text: "None"
-        color: theme.subtext
+        color: Theme.subtext
         font.pixelSize: Math.round(16 * awards.ts)
     }
     Column {
@@ -92,6 +94,7 @@ ScreenBase {
         Repeater {
             model: awards.c ? awards.c.rows : []
             delegate: TappableCard {
+                id: awardRow
                 required property var modelData
                 required property int index
                 objectName: "Row" + index
@@ -102,7 +105,7 @@ ScreenBase {
                 NomineeRow {
                     id: row
                     width: parent.width
-                    card: modelData
+                    card: awardRow.modelData
                 }
             }
         }

@@ -1,4 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import qml
 
 // One figure by year as bars, the newest on the right, with the first and last year underneath and
 // the highest value above.
@@ -6,8 +8,8 @@ Column {
     id: chart
     property string title: ""
     property var bars: []
-    readonly property real s: game.uiScale
-    readonly property real ts: game.uiScale * game.textScale
+    readonly property real s: Game.uiScale
+    readonly property real ts: Game.uiScale * Game.textScale
     readonly property real gap: Math.max(1, Math.round(2 * s))
     spacing: Math.round(4 * s)
 
@@ -15,7 +17,7 @@ Column {
         width: chart.width
         wrapMode: Text.Wrap
         text: chart.title + (chart.bars.length > 0 ? "" : ": no full year yet")
-        color: theme.text
+        color: Theme.text
         font.pixelSize: Math.round(15 * chart.ts)
         font.bold: true
     }
@@ -27,7 +29,7 @@ Column {
             for (const b of chart.bars) if (top === null || b.fraction > top.fraction) top = b
             return top ? "Highest " + top.label + " (year " + top.year + ")" : ""
         }
-        color: theme.subtext
+        color: Theme.subtext
         font.pixelSize: Math.round(12 * chart.ts)
     }
     Row {
@@ -38,14 +40,15 @@ Column {
         Repeater {
             model: chart.bars
             delegate: Item {
+                id: bar
                 required property var modelData
                 width: Math.max(1, (chart.width - (chart.bars.length - 1) * chart.gap) / Math.max(1, chart.bars.length))
                 height: parent.height
                 Rectangle {
                     anchors.bottom: parent.bottom
                     width: parent.width
-                    height: Math.max(1, parent.height * modelData.fraction)
-                    color: theme.accent
+                    height: Math.max(1, parent.height * bar.modelData.fraction)
+                    color: Theme.accent
                 }
             }
         }
@@ -57,13 +60,13 @@ Column {
         Text {
             id: first
             text: chart.bars.length > 0 ? "Year " + chart.bars[0].year : ""
-            color: theme.subtext
+            color: Theme.subtext
             font.pixelSize: Math.round(12 * chart.ts)
         }
         Text {
             anchors.right: parent.right
             text: chart.bars.length > 1 ? "Year " + chart.bars[chart.bars.length - 1].year : ""
-            color: theme.subtext
+            color: Theme.subtext
             font.pixelSize: Math.round(12 * chart.ts)
         }
     }

@@ -1,4 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import qml
 
 // A marketing campaign: its reach per age group, its cost, and the buy button or the bought mark.
 RecordCard {
@@ -13,21 +15,22 @@ RecordCard {
         y: root.pad
         width: root.width - 2 * root.pad
         spacing: Math.round(8 * root.s)
-        Text { objectName: "Type"; width: parent.width; wrapMode: Text.Wrap; text: root.text("Type"); color: theme.text; font.pixelSize: Math.round(17 * root.ts); font.bold: true }
+        Text { objectName: "Type"; width: parent.width; wrapMode: Text.Wrap; text: root.text("Type"); color: Theme.text; font.pixelSize: Math.round(17 * root.ts); font.bold: true }
         Row {
             objectName: "Demographics"
             width: parent.width
             Repeater {
                 model: [{ name: "Young", caption: "YOUNG" }, { name: "Middle", caption: "MIDDLE" }, { name: "Old", caption: "OLD" }]
                 delegate: Column {
+                    id: ageGroup
                     required property var modelData
                     readonly property string path: "Demographics/" + modelData.name
                     objectName: modelData.name
                     width: body.width / 3
                     spacing: 2
-                    CardValue { width: parent.width; caption: modelData.caption; value: root.text(path) }
-                    Text { objectName: "Price"; width: parent.width; wrapMode: Text.Wrap; text: root.money(path + "/Price"); color: theme.text; font.pixelSize: Math.round(13 * root.ts) }
-                    Text { objectName: "Reach"; width: parent.width; wrapMode: Text.Wrap; text: root.text(path + "/Reach"); color: theme.accent; font.pixelSize: Math.round(13 * root.ts) }
+                    CardValue { width: parent.width; caption: ageGroup.modelData.caption; value: root.text(ageGroup.path) }
+                    Text { objectName: "Price"; width: parent.width; wrapMode: Text.Wrap; text: root.money(ageGroup.path + "/Price"); color: Theme.text; font.pixelSize: Math.round(13 * root.ts) }
+                    Text { objectName: "Reach"; width: parent.width; wrapMode: Text.Wrap; text: root.text(ageGroup.path + "/Reach"); color: Theme.accent; font.pixelSize: Math.round(13 * root.ts) }
                 }
             }
         }
@@ -36,7 +39,7 @@ RecordCard {
             width: parent.width
             wrapMode: Text.Wrap
             text: "Total reach " + root.text("Reach")
-            color: theme.subtext
+            color: Theme.subtext
             font.pixelSize: Math.round(14 * root.ts)
         }
         Item {
@@ -57,7 +60,7 @@ RecordCard {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: root.shown("Bought")
                 text: "\u2714 " + root.text("Bought")
-                color: theme.accent
+                color: Theme.accent
                 font.pixelSize: Math.round(15 * root.ts)
                 font.bold: true
             }

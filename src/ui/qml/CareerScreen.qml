@@ -1,11 +1,15 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import qml
 
 // The career: this year's goals with their bars, the board's confidence and last review, the
 // scenario, the milestones, and retiring.
 ScreenBase {
     id: career
     title: "Career"
-    readonly property QtObject c: controller
+    required property CareerScreenController c
+    readonly property var review: c ? c.review : ({})
+    readonly property var scenario: c ? c.scenario : ({})
 
     Card {
         objectName: "Board"
@@ -16,20 +20,21 @@ ScreenBase {
             width: parent.width
             wrapMode: Text.Wrap
             text: "The board sets its goals when the next year begins."
-            color: theme.subtext
+            color: Theme.subtext
             font.pixelSize: Math.round(14 * career.ts)
         }
         Repeater {
             model: career.c ? career.c.goals : []
             delegate: Column {
+                id: goal
                 required property var modelData
                 width: parent.width
                 spacing: Math.round(4 * career.s)
                 Text {
                     width: parent.width
                     wrapMode: Text.Wrap
-                    text: (modelData.met ? "\u2713 " : "") + modelData.text
-                    color: modelData.met ? theme.gain : theme.text
+                    text: (goal.modelData.met ? "\u2713 " : "") + goal.modelData.text
+                    color: goal.modelData.met ? Theme.gain : Theme.text
                     font.pixelSize: Math.round(16 * career.ts)
                     font.bold: true
                 }
@@ -37,19 +42,19 @@ ScreenBase {
                     width: parent.width
                     height: Math.round(8 * career.s)
                     radius: height / 2
-                    color: theme.secondary
+                    color: Theme.secondary
                     Rectangle {
-                        width: parent.width * modelData.fraction
+                        width: parent.width * goal.modelData.fraction
                         height: parent.height
                         radius: parent.radius
-                        color: modelData.met ? theme.gain : theme.accent
+                        color: goal.modelData.met ? Theme.gain : Theme.accent
                     }
                 }
                 Text {
                     width: parent.width
                     wrapMode: Text.Wrap
-                    text: modelData.progress
-                    color: theme.subtext
+                    text: goal.modelData.progress
+                    color: Theme.subtext
                     font.pixelSize: Math.round(13 * career.ts)
                 }
             }
@@ -59,7 +64,7 @@ ScreenBase {
             width: parent.width
             wrapMode: Text.Wrap
             text: "Board confidence: " + (career.c ? career.c.confidence : 0) + " / 100"
-            color: theme.accent
+            color: Theme.accent
             font.pixelSize: Math.round(18 * career.ts)
             font.bold: true
         }
@@ -67,12 +72,12 @@ ScreenBase {
             width: parent.width
             height: Math.round(10 * career.s)
             radius: height / 2
-            color: theme.secondary
+            color: Theme.secondary
             Rectangle {
                 width: parent.width * (career.c ? career.c.confidence : 0) / 100
                 height: parent.height
                 radius: parent.radius
-                color: theme.accent
+                color: Theme.accent
             }
         }
     }
@@ -80,28 +85,28 @@ ScreenBase {
     Card {
         objectName: "Review"
         width: parent.width
-        visible: career.c !== null && career.c.review.year !== undefined
+        visible: career.c !== null && career.review.year !== undefined
         SectionTitle {
-            text: career.c && career.c.review.year !== undefined
-                  ? "Review of year " + career.c.review.year + ": " + career.c.review.met + " of 3 met" : ""
+            text: career.c && career.review.year !== undefined
+                  ? "Review of year " + career.review.year + ": " + career.review.met + " of 3 met" : ""
         }
         Repeater {
-            model: career.c && career.c.review.goals ? career.c.review.goals : []
+            model: career.c && career.review.goals ? career.review.goals : []
             delegate: Text {
                 required property var modelData
                 width: parent.width
                 wrapMode: Text.Wrap
                 text: (modelData.met ? "\u2713 " : "\u2717 ") + modelData.text
-                color: modelData.met ? theme.gain : theme.danger
+                color: modelData.met ? Theme.gain : Theme.danger
                 font.pixelSize: Math.round(14 * career.ts)
             }
         }
         Text {
             width: parent.width
             wrapMode: Text.Wrap
-            text: career.c && career.c.review.change !== undefined
-                  ? "Confidence " + (career.c.review.change >= 0 ? "+" : "") + career.c.review.change : ""
-            color: theme.subtext
+            text: career.c && career.review.change !== undefined
+                  ? "Confidence " + (career.review.change >= 0 ? "+" : "") + career.review.change : ""
+            color: Theme.subtext
             font.pixelSize: Math.round(14 * career.ts)
         }
     }
@@ -109,18 +114,18 @@ ScreenBase {
     Card {
         objectName: "Scenario"
         width: parent.width
-        visible: career.c !== null && career.c.scenario.title !== undefined
-        SectionTitle { text: career.c && career.c.scenario.title !== undefined ? "Scenario: " + career.c.scenario.title : "" }
+        visible: career.c !== null && career.scenario.title !== undefined
+        SectionTitle { text: career.c && career.scenario.title !== undefined ? "Scenario: " + career.scenario.title : "" }
         Repeater {
-            model: career.c && career.c.scenario.title !== undefined
-                   ? [career.c.scenario.goal, career.c.scenario.progress, career.c.scenario.status] : []
+            model: career.c && career.scenario.title !== undefined
+                   ? [career.scenario.goal, career.scenario.progress, career.scenario.status] : []
             delegate: Text {
                 required property var modelData
                 required property int index
                 width: parent.width
                 wrapMode: Text.Wrap
                 text: modelData
-                color: index === 0 ? theme.text : index === 2 ? theme.accent : theme.subtext
+                color: index === 0 ? Theme.text : index === 2 ? Theme.accent : Theme.subtext
                 font.pixelSize: Math.round((index === 0 ? 16 : 14) * career.ts)
                 font.bold: index !== 1
             }
@@ -134,29 +139,30 @@ ScreenBase {
         Text {
             width: parent.width
             text: career.c ? career.c.milestoneCount : ""
-            color: theme.subtext
+            color: Theme.subtext
             font.pixelSize: Math.round(14 * career.ts)
         }
         Repeater {
             model: career.c ? career.c.milestones : []
             delegate: Column {
+                id: milestone
                 required property var modelData
                 width: parent.width
                 opacity: modelData.earned ? 1 : 0.55
                 Text {
                     width: parent.width
                     wrapMode: Text.Wrap
-                    text: (modelData.earned ? "\u2605 " : "\u2606 ") + modelData.title
-                          + (modelData.earned ? "  \u00B7  " + modelData.when : "")
-                    color: modelData.earned ? theme.accent : theme.text
+                    text: (milestone.modelData.earned ? "\u2605 " : "\u2606 ") + milestone.modelData.title
+                          + (milestone.modelData.earned ? "  \u00B7  " + milestone.modelData.when : "")
+                    color: milestone.modelData.earned ? Theme.accent : Theme.text
                     font.pixelSize: Math.round(15 * career.ts)
                     font.bold: true
                 }
                 Text {
                     width: parent.width
                     wrapMode: Text.Wrap
-                    text: modelData.text
-                    color: theme.subtext
+                    text: milestone.modelData.text
+                    color: Theme.subtext
                     font.pixelSize: Math.round(13 * career.ts)
                 }
             }

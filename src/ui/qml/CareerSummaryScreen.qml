@@ -1,11 +1,13 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import qml
 
 // The career's end: the final score and its formula, three charts by year, the best and worst films,
 // the awards won.
 ScreenBase {
     id: summary
     title: "Career Summary"
-    readonly property QtObject c: controller
+    required property CareerSummaryScreenController c
 
     Card {
         objectName: "Score"
@@ -14,7 +16,7 @@ ScreenBase {
             width: parent.width
             wrapMode: Text.Wrap
             text: summary.c ? summary.c.headline : ""
-            color: theme.subtext
+            color: Theme.subtext
             font.pixelSize: Math.round(14 * summary.ts)
         }
         Text {
@@ -22,7 +24,7 @@ ScreenBase {
             width: parent.width
             wrapMode: Text.Wrap
             text: summary.c ? summary.c.score : ""
-            color: theme.accent
+            color: Theme.accent
             font.pixelSize: Math.round(28 * summary.ts)
             font.bold: true
         }
@@ -40,7 +42,7 @@ ScreenBase {
             width: parent.width
             wrapMode: Text.Wrap
             text: summary.c ? summary.c.formula : ""
-            color: theme.subtext
+            color: Theme.subtext
             font.pixelSize: Math.round(12 * summary.ts)
             font.italic: true
         }
@@ -65,34 +67,35 @@ ScreenBase {
         Text {
             visible: summary.c !== null && summary.c.films.length === 0
             text: "No film released yet."
-            color: theme.subtext
+            color: Theme.subtext
             font.pixelSize: Math.round(14 * summary.ts)
         }
         Repeater {
             model: summary.c ? summary.c.films : []
             delegate: Column {
+                id: film
                 required property var modelData
                 width: parent.width
                 Text {
                     width: parent.width
                     wrapMode: Text.Wrap
-                    text: modelData.heading + ": " + modelData.name
-                    color: modelData.heading === "Best" ? theme.gain : theme.danger
+                    text: film.modelData.heading + ": " + film.modelData.name
+                    color: film.modelData.heading === "Best" ? Theme.gain : Theme.danger
                     font.pixelSize: Math.round(15 * summary.ts)
                     font.bold: true
                 }
                 Text {
                     width: parent.width
                     wrapMode: Text.Wrap
-                    text: modelData.figures
-                    color: theme.text
+                    text: film.modelData.figures
+                    color: Theme.text
                     font.pixelSize: Math.round(13 * summary.ts)
                 }
                 Text {
                     width: parent.width
                     wrapMode: Text.Wrap
-                    text: modelData.verdict
-                    color: theme.subtext
+                    text: film.modelData.verdict
+                    color: Theme.subtext
                     font.pixelSize: Math.round(13 * summary.ts)
                     font.italic: true
                 }
@@ -108,27 +111,28 @@ ScreenBase {
             width: parent.width
             wrapMode: Text.Wrap
             text: "No award won yet."
-            color: theme.subtext
+            color: Theme.subtext
             font.pixelSize: Math.round(14 * summary.ts)
         }
         Repeater {
             model: summary.c ? summary.c.awards : []
             delegate: Column {
+                id: award
                 required property var modelData
                 width: parent.width
                 Text {
                     width: parent.width
                     wrapMode: Text.Wrap
-                    text: modelData.title
-                    color: theme.text
+                    text: award.modelData.title
+                    color: Theme.text
                     font.pixelSize: Math.round(15 * summary.ts)
                     font.bold: true
                 }
                 Text {
                     width: parent.width
                     wrapMode: Text.Wrap
-                    text: modelData.detail
-                    color: theme.subtext
+                    text: award.modelData.detail
+                    color: Theme.subtext
                     font.pixelSize: Math.round(13 * summary.ts)
                 }
             }

@@ -1,11 +1,13 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Particles
+import qml
 
 // Two bursts of paper confetti from the top corners while the confetti plays.
 Item {
     id: view
-    readonly property real s: game.uiScale
-    visible: confetti.emitting || system.empty === false
+    readonly property real s: Game.uiScale
+    visible: Confetti.emitting || system.empty === false
 
     ParticleSystem { id: system }
 
@@ -15,7 +17,7 @@ Item {
         y: -10
         width: view.width / 3
         height: 10
-        enabled: confetti.emitting
+        enabled: Confetti.emitting
         emitRate: 18
         lifeSpan: 4000
         velocity: AngleDirection { angle: 70; angleVariation: 25; magnitude: 260 * view.s; magnitudeVariation: 120 * view.s }
@@ -27,7 +29,7 @@ Item {
         y: -10
         width: view.width / 3
         height: 10
-        enabled: confetti.emitting
+        enabled: Confetti.emitting
         emitRate: 18
         lifeSpan: 4000
         velocity: AngleDirection { angle: 110; angleVariation: 25; magnitude: 260 * view.s; magnitudeVariation: 120 * view.s }

@@ -1,10 +1,12 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import qml
 
 // "Contract": the person, the movie, the offer the person asks for and the player's own offer.
 ScreenBase {
     id: contract
     title: "Contract"
-    readonly property QtObject c: controller
+    required property ContractScreenController c
     readonly property bool ready: c !== null && c.ready
 
     component Figure: CardValue {
@@ -19,7 +21,7 @@ ScreenBase {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: "This offer can no longer be made."
-            color: theme.subtext
+            color: Theme.subtext
             font.pixelSize: Math.round(15 * contract.ts)
             wrapMode: Text.Wrap
         }
@@ -60,7 +62,7 @@ ScreenBase {
             width: parent.width
             visible: contract.c !== null && contract.c.roles.length === 0
             text: "Every role of this kind is already filled."
-            color: theme.subtext
+            color: Theme.subtext
             font.pixelSize: Math.round(14 * contract.ts)
             wrapMode: Text.Wrap
         }
@@ -82,7 +84,7 @@ ScreenBase {
             objectName: "CashShare"
             width: parent.width
             text: contract.c ? contract.c.suggestedCashShare : ""
-            color: theme.subtext
+            color: Theme.subtext
             font.pixelSize: Math.round(14 * contract.ts)
             wrapMode: Text.Wrap
         }
@@ -110,7 +112,7 @@ ScreenBase {
             objectName: "CashShare"
             width: parent.width
             text: contract.c ? contract.c.cashShare : ""
-            color: theme.subtext
+            color: Theme.subtext
             font.pixelSize: Math.round(14 * contract.ts)
             wrapMode: Text.Wrap
         }

@@ -1,17 +1,19 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
+import qml
 
 // "Create Script": title, rating and runtime, plot, characters and franchise of a new movie.
 ScreenBase {
     id: script
     title: "Create Script"
-    readonly property QtObject c: controller
+    required property CreateScriptSceneController c
 
     // The title, typed or generated.
     Card {
         objectName: "TitlePanel"
         width: parent.width
-        Text { text: "Title"; color: theme.text; font.pixelSize: Math.round(18 * script.ts); font.bold: true }
+        Text { text: "Title"; color: Theme.text; font.pixelSize: Math.round(18 * script.ts); font.bold: true }
         Row {
             width: parent.width
             spacing: Math.round(8 * script.s)
@@ -23,7 +25,7 @@ ScreenBase {
                 placeholderText: "Name your movie"
                 onTextChanged: if (script.c && text !== script.c.name) script.c.name = text
                 font.pixelSize: Math.round(17 * script.ts)
-                color: theme.text
+                color: Theme.text
             }
             GameButton {
                 id: random
@@ -44,7 +46,7 @@ ScreenBase {
     Card {
         objectName: "InfoPanel"
         width: parent.width
-        Text { text: "Information"; color: theme.text; font.pixelSize: Math.round(18 * script.ts); font.bold: true }
+        Text { text: "Information"; color: Theme.text; font.pixelSize: Math.round(18 * script.ts); font.bold: true }
         OptionGroup {
             objectName: "Rating"
             width: parent.width
@@ -67,7 +69,7 @@ ScreenBase {
     Card {
         objectName: "PlotPanel"
         width: parent.width
-        Text { text: "Plot"; color: theme.text; font.pixelSize: Math.round(18 * script.ts); font.bold: true }
+        Text { text: "Plot"; color: Theme.text; font.pixelSize: Math.round(18 * script.ts); font.bold: true }
         OptionGroup {
             objectName: "Type"
             width: parent.width
@@ -98,7 +100,7 @@ ScreenBase {
     Card {
         objectName: "Characters"
         width: parent.width
-        Text { text: "Characters"; color: theme.text; font.pixelSize: Math.round(18 * script.ts); font.bold: true }
+        Text { text: "Characters"; color: Theme.text; font.pixelSize: Math.round(18 * script.ts); font.bold: true }
         Repeater {
             model: script.c ? script.c.maxCharacters : 0
             delegate: Row {
@@ -114,7 +116,7 @@ ScreenBase {
                     width: Math.round(28 * script.s)
                     anchors.verticalCenter: parent.verticalCenter
                     text: row.index + 1
-                    color: theme.subtext
+                    color: Theme.subtext
                     font.pixelSize: Math.round(16 * script.ts)
                     font.bold: true
                 }
@@ -159,7 +161,7 @@ ScreenBase {
     Card {
         objectName: "FranchisePanel"
         width: parent.width
-        Text { text: "Franchise"; color: theme.text; font.pixelSize: Math.round(18 * script.ts); font.bold: true }
+        Text { text: "Franchise"; color: Theme.text; font.pixelSize: Math.round(18 * script.ts); font.bold: true }
         Column {
             objectName: "NewFranchise"
             width: parent.width
@@ -173,7 +175,7 @@ ScreenBase {
                 placeholderText: "Name a new franchise"
                 onTextChanged: if (script.c && text !== script.c.franchiseName) script.c.franchiseName = text
                 font.pixelSize: Math.round(17 * script.ts)
-                color: theme.text
+                color: Theme.text
             }
             FranchiseCard {
                 objectName: "Chosen"
@@ -193,7 +195,7 @@ ScreenBase {
         }
         Text {
             text: "YOUR FRANCHISES"
-            color: theme.subtext
+            color: Theme.subtext
             font.pixelSize: Math.round(12 * script.ts)
             font.letterSpacing: 1.5
         }

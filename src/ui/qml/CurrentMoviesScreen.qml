@@ -1,17 +1,19 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import qml
 
 // "Current Movies": the player's movies in development by stage, or those a person could join.
 ScreenBase {
     id: screen
     title: "Movies"
-    readonly property QtObject c: controller
+    required property CurrentMoviesScreenController c
 
     Text {
         objectName: "Person"
         width: parent.width
         visible: screen.c !== null && screen.c.personName !== ""
         text: screen.c ? "Movies " + screen.c.personName + " could join" : ""
-        color: theme.subtext
+        color: Theme.subtext
         font.pixelSize: Math.round(15 * screen.ts)
         wrapMode: Text.Wrap
     }

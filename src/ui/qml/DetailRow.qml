@@ -1,4 +1,5 @@
 import QtQuick
+import qml
 
 // One "caption ... value" line of a details panel; tappable when `link` is set. A value keeps at least
 // half the line before it wraps, and a long caption wraps beside it instead, so short figures stay whole.
@@ -8,8 +9,8 @@ Item {
     property string value
     property bool link: false
     signal tapped()
-    readonly property real ts: game.uiScale * game.textScale
-    readonly property real gap: Math.round(12 * game.uiScale)
+    readonly property real ts: Game.uiScale * Game.textScale
+    readonly property real gap: Math.round(12 * Game.uiScale)
     width: parent ? parent.width : 0
     implicitHeight: Math.max(label.implicitHeight, figure.implicitHeight)
 
@@ -20,7 +21,7 @@ Item {
         width: row.width - figure.width - row.gap
         wrapMode: Text.WordWrap
         text: row.caption
-        color: theme.subtext
+        color: Theme.subtext
         font.pixelSize: Math.round(14 * row.ts)
     }
     FittedText {
@@ -31,7 +32,7 @@ Item {
         width: Math.min(naturalWidth, Math.max(row.width / 2, row.width - label.implicitWidth - row.gap))
         horizontalAlignment: Text.AlignRight
         text: row.value
-        color: row.link ? theme.accent : theme.text
+        color: row.link ? Theme.accent : Theme.text
         baseFont.pixelSize: Math.round(15 * row.ts)
         baseFont.bold: true
         font.underline: row.link

@@ -1,27 +1,28 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
+import qml
 
 // The game's drop-down list: the chosen entry and every entry of the open list wrap instead of being
 // cut, and the open list marks the chosen entry. Each entry of the open list is named by its text, so
 // a script can tap it.
 ComboBox {
     id: box
-    readonly property real s: game.uiScale
-    readonly property real ts: game.uiScale * game.textScale
+    readonly property real s: Game.uiScale
+    readonly property real ts: Game.uiScale * Game.textScale
     readonly property real inset: Math.round(12 * s)
 
     focusPolicy: Qt.StrongFocus
     font.pixelSize: Math.round(16 * ts)
-    implicitHeight: Math.max(Math.round(48 * s), shown.implicitHeight + Math.round(12 * s))
+    implicitHeight: Math.max(Math.round(48 * s), contentItem.implicitHeight + Math.round(12 * s))
 
     contentItem: Text {
-        id: shown
         objectName: "Shown"
         leftPadding: box.inset
         rightPadding: box.indicator.width + Math.round(4 * box.s)
         text: box.displayText
         font: box.font
-        color: theme.text
+        color: Theme.text
         wrapMode: Text.Wrap
         verticalAlignment: Text.AlignVCenter
     }
@@ -30,14 +31,14 @@ ComboBox {
         x: box.width - width - box.inset
         y: (box.height - height) / 2
         text: box.popup.visible ? "\u25B4" : "\u25BE"
-        color: theme.subtext
+        color: Theme.subtext
         font.pixelSize: Math.round(18 * box.ts)
     }
 
     background: Rectangle {
         radius: Math.round(12 * box.s)
-        color: theme.card
-        border.color: box.activeFocus ? theme.focus : theme.cardBorder
+        color: Theme.card
+        border.color: box.activeFocus ? Theme.focus : Theme.cardBorder
         border.width: box.activeFocus ? Math.max(2, Math.round(3 * box.s)) : 1
     }
 
@@ -54,12 +55,12 @@ ComboBox {
             text: (entry.chosen ? "\u2713  " : "") + entry.modelData
             font.pixelSize: box.font.pixelSize
             font.bold: entry.chosen
-            color: entry.highlighted ? theme.accentText : theme.text
+            color: entry.highlighted ? Theme.accentText : Theme.text
             wrapMode: Text.Wrap
             verticalAlignment: Text.AlignVCenter
         }
         background: Rectangle {
-            color: entry.highlighted ? theme.accent : entry.chosen ? theme.secondary : "transparent"
+            color: entry.highlighted ? Theme.accent : entry.chosen ? Theme.secondary : "transparent"
             radius: Math.round(8 * box.s)
         }
     }
@@ -78,8 +79,8 @@ ComboBox {
         }
         background: Rectangle {
             radius: Math.round(12 * box.s)
-            color: theme.card
-            border.color: theme.cardBorder
+            color: Theme.card
+            border.color: Theme.cardBorder
             border.width: 1
         }
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import qml
 
 // What a save list shows when there is nothing on disk.
 Card {
@@ -9,23 +10,23 @@ Card {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         text: "\u2601"
-        color: theme.subtext
+        color: Theme.subtext
         font.pixelSize: Math.round(44 * empty.s)
     }
     Text {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         text: "No saved games"
-        color: theme.text
-        font.pixelSize: Math.round(18 * empty.s * game.textScale)
+        color: Theme.text
+        font.pixelSize: Math.round(18 * empty.s * Game.textScale)
         font.bold: true
     }
     Text {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         text: empty.hint
-        color: theme.subtext
-        font.pixelSize: Math.round(14 * empty.s * game.textScale)
+        color: Theme.subtext
+        font.pixelSize: Math.round(14 * empty.s * Game.textScale)
         wrapMode: Text.Wrap
     }
 }

@@ -1,10 +1,11 @@
 import QtQuick
+import qml
 
 // "Festival": the judged festival films, each up for auction.
 ScreenBase {
     id: festival
     title: "Festival"
-    readonly property QtObject c: controller
+    required property FestivalScreenController c
 
     Card {
         objectName: "LastSale"
@@ -13,7 +14,7 @@ ScreenBase {
         Text {
             width: parent.width
             text: festival.c ? festival.c.lastSale : ""
-            color: theme.text
+            color: Theme.text
             font.pixelSize: Math.round(15 * festival.ts)
             wrapMode: Text.Wrap
         }

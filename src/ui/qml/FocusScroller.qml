@@ -10,7 +10,11 @@ Item {
     readonly property Item focusedItem: Window.activeFocusItem
 
     // Later in the frame, so that a control focused as its view appears has its place already.
-    onFocusedItemChanged: Qt.callLater(scroller.reveal)
+    // (Qt.callLater is read before the call: Qt 6.4's qmllint takes a direct call for a property's.)
+    onFocusedItemChanged: {
+        const later = Qt.callLater
+        later(scroller.reveal)
+    }
 
     function reveal() {
         if (!flickable || !content || focusedItem === null || !flickable.visible) return

@@ -1,4 +1,5 @@
 import QtQuick
+import qml
 
 // A franchise: name, owner, releases, box office, awards and popularity.
 RecordCard {
@@ -11,8 +12,8 @@ RecordCard {
         y: root.pad
         width: root.width - 2 * root.pad
         spacing: Math.round(8 * root.s)
-        FittedText { objectName: "Name"; width: parent.width; text: root.text("Name"); color: theme.text; baseFont.pixelSize: Math.round(17 * root.ts); baseFont.bold: true }
-        FittedText { objectName: "Studio"; width: parent.width; text: root.text("Studio"); color: theme.subtext; baseFont.pixelSize: Math.round(13 * root.ts) }
+        FittedText { objectName: "Name"; width: parent.width; text: root.text("Name"); color: Theme.text; baseFont.pixelSize: Math.round(17 * root.ts); baseFont.bold: true }
+        FittedText { objectName: "Studio"; width: parent.width; text: root.text("Studio"); color: Theme.subtext; baseFont.pixelSize: Math.round(13 * root.ts) }
         Flow {
             width: parent.width
             spacing: Math.round(16 * root.s)

@@ -1,10 +1,11 @@
 import QtQuick
+import qml
 
 // "Franchise": one franchise's figures, its owner's logo, its movies and awards.
 ScreenBase {
     id: series
     title: "Franchise"
-    readonly property QtObject c: controller
+    required property FranchiseScreenController c
 
     LogoBadge {
         objectName: "Logo"

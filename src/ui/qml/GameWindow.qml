@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import qml
 
 // The game's window: the stage, what it shows (the screens), the popup layer and the confetti above.
 // Shown empty, it carries only the popups.
@@ -12,29 +13,29 @@ ApplicationWindow {
     minimumHeight: 560
     visible: true
     title: "Backlot"
-    color: theme.background
+    color: Theme.background
     font.family: "DejaVu Sans"
-    font.pixelSize: Math.round(16 * game.uiScale * game.textScale)
-    palette.window: theme.background
-    palette.windowText: theme.text
-    palette.base: theme.card
-    palette.text: theme.text
-    palette.button: theme.secondary
-    palette.buttonText: theme.secondaryText
-    palette.highlight: theme.accent
-    palette.highlightedText: theme.accentText
-    palette.toolTipBase: theme.header
-    palette.toolTipText: theme.headerText
-    palette.placeholderText: theme.subtext
-    palette.mid: theme.cardBorder
-    palette.dark: theme.subtext
-    palette.light: theme.card
+    font.pixelSize: Math.round(16 * Game.uiScale * Game.textScale)
+    palette.window: Theme.background
+    palette.windowText: Theme.text
+    palette.base: Theme.card
+    palette.text: Theme.text
+    palette.button: Theme.secondary
+    palette.buttonText: Theme.secondaryText
+    palette.highlight: Theme.accent
+    palette.highlightedText: Theme.accentText
+    palette.toolTipBase: Theme.header
+    palette.toolTipText: Theme.headerText
+    palette.placeholderText: Theme.subtext
+    palette.mid: Theme.cardBorder
+    palette.dark: Theme.subtext
+    palette.light: Theme.card
 
     // The control that had the keyboard focus when a popup opened takes it back when the popups are
     // gone, if it is still on screen, so keyboard play goes on from the control that opened the popup.
     property Item focusBeforePopup: null
     onActiveFocusItemChanged: {
-        if (popupManager.current !== null) return
+        if (PopupManager.current !== null) return
         for (let item = activeFocusItem; item !== null; item = item.parent)
             if (item === stage) {
                 focusBeforePopup = activeFocusItem
@@ -43,14 +44,14 @@ ApplicationWindow {
     }
     function restoreFocus() {
         const item = focusBeforePopup
-        if (popupManager.current === null && item !== null && item.visible && item.enabled)
+        if (PopupManager.current === null && item !== null && item.visible && item.enabled)
             item.forceActiveFocus(Qt.OtherFocusReason)
     }
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {
-            GradientStop { position: 0; color: theme.backgroundTop }
-            GradientStop { position: 1; color: theme.background }
+            GradientStop { position: 0; color: Theme.backgroundTop }
+            GradientStop { position: 1; color: Theme.background }
         }
     }
 
@@ -58,7 +59,7 @@ ApplicationWindow {
         id: stage
         anchors.fill: parent
         // What is behind a popup takes no clicks and no keyboard focus.
-        enabled: popupManager.current === null
+        enabled: PopupManager.current === null
         onEnabledChanged: if (enabled) window.restoreFocus()
     }
 

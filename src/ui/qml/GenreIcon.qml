@@ -1,4 +1,5 @@
 import QtQuick
+import qml
 
 // A genre's icon on its gradient.
 Rectangle {
@@ -6,7 +7,7 @@ Rectangle {
     property string topColor: "#888888"
     property string bottomColor: "#444444"
     property string source
-    readonly property real s: game.uiScale
+    readonly property real s: Game.uiScale
     implicitWidth: Math.round(56 * s)
     implicitHeight: implicitWidth
     radius: Math.round(12 * s)
@@ -19,7 +20,8 @@ Rectangle {
         anchors.centerIn: parent
         width: Math.round(parent.width * 0.66)
         height: width
-        sourceSize: Qt.size(width, height)
+        sourceSize.width: Math.round(width)
+        sourceSize.height: Math.round(height)
         source: icon.source
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import qml
 
 // One genre of the trends list: its icon, its name and its popularity as a bar and a figure.
 RecordCard {
@@ -27,7 +28,7 @@ RecordCard {
                 objectName: "Name"
                 width: parent.width
                 text: root.text("Name")
-                color: theme.text
+                color: Theme.text
                 baseFont.pixelSize: Math.round(17 * root.ts)
                 baseFont.bold: true
             }
@@ -35,12 +36,12 @@ RecordCard {
                 width: parent.width
                 height: Math.round(8 * root.s)
                 radius: height / 2
-                color: theme.secondary
+                color: Theme.secondary
                 Rectangle {
                     width: parent.width * Math.max(0, Math.min(100, root.percent)) / 100
                     height: parent.height
                     radius: parent.radius
-                    color: root.text("Logo/Top") || theme.accent
+                    color: root.text("Logo/Top") || Theme.accent
                 }
             }
         }
@@ -54,7 +55,7 @@ RecordCard {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.text("Trend/Value")
-                color: theme.accent
+                color: Theme.accent
                 font.pixelSize: Math.round(20 * root.ts)
                 font.bold: true
             }

@@ -1,10 +1,12 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import qml
 
 // "Genre Trends": every genre by its current popularity, most popular first.
 ScreenBase {
     id: trends
     title: "Genre Trends"
-    readonly property QtObject c: controller
+    required property GenreTrendsScreenController c
 
     Column {
         objectName: "GenrePanel"

@@ -1,14 +1,15 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import qml
 
 // A round icon button of the screen header.
 Button {
     id: control
-    readonly property real s: game.uiScale
+    readonly property real s: Game.uiScale
     focusPolicy: Qt.StrongFocus
     implicitWidth: Math.round(44 * s)
     implicitHeight: Math.round(44 * s)
-    font.pixelSize: Math.round(22 * s * game.textScale)
+    font.pixelSize: Math.round(22 * s * Game.textScale)
     font.bold: true
     // The glyph means nothing read aloud: the button is announced by its name ("Back", "Help" ...).
     Accessible.role: Accessible.Button
@@ -19,7 +20,7 @@ Button {
     contentItem: Text {
         text: control.text
         font: control.font
-        color: theme.headerText
+        color: Theme.headerText
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }
@@ -27,6 +28,6 @@ Button {
         radius: width / 2
         color: control.down ? Qt.rgba(1, 1, 1, 0.22) : Qt.rgba(1, 1, 1, 0.1)
         border.width: control.activeFocus ? Math.max(2, Math.round(3 * control.s)) : 0
-        border.color: theme.focus
+        border.color: Theme.focus
     }
 }

@@ -1,16 +1,18 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import qml
 
 // The main screen's front page: the best three headlines of the last simulate command, each opening
 // what it is about, and the way to the whole news.
 Card {
     id: panel
-    property QtObject controller
-    readonly property real ts: game.uiScale * game.textScale
+    property MainGameScreenController controller
+    readonly property real ts: Game.uiScale * Game.textScale
     spacing: Math.round(10 * s)
 
     Text {
         text: "Headlines"
-        color: theme.text
+        color: Theme.text
         font.pixelSize: Math.round(18 * panel.ts)
         font.bold: true
     }
@@ -20,12 +22,13 @@ Card {
         width: parent.width
         wrapMode: Text.Wrap
         text: "Nothing in the trade papers yet."
-        color: theme.subtext
+        color: Theme.subtext
         font.pixelSize: Math.round(14 * panel.ts)
     }
     Repeater {
         model: panel.controller ? panel.controller.headlines : []
         delegate: TappableCard {
+            id: headline
             required property var modelData
             required property int index
             objectName: "Headline" + index
@@ -36,7 +39,7 @@ Card {
             NewsCard {
                 id: news
                 width: parent.width
-                card: modelData
+                card: headline.modelData
             }
         }
     }
@@ -45,7 +48,7 @@ Card {
         visible: text !== ""
         width: parent.width
         text: panel.controller ? panel.controller.headlineSpan : ""
-        color: theme.subtext
+        color: Theme.subtext
         font.pixelSize: Math.round(12 * panel.ts)
     }
     GameButton {

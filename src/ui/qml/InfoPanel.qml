@@ -1,13 +1,15 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import qml
 
 // The general-information popup's panel: the player studio's logo and figures, then the strip of
 // upcoming dates, nearest first.
 Column {
     id: info
-    readonly property QtObject card: message.popup ? message.popup.content : null
+    readonly property CardView card: PopupManager.current ? PopupManager.current.content : null
     readonly property var fields: card ? card.fields : ({})
-    readonly property real s: game.uiScale
-    readonly property real ts: game.uiScale * game.textScale
+    readonly property real s: Game.uiScale
+    readonly property real ts: Game.uiScale * Game.textScale
     width: parent ? parent.width : 0
     spacing: Math.round(12 * s)
 
@@ -40,7 +42,7 @@ Column {
     }
     Text {
         text: "UPCOMING DATES"
-        color: theme.subtext
+        color: Theme.subtext
         font.pixelSize: Math.round(11 * info.ts)
         font.letterSpacing: 0.6
     }
@@ -59,6 +61,7 @@ Column {
             Repeater {
                 model: 12
                 delegate: Rectangle {
+                    id: dateTile
                     required property int index
                     readonly property string key: info.text("Dates/" + index)
                     objectName: key
@@ -66,13 +69,13 @@ Column {
                     width: Math.max(Math.round(104 * info.s), column.implicitWidth + Math.round(16 * info.s))
                     height: strip.height
                     radius: Math.round(10 * info.s)
-                    color: theme.secondary
+                    color: Theme.secondary
                     Column {
                         id: column
                         anchors.centerIn: parent
                         spacing: 2
-                        Text { anchors.horizontalCenter: parent.horizontalCenter; text: info.label(parent.parent.key); color: theme.secondaryText; font.pixelSize: Math.round(13 * info.ts); font.bold: true }
-                        Text { objectName: "Weeks"; anchors.horizontalCenter: parent.horizontalCenter; text: info.text("Dates/" + parent.parent.index + "/Weeks"); color: theme.accent; font.pixelSize: Math.round(12 * info.ts) }
+                        Text { anchors.horizontalCenter: parent.horizontalCenter; text: info.label(dateTile.key); color: Theme.secondaryText; font.pixelSize: Math.round(13 * info.ts); font.bold: true }
+                        Text { objectName: "Weeks"; anchors.horizontalCenter: parent.horizontalCenter; text: info.text("Dates/" + dateTile.index + "/Weeks"); color: Theme.accent; font.pixelSize: Math.round(12 * info.ts) }
                     }
                 }
             }

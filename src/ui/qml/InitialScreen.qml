@@ -1,20 +1,22 @@
 import QtQuick
+import qml
 
 // The launch view behind the loading popup.
 ScreenBase {
+    required property InitialScreenController c
     title: "Backlot"
     showHeader: false
 
-    Item { width: 1; height: Math.round(120 * game.uiScale) }
+    Item { width: 1; height: Math.round(120 * Game.uiScale) }
     // One word: narrowed to the window rather than run off it.
     Text {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         text: "BACKLOT"
-        color: theme.accent
-        font.pixelSize: Math.round(52 * game.uiScale * game.textScale)
+        color: Theme.accent
+        font.pixelSize: Math.round(52 * Game.uiScale * Game.textScale)
         fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: Math.round(24 * game.uiScale)
+        minimumPixelSize: Math.round(24 * Game.uiScale)
         font.bold: true
         font.letterSpacing: 6
     }

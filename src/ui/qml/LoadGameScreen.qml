@@ -1,11 +1,13 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import qml
 
 // "Load Game": every save on disk, newest first.
 ScreenBase {
     id: loading
     title: "Load Game"
     showHome: false
-    readonly property QtObject c: controller
+    required property LoadGameScreenController c
 
     EmptySaves {
         width: parent.width

@@ -1,16 +1,16 @@
 import QtQuick
-import Backlot
+import qml
 
 // A studio logo on a rounded plate; empty when the drawing holds no logo.
 Rectangle {
     id: badge
     property QtObject drawing
-    readonly property real s: game.uiScale
+    readonly property real s: Game.uiScale
     implicitWidth: Math.round(160 * s)
     implicitHeight: Math.round(96 * s)
     radius: Math.round(12 * s)
-    color: theme.dark ? "#00000040" : "#0000000c"
-    border.color: theme.cardBorder
+    color: Theme.dark ? "#00000040" : "#0000000c"
+    border.color: Theme.cardBorder
     border.width: 1
     clip: true
 

@@ -1,11 +1,15 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import qml
 
 // The hub of a running game: the studio, the calendar, the tasks and every way onward.
 ScreenBase {
     id: hub
     title: "Backlot"
     showHome: false
-    readonly property QtObject c: controller
+    required property MainGameScreenController c
+    // The first-film guide as the controller tells it (a map, read through a plain property).
+    readonly property var guide: c ? c.guide : ({})
 
     // The studio panel; its logo opens the studio screen.
     StudioCard {
@@ -18,6 +22,7 @@ ScreenBase {
 
     // Saving, the menu and the theme, always at hand.
     ButtonRow {
+        id: settingsRow
         objectName: "SettingsPanel"
         width: parent.width
         spacing: Math.round(8 * hub.s)
@@ -30,7 +35,7 @@ ScreenBase {
                 width: modelData.name === "ChangeTheme" ? Math.round(52 * hub.s)
                        : (parent.width - 3 * parent.spacing - Math.round(52 * hub.s)) / 3
                 minimumHeight: Math.round(44 * hub.s)
-                height: parent.rowHeight
+                height: settingsRow.rowHeight
                 leftPadding: Math.round(6 * hub.s)
                 rightPadding: Math.round(6 * hub.s)
                 kind: "secondary"
@@ -49,26 +54,27 @@ ScreenBase {
         Repeater {
             model: [{ name: "Week", value: hub.c ? hub.c.week : 0 }, { name: "Year", value: hub.c ? hub.c.year : 0 }]
             delegate: Rectangle {
+                id: dateTile
                 required property var modelData
                 width: (parent.width - Math.round(10 * hub.s)) / 2
                 height: Math.round(74 * hub.s)
                 radius: Math.round(16 * hub.s)
-                color: theme.card
-                border.color: theme.cardBorder
+                color: Theme.card
+                border.color: Theme.cardBorder
                 Column {
                     anchors.centerIn: parent
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        text: modelData.name.toUpperCase()
-                        color: theme.subtext
+                        text: dateTile.modelData.name.toUpperCase()
+                        color: Theme.subtext
                         font.pixelSize: Math.round(12 * hub.ts)
                         font.letterSpacing: 2
                     }
                     Text {
-                        objectName: modelData.name
+                        objectName: dateTile.modelData.name
                         anchors.horizontalCenter: parent.horizontalCenter
-                        text: modelData.value
-                        color: theme.accent
+                        text: dateTile.modelData.value
+                        color: Theme.accent
                         font.pixelSize: Math.round(30 * hub.ts)
                         font.bold: true
                     }
@@ -84,8 +90,8 @@ ScreenBase {
         width: parent.width
         height: visible ? careerColumn.implicitHeight + Math.round(16 * hub.s) : 0
         radius: Math.round(12 * hub.s)
-        color: theme.card
-        border.color: theme.cardBorder
+        color: Theme.card
+        border.color: Theme.cardBorder
         Column {
             id: careerColumn
             anchors.left: parent.left
@@ -97,7 +103,7 @@ ScreenBase {
                 width: parent.width
                 wrapMode: Text.Wrap
                 text: hub.c ? hub.c.careerLine : ""
-                color: theme.text
+                color: Theme.text
                 font.pixelSize: Math.round(14 * hub.ts)
             }
             Text {
@@ -106,7 +112,7 @@ ScreenBase {
                 width: parent.width
                 wrapMode: Text.Wrap
                 text: hub.c ? (hub.c.milestoneNote !== "" ? "\u2605 " + hub.c.milestoneNote : "") : ""
-                color: theme.accent
+                color: Theme.accent
                 font.pixelSize: Math.round(14 * hub.ts)
                 font.bold: true
             }
@@ -123,7 +129,7 @@ ScreenBase {
     Card {
         objectName: "GuidePanel"
         width: parent.width
-        visible: hub.c !== null && hub.c.guide.shown === true
+        visible: hub.guide.shown === true
         spacing: Math.round(8 * hub.s)
         Row {
             width: parent.width
@@ -133,7 +139,7 @@ ScreenBase {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "Your First Film"
                 wrapMode: Text.Wrap
-                color: theme.text
+                color: Theme.text
                 font.pixelSize: Math.round(18 * hub.ts)
                 font.bold: true
             }
@@ -148,7 +154,7 @@ ScreenBase {
             }
         }
         Repeater {
-            model: hub.c && hub.c.guide.shown ? hub.c.guide.steps : []
+            model: hub.guide.shown ? hub.guide.steps : []
             delegate: Row {
                 id: step
                 required property var modelData
@@ -159,7 +165,7 @@ ScreenBase {
                 Text {
                     width: Math.round(22 * hub.ts)
                     text: step.modelData.state === "done" ? "\u2713" : step.modelData.state === "next" ? "\u25B8" : "\u25CB"
-                    color: step.modelData.state === "todo" ? theme.subtext : theme.accent
+                    color: step.modelData.state === "todo" ? Theme.subtext : Theme.accent
                     font.pixelSize: Math.round(15 * hub.ts)
                     font.bold: true
                 }
@@ -167,7 +173,7 @@ ScreenBase {
                     width: parent.width - Math.round(22 * hub.ts) - parent.spacing
                     text: step.modelData.label
                     wrapMode: Text.Wrap
-                    color: step.modelData.state === "todo" ? theme.subtext : theme.text
+                    color: step.modelData.state === "todo" ? Theme.subtext : Theme.text
                     font.pixelSize: Math.round(15 * hub.ts)
                     font.bold: step.modelData.state === "next"
                     font.strikeout: step.modelData.state === "done"
@@ -177,9 +183,9 @@ ScreenBase {
         Text {
             objectName: "GuideHint"
             width: parent.width
-            text: hub.c && hub.c.guide.shown ? hub.c.guide.hint : ""
+            text: hub.guide.shown ? hub.guide.hint : ""
             wrapMode: Text.Wrap
-            color: theme.text
+            color: Theme.text
             font.pixelSize: Math.round(14 * hub.ts)
         }
         GameButton {
@@ -197,7 +203,7 @@ ScreenBase {
         width: parent.width
         Text {
             text: "This Week"
-            color: theme.text
+            color: Theme.text
             font.pixelSize: Math.round(18 * hub.ts)
             font.bold: true
         }
@@ -209,7 +215,7 @@ ScreenBase {
                 objectName: modelData.name
                 width: parent.width
                 // The guide's next step lights its task.
-                kind: hub.c && hub.c.guide.shown && hub.c.guide.target === modelData.name ? "primary" : "secondary"
+                kind: hub.guide.shown && hub.guide.target === modelData.name ? "primary" : "secondary"
                 glyph: "\u25B8"
                 text: modelData.label
                 onClicked: hub.c.pressTask(index)
@@ -222,7 +228,7 @@ ScreenBase {
             visible: hub.c !== null && hub.c.note !== ""
             text: hub.c ? "\u2713 " + hub.c.note : ""
             wrapMode: Text.Wrap
-            color: theme.text
+            color: Theme.text
             font.pixelSize: Math.round(14 * hub.ts)
             font.bold: true
         }

@@ -1,8 +1,10 @@
 import QtQuick
+import qml
 
 // The main menu: a marquee title, the big start buttons and the settings.
 ScreenBase {
     id: menu
+    required property MainMenuScreenController c
     title: "Main Menu"
     showHeader: false
 
@@ -18,7 +20,7 @@ ScreenBase {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         text: "BACKLOT"
-        color: theme.accent
+        color: Theme.accent
         font.pixelSize: Math.round(46 * menu.ts)
         font.bold: true
         font.letterSpacing: 6
@@ -29,7 +31,7 @@ ScreenBase {
         horizontalAlignment: Text.AlignHCenter
         text: "Run a studio. Make hits. Win gold."
         wrapMode: Text.Wrap
-        color: theme.subtext
+        color: Theme.subtext
         font.pixelSize: Math.round(16 * menu.ts)
         font.italic: true
     }
@@ -41,11 +43,11 @@ ScreenBase {
         width: parent.width
         height: Math.round(124 * menu.s)
         radius: Math.round(20 * menu.s)
-        opacity: menu.controller && menu.controller.hasSaves ? 1 : 0.5
+        opacity: menu.c && menu.c.hasSaves ? 1 : 0.5
         gradient: Gradient {
             orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: theme.header }
-            GradientStop { position: 1; color: theme.headerFade }
+            GradientStop { position: 0; color: Theme.header }
+            GradientStop { position: 1; color: Theme.headerFade }
         }
         LogoBadge {
             id: continueLogo
@@ -54,8 +56,8 @@ ScreenBase {
             anchors.verticalCenter: parent.verticalCenter
             width: Math.round(150 * menu.s)
             height: Math.round(92 * menu.s)
-            visible: menu.controller && menu.controller.hasSaves
-            drawing: menu.controller ? menu.controller.continueLogo : null
+            visible: menu.c && menu.c.hasSaves
+            drawing: menu.c ? menu.c.continueLogo : null
         }
         Column {
             anchors.left: continueLogo.visible ? continueLogo.right : parent.left
@@ -66,16 +68,16 @@ ScreenBase {
             spacing: Math.round(8 * menu.s)
             FittedText {
                 width: parent.width
-                text: menu.controller && menu.controller.hasSaves ? menu.controller.continueStudio : "No saved games yet"
-                color: theme.headerText
+                text: menu.c && menu.c.hasSaves ? menu.c.continueStudio : "No saved games yet"
+                color: Theme.headerText
                 baseFont.pixelSize: Math.round(14 * menu.ts)
             }
             GameButton {
                 objectName: "Continue"
                 width: parent.width
                 text: "Continue"
-                enabled: menu.controller !== null && menu.controller.hasSaves
-                onClicked: menu.controller.continueGame()
+                enabled: menu.c !== null && menu.c.hasSaves
+                onClicked: menu.c.continueGame()
             }
         }
     }
@@ -86,15 +88,15 @@ ScreenBase {
         text: "New Game"
         focus: true
         font.pixelSize: Math.round(20 * menu.ts)
-        onClicked: menu.controller.newGame()
+        onClicked: menu.c.newGame()
     }
     GameButton {
         objectName: "LoadGame"
         width: parent.width
         kind: "secondary"
         text: "Load Game"
-        enabled: menu.controller !== null && menu.controller.hasSaves
-        onClicked: menu.controller.loadGame()
+        enabled: menu.c !== null && menu.c.hasSaves
+        onClicked: menu.c.loadGame()
     }
     Card {
         width: parent.width
@@ -107,31 +109,31 @@ ScreenBase {
                 width: (parent.width - parent.spacing) / 2
                 height: parent.rowHeight
                 kind: "secondary"
-                text: theme.dark ? "Light theme" : "Dark theme"
-                onClicked: menu.controller.changeTheme()
+                text: Theme.dark ? "Light theme" : "Dark theme"
+                onClicked: menu.c.changeTheme()
             }
             GameButton {
                 objectName: "TextSize"
                 width: (parent.width - parent.spacing) / 2
                 height: parent.rowHeight
                 kind: "secondary"
-                text: "Text " + Math.round(game.textScale * 100) + "%"
-                onClicked: menu.controller.changeTextSize()
+                text: "Text " + Math.round(Game.textScale * 100) + "%"
+                onClicked: menu.c.changeTextSize()
             }
         }
         GameButton {
             objectName: "HighContrast"
             width: parent.width
             kind: "secondary"
-            text: theme.highContrast ? "High contrast: on" : "High contrast: off"
-            onClicked: menu.controller.changeContrast()
+            text: Theme.highContrast ? "High contrast: on" : "High contrast: off"
+            onClicked: menu.c.changeContrast()
         }
         GameButton {
             objectName: "QuietWeeks"
             width: parent.width
             kind: "secondary"
-            text: playSettings.quietWeeks ? "Quiet weeks: on" : "Quiet weeks: off"
-            onClicked: playSettings.toggleQuietWeeks()
+            text: PlaySettings.quietWeeks ? "Quiet weeks: on" : "Quiet weeks: off"
+            onClicked: PlaySettings.toggleQuietWeeks()
         }
     }
     GameButton {
@@ -139,13 +141,13 @@ ScreenBase {
         width: parent.width
         kind: "secondary"
         text: "Hall of Fame"
-        onClicked: menu.controller.openHallOfFame()
+        onClicked: menu.c.openHallOfFame()
     }
     GameButton {
         objectName: "Credits"
         width: parent.width
         kind: "secondary"
         text: "Credits"
-        onClicked: menu.controller.openCredits()
+        onClicked: menu.c.openCredits()
     }
 }

@@ -1,10 +1,12 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import qml
 
 // "Marketing": the movie's audience reach per age group, and the campaigns to buy for it.
 ScreenBase {
     id: marketing
     title: "Marketing"
-    readonly property QtObject c: controller
+    required property MarketingScreenController c
 
     RecordCard {
         id: info
@@ -24,13 +26,13 @@ ScreenBase {
                 objectName: "Name"
                 width: parent.width
                 text: info.text("Name")
-                color: theme.text
+                color: Theme.text
                 baseFont.pixelSize: Math.round(19 * info.ts)
                 baseFont.bold: true
             }
             Text {
                 text: "AUDIENCE REACH"
-                color: theme.subtext
+                color: Theme.subtext
                 font.pixelSize: Math.round(12 * info.ts)
                 font.letterSpacing: 1.5
             }
@@ -71,7 +73,7 @@ ScreenBase {
     Text {
         visible: info.visible
         text: "Targeted Marketing"
-        color: theme.text
+        color: Theme.text
         font.pixelSize: Math.round(18 * marketing.ts)
         font.bold: true
     }

@@ -1,10 +1,17 @@
 import QtQuick
+import qml
+
+// Its loaders build parts that read this file's ids. Qt 6.4's Loader cannot build components bound
+// to their file (pragma ComponentBehavior: Bound), which is what lets qmllint take those reads as
+// qualified; so that one check is off here.
+// qmllint disable unqualified
 
 // "Movie": one movie from its status to its awards.
 ScreenBase {
     id: screen
     title: "Movie"
-    readonly property QtObject c: controller
+    required property MovieScreenController c
+    readonly property var whyData: c ? c.why : ({})
     readonly property var info: c ? c.info.fields : ({})
     readonly property var plot: c ? c.plot.fields : ({})
     readonly property var budget: c ? c.budget.fields : ({})
@@ -28,8 +35,8 @@ ScreenBase {
             Column {
                 width: parent.width - Math.round(68 * screen.s)
                 anchors.verticalCenter: parent.verticalCenter
-                Text { objectName: "Name"; width: parent.width; wrapMode: Text.Wrap; text: screen.field(screen.info, "Name"); color: theme.text; font.pixelSize: Math.round(20 * screen.ts); font.bold: true }
-                FittedText { objectName: "Status"; width: parent.width; text: screen.field(screen.info, "Status"); color: theme.accent; baseFont.pixelSize: Math.round(14 * screen.ts) }
+                Text { objectName: "Name"; width: parent.width; wrapMode: Text.Wrap; text: screen.field(screen.info, "Name"); color: Theme.text; font.pixelSize: Math.round(20 * screen.ts); font.bold: true }
+                FittedText { objectName: "Status"; width: parent.width; text: screen.field(screen.info, "Status"); color: Theme.accent; baseFont.pixelSize: Math.round(14 * screen.ts) }
             }
         }
         DetailRow {
@@ -71,15 +78,17 @@ ScreenBase {
         model: [{ name: "WriterPanel", heading: "Writer", empty: "No writer hired yet", role: "writer" },
                 { name: "DirectorPanel", heading: "Director", empty: "No director hired yet", role: "director" }]
         delegate: Column {
+            id: crewPanel
             required property var modelData
-            readonly property QtObject view: screen.c ? screen.c[modelData.role] : null
-            readonly property bool vacant: view !== null && view.fields["Empty"] !== undefined && view.fields["Empty"].visible
+            readonly property CardView view: screen.c ? screen.c[modelData.role] : null
+            readonly property var viewFields: view ? view.fields : ({})
+            readonly property bool vacant: view !== null && viewFields.Empty !== undefined && viewFields.Empty.visible
             objectName: modelData.name
             width: screen.width - 2 * screen.margin
             visible: screen.c !== null && screen.c.hasMovie
             spacing: Math.round(10 * screen.s)
-            SectionTitle { text: modelData.heading }
-            Text { objectName: "Empty"; visible: parent.vacant; text: modelData.empty; color: theme.subtext; font.pixelSize: Math.round(14 * screen.ts) }
+            SectionTitle { text: crewPanel.modelData.heading }
+            Text { objectName: "Empty"; visible: parent.vacant; text: crewPanel.modelData.empty; color: Theme.subtext; font.pixelSize: Math.round(14 * screen.ts) }
             TappableCard {
                 id: hired
                 width: parent.width
@@ -156,16 +165,17 @@ ScreenBase {
                 clip: true
                 model: screen.c ? screen.c.weeks : []
                 delegate: Rectangle {
+                    id: weekTile
                     required property var modelData
                     width: Math.max(Math.round(96 * screen.s), chip.implicitWidth + Math.round(16 * screen.s))
                     height: strip.height
                     radius: Math.round(10 * screen.s)
-                    color: theme.secondary
+                    color: Theme.secondary
                     Column {
                         id: chip
                         anchors.centerIn: parent
-                        Text { anchors.horizontalCenter: parent.horizontalCenter; text: modelData.label; color: theme.subtext; font.pixelSize: Math.round(12 * screen.ts) }
-                        Text { anchors.horizontalCenter: parent.horizontalCenter; text: "$" + modelData.amount; color: theme.text; font.pixelSize: Math.round(14 * screen.ts); font.bold: true }
+                        Text { anchors.horizontalCenter: parent.horizontalCenter; text: weekTile.modelData.label; color: Theme.subtext; font.pixelSize: Math.round(12 * screen.ts) }
+                        Text { anchors.horizontalCenter: parent.horizontalCenter; text: "$" + weekTile.modelData.amount; color: Theme.text; font.pixelSize: Math.round(14 * screen.ts); font.bold: true }
                     }
                 }
                 Connections {
@@ -184,7 +194,7 @@ ScreenBase {
 
     LaterSection {
         section: 3
-        shown: screen.c !== null && screen.c.hasMovie && screen.c.why.shown === true
+        shown: screen.c !== null && screen.c.hasMovie && screen.whyData.shown === true
         sourceComponent: WhyPanel {
             objectName: "WhyPanel"
             why: screen.c && screen.c.hasMovie ? screen.c.why : ({})

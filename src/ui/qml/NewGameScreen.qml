@@ -1,13 +1,14 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
-import Backlot
+import qml
 
 // "Start Game": name the save and the studio, design the logo with a live preview, pick the cash.
 ScreenBase {
     id: start
     title: "New Studio"
     showHome: false
-    readonly property QtObject c: controller
+    required property NewGameScreenController c
 
     // The live logo, on a spotlight plate.
     Rectangle {
@@ -15,8 +16,8 @@ ScreenBase {
         height: Math.round(230 * start.s)
         radius: Math.round(22 * start.s)
         gradient: Gradient {
-            GradientStop { position: 0; color: theme.header }
-            GradientStop { position: 1; color: Qt.darker(theme.header, 1.6) }
+            GradientStop { position: 0; color: Theme.header }
+            GradientStop { position: 1; color: Qt.darker(Theme.header, 1.6) }
         }
         Rectangle {
             anchors.centerIn: parent
@@ -39,7 +40,7 @@ ScreenBase {
         width: parent.width
         visible: text !== ""
         text: start.c ? start.c.contrastWarning : ""
-        color: theme.danger
+        color: Theme.danger
         font.pixelSize: Math.round(14 * start.ts)
         font.bold: true
         wrapMode: Text.Wrap
@@ -47,7 +48,7 @@ ScreenBase {
 
     Card {
         width: parent.width
-        Text { text: "Save name"; color: theme.subtext; font.pixelSize: Math.round(14 * start.ts) }
+        Text { text: "Save name"; color: Theme.subtext; font.pixelSize: Math.round(14 * start.ts) }
         TextField {
             id: saveInput
             objectName: "SaveInput"
@@ -56,9 +57,9 @@ ScreenBase {
             placeholderText: "Letters and numbers"
             onTextChanged: if (start.c && text !== start.c.saveName) start.c.saveName = text
             font.pixelSize: Math.round(17 * start.ts)
-            color: theme.text
+            color: Theme.text
         }
-        Text { text: "Studio name"; color: theme.subtext; font.pixelSize: Math.round(14 * start.ts) }
+        Text { text: "Studio name"; color: Theme.subtext; font.pixelSize: Math.round(14 * start.ts) }
         TextField {
             id: nameInput
             objectName: "NameInput"
@@ -67,7 +68,7 @@ ScreenBase {
             placeholderText: "Your studio"
             onTextChanged: if (start.c && text !== start.c.studioName) start.c.studioName = text
             font.pixelSize: Math.round(17 * start.ts)
-            color: theme.text
+            color: Theme.text
         }
     }
 
@@ -76,7 +77,7 @@ ScreenBase {
         width: parent.width
         Text {
             text: "Game"
-            color: theme.text
+            color: Theme.text
             font.pixelSize: Math.round(18 * start.ts)
             font.bold: true
         }
@@ -88,7 +89,7 @@ ScreenBase {
             currentIndex: start.c ? start.c.startIndex : 0
             onActivated: (i) => start.c.startIndex = i
         }
-        Text { text: "World"; color: theme.subtext; font.pixelSize: Math.round(14 * start.ts) }
+        Text { text: "World"; color: Theme.subtext; font.pixelSize: Math.round(14 * start.ts) }
         DropDown {
             objectName: "World"
             Accessible.name: "World"
@@ -102,7 +103,7 @@ ScreenBase {
             width: parent.width
             wrapMode: Text.WordWrap
             text: start.c ? start.c.startText : ""
-            color: theme.subtext
+            color: Theme.subtext
             font.pixelSize: Math.round(13 * start.ts)
         }
     }
@@ -113,7 +114,7 @@ ScreenBase {
         opacity: enabled ? 1 : 0.5
         Text {
             text: "Starting cash"
-            color: theme.text
+            color: Theme.text
             font.pixelSize: Math.round(18 * start.ts)
             font.bold: true
         }
@@ -144,7 +145,7 @@ ScreenBase {
             width: parent.width
             wrapMode: Text.WordWrap
             text: start.c ? start.c.rulesLine : ""
-            color: theme.subtext
+            color: Theme.subtext
             font.pixelSize: Math.round(13 * start.ts)
         }
     }
@@ -174,14 +175,14 @@ ScreenBase {
             validator: RegularExpressionValidator { regularExpression: /[0-9]{0,20}/ }
             onTextChanged: if (start.c && text !== start.c.seed) start.c.seed = text
             font.pixelSize: Math.round(17 * start.ts)
-            color: theme.text
+            color: Theme.text
         }
         Text {
             visible: seedCard.open
             width: parent.width
             wrapMode: Text.WordWrap
             text: "Share it, or type a friend's, to found the same world. Classic world: every seed starts the same rivals and year-0 films, and the seed changes only the luck (the weeks, the new talent, the board's goals). Generated world: the seed also makes the rival studios, the people and the year-0 films."
-            color: theme.subtext
+            color: Theme.subtext
             font.pixelSize: Math.round(13 * start.ts)
         }
     }
@@ -209,13 +210,14 @@ ScreenBase {
         spacing: Math.round(4 * start.s)
         Text {
             text: "Logo"
-            color: theme.text
+            color: Theme.text
             font.pixelSize: Math.round(18 * start.ts)
             font.bold: true
         }
         Repeater {
             model: start.c ? start.c.sliders : []
             delegate: Column {
+                id: setting
                 required property var modelData
                 required property int index
                 width: parent.width
@@ -223,29 +225,29 @@ ScreenBase {
                     width: parent.width
                     Text {
                         width: parent.width - valueText.width
-                        text: modelData.label
-                        color: theme.subtext
+                        text: setting.modelData.label
+                        color: Theme.subtext
                         font.pixelSize: Math.round(14 * start.ts)
                     }
                     Text {
                         id: valueText
-                        text: start.c ? start.c.sliderText(index, slider.value) : ""
-                        color: theme.text
+                        text: start.c ? start.c.sliderText(setting.index, slider.value) : ""
+                        color: Theme.text
                         font.pixelSize: Math.round(14 * start.ts)
                         font.bold: true
                     }
                 }
                 SliderTooltip {
                     id: slider
-                    objectName: modelData.name
-                    Accessible.name: modelData.label
+                    objectName: setting.modelData.name
+                    Accessible.name: setting.modelData.label
                     width: parent.width
-                    from: modelData.from
-                    to: modelData.to
+                    from: setting.modelData.from
+                    to: setting.modelData.to
                     stepSize: 1
                     snapMode: Slider.SnapAlways
-                    value: modelData.value
-                    onValueChanged: start.c.setSlider(index, value)
+                    value: setting.modelData.value
+                    onValueChanged: start.c.setSlider(setting.index, value)
                 }
             }
         }

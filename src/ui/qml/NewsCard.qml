@@ -1,4 +1,5 @@
 import QtQuick
+import qml
 
 // One item of the trade news: its week and kind above the line itself, marked when it is the player's.
 RecordCard {
@@ -17,7 +18,7 @@ RecordCard {
                 objectName: "Week"
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.text("Week")
-                color: theme.subtext
+                color: Theme.subtext
                 font.pixelSize: Math.round(12 * root.ts)
             }
             Rectangle {
@@ -25,13 +26,13 @@ RecordCard {
                 width: kind.implicitWidth + Math.round(12 * root.s)
                 height: kind.implicitHeight + Math.round(4 * root.s)
                 radius: height / 2
-                color: root.shown("Mine") ? theme.accent : theme.secondary
+                color: root.shown("Mine") ? Theme.accent : Theme.secondary
                 Text {
                     id: kind
                     objectName: "Kind"
                     anchors.centerIn: parent
                     text: root.text("Kind")
-                    color: root.shown("Mine") ? theme.accentText : theme.secondaryText
+                    color: root.shown("Mine") ? Theme.accentText : Theme.secondaryText
                     font.pixelSize: Math.round(11 * root.ts)
                     font.bold: true
                     font.letterSpacing: 1
@@ -42,7 +43,7 @@ RecordCard {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: root.shown("Mine")
                 text: "\u2605 YOUR STUDIO"
-                color: theme.accent
+                color: Theme.accent
                 font.pixelSize: Math.round(11 * root.ts)
                 font.bold: true
             }
@@ -51,7 +52,7 @@ RecordCard {
             objectName: "Text"
             width: parent.width
             text: root.text("Text")
-            color: theme.text
+            color: Theme.text
             wrapMode: Text.Wrap
             font.pixelSize: Math.round(15 * root.ts)
         }

@@ -1,11 +1,13 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
+import qml
 
 // "News": the trade paper, filtered and paged, then the week's top ten and the year's leaders.
 ScreenBase {
     id: screen
     title: "News"
-    readonly property QtObject c: controller
+    required property NewsScreenController c
 
     OptionGroup {
         objectName: "Filter"
@@ -38,16 +40,16 @@ ScreenBase {
             text: screen.c ? screen.c.words : ""
             onEditingFinished: screen.c.search(text)
             font.pixelSize: Math.round(15 * screen.ts)
-            color: theme.text
-            placeholderTextColor: theme.subtext
+            color: Theme.text
+            placeholderTextColor: Theme.subtext
             selectByMouse: true
             leftPadding: Math.round(12 * screen.s)
             verticalAlignment: TextInput.AlignVCenter
             background: Rectangle {
                 radius: Math.round(12 * screen.s)
-                color: theme.card
+                color: Theme.card
                 border.width: parent.activeFocus ? Math.max(2, Math.round(3 * screen.s)) : 1
-                border.color: parent.activeFocus ? theme.focus : theme.cardBorder
+                border.color: parent.activeFocus ? Theme.focus : Theme.cardBorder
             }
         }
     }
@@ -71,7 +73,7 @@ ScreenBase {
             text: "No movie played in theaters that week."
             width: parent.width
             wrapMode: Text.Wrap
-            color: theme.subtext
+            color: Theme.subtext
             font.pixelSize: Math.round(14 * screen.ts)
         }
         Repeater {
@@ -96,7 +98,7 @@ ScreenBase {
                         objectName: "Rank"
                         width: Math.round(24 * screen.ts)
                         text: row.text("Rank")
-                        color: theme.accent
+                        color: Theme.accent
                         font.pixelSize: Math.round(16 * screen.ts)
                         font.bold: true
                     }
@@ -106,7 +108,7 @@ ScreenBase {
                             objectName: "Title"
                             width: parent.width
                             text: row.text("Title")
-                            color: theme.text
+                            color: Theme.text
                             baseFont.pixelSize: Math.round(15 * screen.ts)
                             baseFont.bold: row.fields["Mine"] !== undefined && row.fields["Mine"].visible
                         }
@@ -114,7 +116,7 @@ ScreenBase {
                             objectName: "Studio"
                             width: parent.width
                             text: row.text("Studio")
-                            color: theme.subtext
+                            color: Theme.subtext
                             baseFont.pixelSize: Math.round(12 * screen.ts)
                         }
                     }
@@ -126,7 +128,7 @@ ScreenBase {
                             width: parent.width
                             horizontalAlignment: Text.AlignRight
                             text: row.text("Gross")
-                            color: theme.text
+                            color: Theme.text
                             font.pixelSize: Math.round(15 * screen.ts)
                         }
                         Text {
@@ -134,7 +136,7 @@ ScreenBase {
                             width: parent.width
                             horizontalAlignment: Text.AlignRight
                             text: row.text("Change")
-                            color: theme.subtext
+                            color: Theme.subtext
                             font.pixelSize: Math.round(12 * screen.ts)
                         }
                     }

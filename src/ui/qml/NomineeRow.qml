@@ -1,4 +1,5 @@
 import QtQuick
+import qml
 
 // One nominee of the awards screen: the person's portrait (or the movie's genre icon for Best
 // Picture), the name, the movie, and the trophy of a win or a nomination.
@@ -31,8 +32,8 @@ RecordCard {
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - 2 * parent.spacing - Math.round(56 * root.s) - trophy.width
             spacing: 2
-            FittedText { objectName: "Name"; width: parent.width; text: root.text("Name"); color: theme.text; baseFont.pixelSize: Math.round(16 * root.ts); baseFont.bold: true }
-            FittedText { objectName: "Movie"; width: parent.width; visible: text !== ""; text: root.text("Movie"); color: theme.subtext; baseFont.pixelSize: Math.round(13 * root.ts) }
+            FittedText { objectName: "Name"; width: parent.width; text: root.text("Name"); color: Theme.text; baseFont.pixelSize: Math.round(16 * root.ts); baseFont.bold: true }
+            FittedText { objectName: "Movie"; width: parent.width; visible: text !== ""; text: root.text("Movie"); color: Theme.subtext; baseFont.pixelSize: Math.round(13 * root.ts) }
         }
         Image {
             id: trophy
@@ -40,7 +41,8 @@ RecordCard {
             anchors.verticalCenter: parent.verticalCenter
             width: Math.round(48 * root.s)
             height: width
-            sourceSize: Qt.size(width, height)
+            sourceSize.width: Math.round(width)
+            sourceSize.height: Math.round(height)
             source: root.image("Trophy")
         }
     }

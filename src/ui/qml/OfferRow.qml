@@ -1,4 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import qml
 
 // A movie on offer (a spec script, a festival film): genre icon, name, a few figures and the button
 // that buys it or starts its auction.
@@ -27,9 +29,9 @@ RecordCard {
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - parent.spacing * 2 - Math.round(56 * root.s) - button.width
             spacing: Math.round(6 * root.s)
-            FittedText { objectName: "Name"; width: parent.width; text: root.text("Name"); color: theme.text; baseFont.pixelSize: Math.round(16 * root.ts); baseFont.bold: true }
-            Text { objectName: "Details"; visible: root.shown("Details"); width: parent.width; wrapMode: Text.Wrap; text: root.text("Details"); color: theme.subtext; font.pixelSize: Math.round(13 * root.ts) }
-            Text { objectName: "Roles"; visible: root.shown("Roles"); width: parent.width; wrapMode: Text.Wrap; text: root.text("Roles"); color: theme.subtext; font.pixelSize: Math.round(13 * root.ts) }
+            FittedText { objectName: "Name"; width: parent.width; text: root.text("Name"); color: Theme.text; baseFont.pixelSize: Math.round(16 * root.ts); baseFont.bold: true }
+            Text { objectName: "Details"; visible: root.shown("Details"); width: parent.width; wrapMode: Text.Wrap; text: root.text("Details"); color: Theme.subtext; font.pixelSize: Math.round(13 * root.ts) }
+            Text { objectName: "Roles"; visible: root.shown("Roles"); width: parent.width; wrapMode: Text.Wrap; text: root.text("Roles"); color: Theme.subtext; font.pixelSize: Math.round(13 * root.ts) }
             Row {
                 spacing: Math.round(14 * root.s)
                 Repeater {

@@ -1,4 +1,5 @@
 import QtQuick
+import qml
 
 // One choice of a group of buttons: filled, with its "Active" mark, while it is the selected one.
 GameButton {
@@ -8,7 +9,7 @@ GameButton {
     minimumHeight: Math.round(44 * s)
     leftPadding: Math.round(14 * s)
     rightPadding: Math.round(14 * s)
-    font.pixelSize: Math.round(14 * s * game.textScale)
+    font.pixelSize: Math.round(14 * s * Game.textScale)
 
     Rectangle {
         objectName: "Active"
@@ -19,6 +20,6 @@ GameButton {
         width: Math.round(6 * option.s)
         height: width
         radius: width / 2
-        color: theme.accentText
+        color: Theme.accentText
     }
 }

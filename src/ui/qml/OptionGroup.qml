@@ -1,4 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import qml
 
 // A captioned group of choice buttons, one per label, each named label + " Button"; the selected one
 // is filled and shows its "Active" mark.
@@ -10,13 +12,13 @@ Column {
     property var details: []
     property int selected: -1
     signal chosen(int index)
-    readonly property real s: game.uiScale
-    readonly property real ts: game.uiScale * game.textScale
+    readonly property real s: Game.uiScale
+    readonly property real ts: Game.uiScale * Game.textScale
     spacing: Math.round(8 * s)
 
     Text {
         text: group.caption
-        color: theme.subtext
+        color: Theme.subtext
         font.pixelSize: Math.round(12 * group.ts)
         font.letterSpacing: 1.5
     }
@@ -31,7 +33,7 @@ Column {
                 objectName: modelData + " Button"
                 active: index === group.selected
                 minimumHeight: Math.round((group.details.length > 0 ? 56 : 44) * group.s)
-                implicitWidth: Math.min(group.width, Math.max(Math.round(64 * group.s), contentItem.naturalWidth + leftPadding + rightPadding))
+                implicitWidth: Math.min(group.width, Math.max(Math.round(64 * group.s), naturalWidth + leftPadding + rightPadding))
                 text: group.details.length > index ? modelData + "\n" + group.details[index] : modelData
                 onClicked: group.chosen(index)
             }

@@ -1,19 +1,21 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import qml
 
 // A paged list of record cards (a PagedCards controller): an optional heading, the empty state, the
 // page's cards drawn by `cardFile`, and the pager when there is more than one page. Each card opens
 // its record on a tap or on Enter (TappableCard).
 Column {
     id: paged
-    property QtObject list
+    property PagedCards list
     property string heading
     // The empty state; an empty text leaves it to the screen.
     property string emptyText: "None"
     property string cardFile: "MovieCard.qml"
     // Extra properties handed to every card (captions, button texts...).
     property var cardProperties: ({})
-    readonly property real s: game.uiScale
-    readonly property real ts: game.uiScale * game.textScale
+    readonly property real s: Game.uiScale
+    readonly property real ts: Game.uiScale * Game.textScale
     visible: list !== null && list.active
     spacing: Math.round(10 * s)
 
@@ -26,7 +28,7 @@ Column {
         visible: paged.list !== null && paged.list.empty && paged.emptyText !== ""
         width: parent.width
         text: paged.emptyText
-        color: theme.subtext
+        color: Theme.subtext
         font.pixelSize: Math.round(15 * paged.ts)
         wrapMode: Text.Wrap
     }
@@ -38,17 +40,19 @@ Column {
         Repeater {
             model: paged.list ? paged.list.cards : []
             delegate: TappableCard {
+                id: cardItem
                 required property var modelData
                 required property int index
                 objectName: "Card" + index
                 card: modelData
                 visible: paged.list.shown[index] === true
                 width: paged.width
-                height: visible && loader.item ? loader.item.implicitHeight : 0
+                // The loaded card is the loader's one child, there typed as an item.
+                height: visible && loader.item ? loader.children[0].implicitHeight : 0
                 Loader {
                     id: loader
                     width: parent.width
-                    Component.onCompleted: setSource(paged.cardFile, Object.assign({ card: modelData }, paged.cardProperties))
+                    Component.onCompleted: setSource(paged.cardFile, Object.assign({ card: cardItem.modelData }, paged.cardProperties))
                 }
             }
         }
@@ -58,7 +62,7 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         visible: text !== ""
         text: paged.list ? paged.list.pageText : ""
-        color: theme.subtext
+        color: Theme.subtext
         font.pixelSize: Math.round(14 * paged.ts)
     }
     Pagination {
@@ -71,7 +75,10 @@ Column {
     // A new page is read from its top: once it is laid out, the screen scrolls back to the list.
     Connections {
         target: paged.list
-        function onPageMoved() { Qt.callLater(paged.showTop) }
+        function onPageMoved() {
+            const later = Qt.callLater  // read first, as in FocusScroller.qml
+            later(paged.showTop)
+        }
     }
     function showTop() {
         for (let view = paged.parent; view !== null; view = view.parent) {

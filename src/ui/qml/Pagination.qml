@@ -1,10 +1,11 @@
 import QtQuick
+import qml
 
 // The previous/next pager under a paged list.
 Row {
     id: pager
-    property QtObject pagination
-    readonly property real s: game.uiScale
+    property PaginationData pagination
+    readonly property real s: Game.uiScale
     spacing: Math.round(12 * s)
 
     GameButton {

@@ -1,17 +1,19 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import qml
 
 // A titled card of square-ish tile buttons, two a row; each tile presses its name on the controller.
 Card {
     id: panel
     property string heading
     property var buttons: []   // [{ name, text, icon }]
-    property QtObject controller
+    property MainGameScreenController controller
     spacing: Math.round(10 * s)
 
     Text {
         text: panel.heading
-        color: theme.text
-        font.pixelSize: Math.round(17 * panel.s * game.textScale)
+        color: Theme.text
+        font.pixelSize: Math.round(17 * panel.s * Game.textScale)
         font.bold: true
     }
     Grid {
@@ -29,7 +31,7 @@ Card {
                 kind: "secondary"
                 glyph: modelData.icon
                 text: modelData.text
-                font.pixelSize: Math.round(15 * panel.s * game.textScale)
+                font.pixelSize: Math.round(15 * panel.s * Game.textScale)
                 onClicked: panel.controller.press(modelData.name)
             }
         }

@@ -1,4 +1,10 @@
 import QtQuick
+import qml
+
+// Its loaders build parts that read this file's ids. Qt 6.4's Loader cannot build components bound
+// to their file (pragma ComponentBehavior: Bound), which is what lets qmllint take those reads as
+// qualified; so that one check is off here.
+// qmllint disable unqualified
 
 // A person: portrait, name, job and age line, and career, contract or search figures.
 RecordCard {
@@ -19,8 +25,8 @@ RecordCard {
                 width: parent.width - Math.round(84 * root.s)
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 2
-                FittedText { objectName: "Name"; width: parent.width; text: root.text("Name"); color: theme.text; baseFont.pixelSize: Math.round(17 * root.ts); baseFont.bold: true }
-                FittedText { objectName: "Info"; visible: root.shown("Info"); width: parent.width; text: root.text("Info"); color: theme.subtext; baseFont.pixelSize: Math.round(13 * root.ts) }
+                FittedText { objectName: "Name"; width: parent.width; text: root.text("Name"); color: Theme.text; baseFont.pixelSize: Math.round(17 * root.ts); baseFont.bold: true }
+                FittedText { objectName: "Info"; visible: root.shown("Info"); width: parent.width; text: root.text("Info"); color: Theme.subtext; baseFont.pixelSize: Math.round(13 * root.ts) }
             }
         }
         Flow {
@@ -48,7 +54,7 @@ RecordCard {
             visible: root.shown("Fit")
             width: parent.width
             height: 1
-            color: theme.cardBorder
+            color: Theme.cardBorder
         }
         Flow {
             objectName: "Fit"

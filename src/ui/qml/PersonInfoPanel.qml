@@ -1,4 +1,5 @@
 import QtQuick
+import qml
 
 // The head of a person's page: portrait, name, age, job and career figures.
 RecordCard {
@@ -19,9 +20,9 @@ RecordCard {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - Math.round(118 * root.s)
                 spacing: 3
-                Text { objectName: "Name"; width: parent.width; wrapMode: Text.Wrap; text: root.text("Name"); color: theme.text; font.pixelSize: Math.round(20 * root.ts); font.bold: true }
-                Text { objectName: "Job"; text: root.text("Job"); color: theme.accent; font.pixelSize: Math.round(14 * root.ts); font.bold: true }
-                Text { objectName: "Age"; text: root.text("Age"); color: theme.subtext; font.pixelSize: Math.round(13 * root.ts) }
+                Text { objectName: "Name"; width: parent.width; wrapMode: Text.Wrap; text: root.text("Name"); color: Theme.text; font.pixelSize: Math.round(20 * root.ts); font.bold: true }
+                Text { objectName: "Job"; text: root.text("Job"); color: Theme.accent; font.pixelSize: Math.round(14 * root.ts); font.bold: true }
+                Text { objectName: "Age"; text: root.text("Age"); color: Theme.subtext; font.pixelSize: Math.round(13 * root.ts) }
             }
         }
         Flow {

@@ -1,16 +1,18 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
+import qml
 
 // The card of every popup template: title, optional image, message, the template's own controls,
 // then one button per label (the first is the cancel or OK button).
 FocusScope {
     id: frame
-    property QtObject popup
+    property PopupData popup
     // True when the template's own control (a field, a slider) takes the focus instead of the buttons.
     property bool controlFocus: false
     default property alias body: extra.data
-    readonly property real s: game.uiScale
-    readonly property real ts: game.uiScale * game.textScale
+    readonly property real s: Game.uiScale
+    readonly property real ts: Game.uiScale * Game.textScale
     readonly property var labels: frame.popup ? frame.popup.labels : []
     anchors.fill: parent
     focus: true
@@ -22,8 +24,8 @@ FocusScope {
         height: Math.min(parent.height - Math.round(60 * frame.s), page.implicitHeight + 2 * inset)
         readonly property real inset: Math.round(22 * frame.s)
         radius: Math.round(22 * frame.s)
-        color: theme.card
-        border.color: theme.cardBorder
+        color: Theme.card
+        border.color: Theme.cardBorder
         border.width: 1
         // Pops in by scale only: an item at opacity 0 takes no taps, so the card is never transparent.
         scale: 0.92
@@ -63,7 +65,7 @@ FocusScope {
                     visible: text !== ""
                     horizontalAlignment: Text.AlignHCenter
                     text: frame.popup ? frame.popup.title : ""
-                    color: theme.text
+                    color: Theme.text
                     font.pixelSize: Math.round(22 * frame.ts)
                     font.bold: true
                     wrapMode: Text.Wrap
@@ -74,7 +76,7 @@ FocusScope {
                     width: Math.round(56 * frame.s)
                     height: Math.max(3, Math.round(4 * frame.s))
                     radius: height / 2
-                    color: theme.accent
+                    color: Theme.accent
                 }
                 Image {
                     cache: false  // drawn once per view; the process-wide cache would keep it to exit
@@ -93,7 +95,7 @@ FocusScope {
                     // Styled text folds line breaks into blanks; messages break their paragraphs with them.
                     text: frame.popup ? frame.popup.message.replace(/\n/g, "<br>") : ""
                     textFormat: Text.StyledText
-                    color: theme.text
+                    color: Theme.text
                     font.pixelSize: Math.round(16 * frame.ts)
                     lineHeight: 1.15
                     wrapMode: Text.Wrap

@@ -1,4 +1,5 @@
 import QtQuick
+import qml
 
 // A waiting notice without buttons; the status line follows the running job.
 PopupFrame {
@@ -14,12 +15,12 @@ PopupFrame {
             radius: width / 2
             color: "transparent"
             border.width: Math.round(5 * loading.s)
-            border.color: theme.cardBorder
+            border.color: Theme.cardBorder
             Rectangle {
                 width: spinner.border.width * 1.6
                 height: width
                 radius: width / 2
-                color: theme.accent
+                color: Theme.accent
                 x: spinner.width / 2 - width / 2
                 y: -width / 5
             }
@@ -32,7 +33,7 @@ PopupFrame {
         visible: text !== ""
         horizontalAlignment: Text.AlignHCenter
         text: loading.popup ? loading.popup.status : ""
-        color: theme.subtext
+        color: Theme.subtext
         font.pixelSize: Math.round(14 * loading.ts)
         wrapMode: Text.Wrap
     }

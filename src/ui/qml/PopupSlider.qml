@@ -1,4 +1,5 @@
 import QtQuick
+import qml
 
 // A number picked with a slider, its value named by a label (the weeks to simulate).
 PopupFrame {
@@ -9,7 +10,7 @@ PopupFrame {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         text: picker.popup ? picker.popup.sliderLabel : ""
-        color: theme.text
+        color: Theme.text
         font.pixelSize: Math.round(17 * picker.ts)
         font.bold: true
     }

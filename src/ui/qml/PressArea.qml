@@ -1,4 +1,5 @@
 import QtQuick
+import qml
 
 // A tappable area that the keyboard reaches too: a tap, or Enter or Space while it has the focus,
 // emits `activated`; a ring shows the focus, and a screen reader announces it as a button called
@@ -22,7 +23,7 @@ MouseArea {
         anchors.fill: parent
         radius: area.ringRadius
         color: "transparent"
-        border.width: area.activeFocus ? Math.max(2, Math.round(3 * game.uiScale)) : 0
-        border.color: theme.focus
+        border.width: area.activeFocus ? Math.max(2, Math.round(3 * Game.uiScale)) : 0
+        border.color: Theme.focus
     }
 }

@@ -1,15 +1,16 @@
 import QtQuick
+import qml
 
 // How far the player's prestige points are through their level: a thin bar and the points to the next
 // half star. Shown beside the player's stars.
 Column {
     id: root
     property var progress: ({})
-    property color textColor: theme.subtext
-    property color trackColor: theme.secondary
+    property color textColor: Theme.subtext
+    property color trackColor: Theme.secondary
     property color fillColor: "#f2c14e"
-    readonly property real s: game.uiScale
-    readonly property real ts: game.uiScale * game.textScale
+    readonly property real s: Game.uiScale
+    readonly property real ts: Game.uiScale * Game.textScale
     visible: progress.shown === true
     spacing: Math.round(3 * s)
 

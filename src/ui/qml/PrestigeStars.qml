@@ -1,14 +1,17 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import qml
 
 // Five star slots: each full, half or hidden as the card's "Stars/<i>" fields say.
 Row {
     id: stars
     property var owner
-    readonly property real ts: game.uiScale * game.textScale
+    readonly property real ts: Game.uiScale * Game.textScale
     spacing: 2
     Repeater {
         model: 5
         delegate: Item {
+            id: star
             required property int index
             readonly property string path: "Stars/" + (index + 1)
             objectName: "Star" + (index + 1)
@@ -19,14 +22,14 @@ Row {
                 id: glyph
                 anchors.fill: parent
                 text: "\u2605"
-                color: theme.subtext
+                color: Theme.subtext
                 opacity: 0.35
                 font.pixelSize: parent.height
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
             }
             Item {
-                width: stars.owner.text(path) === "Half" ? parent.width / 2 : parent.width
+                width: stars.owner.text(star.path) === "Half" ? parent.width / 2 : parent.width
                 height: parent.height
                 clip: true
                 Text {
@@ -37,7 +40,7 @@ Row {
                     height: glyph.height
                     text: "\u2605"
                     // A deeper gold on the light theme's white cards, where the bright one fades.
-                    color: theme.dark || theme.highContrast ? "#f2b705" : "#b07d00"
+                    color: Theme.dark || Theme.highContrast ? "#f2b705" : "#b07d00"
                     font.pixelSize: glyph.font.pixelSize
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter

@@ -1,4 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import qml
 
 // A person's ratings: genre affinities, star power, chemistry, the profession's skills, the content
 // preference and the hire button.
@@ -14,7 +16,7 @@ RecordCard {
         objectName: name
         width: body.width
         height: Math.round(22 * root.s)
-        Text { id: label; width: Math.round(110 * root.ts); text: bar.caption; color: theme.subtext; font.pixelSize: Math.round(12 * root.ts); anchors.verticalCenter: parent.verticalCenter }
+        Text { id: label; width: Math.round(110 * root.ts); text: bar.caption; color: Theme.subtext; font.pixelSize: Math.round(12 * root.ts); anchors.verticalCenter: parent.verticalCenter }
         Rectangle {
             anchors.left: label.right
             anchors.right: figure.left
@@ -22,10 +24,10 @@ RecordCard {
             anchors.verticalCenter: parent.verticalCenter
             height: Math.round(8 * root.s)
             radius: height / 2
-            color: theme.secondary
-            Rectangle { width: parent.width * Math.max(0, Math.min(100, Number(bar.value) || 0)) / 100; height: parent.height; radius: parent.radius; color: theme.accent }
+            color: Theme.secondary
+            Rectangle { width: parent.width * Math.max(0, Math.min(100, Number(bar.value) || 0)) / 100; height: parent.height; radius: parent.radius; color: Theme.accent }
         }
-        Text { id: figure; objectName: "Value"; anchors.right: parent.right; width: Math.round(32 * root.ts); horizontalAlignment: Text.AlignRight; text: bar.value; color: theme.text; font.pixelSize: Math.round(13 * root.ts); font.bold: true; anchors.verticalCenter: parent.verticalCenter }
+        Text { id: figure; objectName: "Value"; anchors.right: parent.right; width: Math.round(32 * root.ts); horizontalAlignment: Text.AlignRight; text: bar.value; color: Theme.text; font.pixelSize: Math.round(13 * root.ts); font.bold: true; anchors.verticalCenter: parent.verticalCenter }
     }
 
     Column {

@@ -1,11 +1,12 @@
 import QtQuick
+import qml
 
 // The frame of every record card and panel: reads the filler's data from `card` (a CardView).
 Rectangle {
     id: root
-    property QtObject card
-    readonly property real s: game.uiScale
-    readonly property real ts: game.uiScale * game.textScale
+    property CardView card
+    readonly property real s: Game.uiScale
+    readonly property real ts: Game.uiScale * Game.textScale
     readonly property real pad: Math.round(12 * s)
     readonly property var fields: card ? card.fields : ({})
 
@@ -15,7 +16,7 @@ Rectangle {
     function money(path) { return shown(path) ? "$" + text(path) : "" }
 
     radius: Math.round(14 * s)
-    color: theme.card
-    border.color: theme.cardBorder
+    color: Theme.card
+    border.color: Theme.cardBorder
     border.width: 1
 }

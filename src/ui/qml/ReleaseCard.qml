@@ -1,4 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import qml
 
 // A movie in theaters: genre icon, name, studio, status, and its run so far.
 RecordCard {
@@ -23,9 +25,9 @@ RecordCard {
             Column {
                 width: parent.width - Math.round(68 * root.s)
                 spacing: 2
-                FittedText { objectName: "Name"; width: parent.width; text: root.text("Name"); color: theme.text; baseFont.pixelSize: Math.round(17 * root.ts); baseFont.bold: true }
-                FittedText { objectName: "Company"; width: parent.width; text: root.text("Company"); color: theme.subtext; baseFont.pixelSize: Math.round(13 * root.ts) }
-                FittedText { objectName: "Info"; width: parent.width; text: root.text("Info"); color: theme.accent; baseFont.pixelSize: Math.round(13 * root.ts) }
+                FittedText { objectName: "Name"; width: parent.width; text: root.text("Name"); color: Theme.text; baseFont.pixelSize: Math.round(17 * root.ts); baseFont.bold: true }
+                FittedText { objectName: "Company"; width: parent.width; text: root.text("Company"); color: Theme.subtext; baseFont.pixelSize: Math.round(13 * root.ts) }
+                FittedText { objectName: "Info"; width: parent.width; text: root.text("Info"); color: Theme.accent; baseFont.pixelSize: Math.round(13 * root.ts) }
             }
         }
         Flow {

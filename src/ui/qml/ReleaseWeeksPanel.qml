@@ -1,4 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import qml
 
 // The weeks a movie waiting for its release could open in: for each number of weeks to enter in the
 // release window, the opening week's seasonal or holiday bonus and the films already due then.
@@ -8,7 +10,7 @@ Card {
     // The weeks to wait now set, and what a tap on a row does with its number.
     property int chosen: 0
     signal choose(int wait)
-    readonly property real ts: game.uiScale * game.textScale
+    readonly property real ts: Game.uiScale * Game.textScale
     visible: weeks.length > 0
     spacing: Math.round(10 * s)
 
@@ -17,7 +19,7 @@ Card {
         width: parent.width
         wrapMode: Text.Wrap
         text: "Tap a week to release the film then."
-        color: theme.subtext
+        color: Theme.subtext
         font.pixelSize: Math.round(13 * panel.ts)
     }
     Repeater {
@@ -38,7 +40,7 @@ Card {
                     visible: row.index > 0
                     width: parent.width
                     height: 1
-                    color: theme.cardBorder
+                    color: Theme.cardBorder
                 }
                 Item {
                     width: parent.width
@@ -48,7 +50,7 @@ Card {
                         objectName: "When"
                         anchors.left: parent.left
                         text: (Number(row.modelData.wait) === panel.chosen ? "\u2713 " : "") + row.modelData.when
-                        color: theme.text
+                        color: Theme.text
                         font.pixelSize: Math.round(14 * panel.ts)
                         font.bold: true
                     }
@@ -61,7 +63,7 @@ Card {
                         wrapMode: Text.Wrap
                         horizontalAlignment: Text.AlignRight
                         text: row.modelData.bonus
-                        color: row.modelData.boosted ? theme.gain : theme.subtext
+                        color: row.modelData.boosted ? Theme.gain : Theme.subtext
                         font.pixelSize: Math.round(14 * panel.ts)
                         font.bold: row.modelData.boosted
                     }
@@ -71,7 +73,7 @@ Card {
                     width: parent.width
                     wrapMode: Text.Wrap
                     text: row.modelData.date + " \u00b7 " + row.modelData.due
-                    color: theme.subtext
+                    color: Theme.subtext
                     font.pixelSize: Math.round(13 * panel.ts)
                 }
             }

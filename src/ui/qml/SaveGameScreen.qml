@@ -1,10 +1,12 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import qml
 
 // "Save Game": a new save, or over one of the saves on disk.
 ScreenBase {
     id: saving
     title: "Save Game"
-    readonly property QtObject c: controller
+    required property SaveGameScreenController c
 
     GameButton {
         objectName: "NewSave"

@@ -1,4 +1,5 @@
 import QtQuick
+import qml
 
 // One save in a list: its studio's logo, name and kind, studio, calendar, size and version, and the
 // delete and save-or-load buttons.
@@ -27,30 +28,30 @@ Card {
                 objectName: "SaveName"
                 width: parent.width
                 text: row.save ? row.save.caption : ""
-                color: theme.text
-                baseFont.pixelSize: Math.round(17 * row.s * game.textScale)
+                color: Theme.text
+                baseFont.pixelSize: Math.round(17 * row.s * Game.textScale)
                 baseFont.bold: true
             }
             FittedText {
                 objectName: "StudioName"
                 width: parent.width
                 text: row.save ? row.save.studio : ""
-                color: theme.subtext
-                baseFont.pixelSize: Math.round(14 * row.s * game.textScale)
+                color: Theme.subtext
+                baseFont.pixelSize: Math.round(14 * row.s * Game.textScale)
             }
             Text {
                 width: parent.width
                 text: row.save ? "Week " + row.save.week + " \u00B7 Year " + row.save.year + " \u00B7 " + row.save.rules : ""
                 wrapMode: Text.Wrap
-                color: theme.accent
-                font.pixelSize: Math.round(14 * row.s * game.textScale)
+                color: Theme.accent
+                font.pixelSize: Math.round(14 * row.s * Game.textScale)
                 font.bold: true
             }
             Text {
                 width: parent.width
                 text: row.save ? row.save.size + "  \u00B7  v" + row.save.version : ""
-                color: theme.subtext
-                font.pixelSize: Math.round(12 * row.s * game.textScale)
+                color: Theme.subtext
+                font.pixelSize: Math.round(12 * row.s * Game.textScale)
             }
         }
     }

@@ -1,10 +1,12 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import qml
 
 // "Movie Schedule": what is in theaters, and what releases in the coming weeks.
 ScreenBase {
     id: screen
     title: "Schedule"
-    readonly property QtObject c: controller
+    required property ScheduleScreenController c
 
     PagedCardList {
         objectName: "CurrentReleases"
@@ -17,7 +19,7 @@ ScreenBase {
 
     Text {
         text: "Upcoming Releases"
-        color: theme.text
+        color: Theme.text
         font.pixelSize: Math.round(18 * screen.ts)
         font.bold: true
     }
@@ -32,23 +34,24 @@ ScreenBase {
         clip: true
         model: screen.c ? screen.c.weeks : []
         delegate: Rectangle {
+            id: weekTile
             required property var modelData
             objectName: "Week" + modelData.weeks
             width: Math.max(Math.round(112 * screen.s), lines.implicitWidth + Math.round(20 * screen.s))
             height: strip.height
             radius: Math.round(12 * screen.s)
-            color: modelData.active ? theme.accent : theme.secondary
+            color: modelData.active ? Theme.accent : Theme.secondary
             Column {
                 id: lines
                 anchors.centerIn: parent
-                Text { anchors.horizontalCenter: parent.horizontalCenter; text: modelData.label; color: modelData.active ? theme.accentText : theme.secondaryText; font.pixelSize: Math.round(14 * screen.ts); font.bold: true }
-                Text { anchors.horizontalCenter: parent.horizontalCenter; text: modelData.count; color: modelData.active ? theme.accentText : theme.secondaryText; font.pixelSize: Math.round(12 * screen.ts) }
+                Text { anchors.horizontalCenter: parent.horizontalCenter; text: weekTile.modelData.label; color: weekTile.modelData.active ? Theme.accentText : Theme.secondaryText; font.pixelSize: Math.round(14 * screen.ts); font.bold: true }
+                Text { anchors.horizontalCenter: parent.horizontalCenter; text: weekTile.modelData.count; color: weekTile.modelData.active ? Theme.accentText : Theme.secondaryText; font.pixelSize: Math.round(12 * screen.ts) }
             }
             PressArea {
                 anchors.fill: parent
-                name: modelData.label + ", " + modelData.count
+                name: weekTile.modelData.label + ", " + weekTile.modelData.count
                 ringRadius: parent.radius
-                onActivated: screen.c.chooseWeek(modelData.weeks)
+                onActivated: screen.c.chooseWeek(weekTile.modelData.weeks)
             }
         }
     }

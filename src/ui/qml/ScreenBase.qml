@@ -1,19 +1,21 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import qml
 
 // The frame of every screen: the header (back, title, help, home) and a scrolling column whose
 // position the controller stores and restores.
 FocusScope {
     id: base
-    property QtObject controller
+    // Every view also requires its controller as `c`, typed as the view's own controller class.
+    required property ScreenController controller
     property string title: ""
     property bool showHeader: true
     property bool showHome: true
     // The general-information button: on the screens inside a game, beside home.
     property bool showOverview: showHome
     default property alias content: column.data
-    readonly property real s: game.uiScale
-    readonly property real ts: game.uiScale * game.textScale
+    readonly property real s: Game.uiScale
+    readonly property real ts: Game.uiScale * Game.textScale
     readonly property real margin: Math.round(16 * s)
 
     Rectangle {
@@ -22,7 +24,7 @@ FocusScope {
         width: parent.width
         // A title too long for one line wraps, and the header grows to hold it.
         height: visible ? Math.max(Math.round(64 * base.s), titleText.implicitHeight + base.margin) : 0
-        color: theme.header
+        color: Theme.header
 
         HeaderButton {
             id: backButton
@@ -43,7 +45,7 @@ FocusScope {
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignHCenter
             text: base.title
-            color: theme.headerText
+            color: Theme.headerText
             baseFont.pixelSize: Math.round(20 * base.ts)
             baseFont.bold: true
         }
@@ -99,7 +101,7 @@ FocusScope {
             objectName: "Spacer"
             anchors.top: column.bottom
             width: 1
-            height: base.controller && base.controller.addedSpacer ? Math.round(uiManager.scrollViewSpacer * base.s) : 0
+            height: base.controller && base.controller.addedSpacer ? Math.round(UIManager.scrollViewSpacer * base.s) : 0
         }
         ScrollIndicator.vertical: ScrollIndicator { }
     }

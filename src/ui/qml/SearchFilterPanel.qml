@@ -1,16 +1,18 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
+import qml
 
 // The filters of the "Person Search" and "Movie Search" popups: the name words, the on/off filters by
 // group, the sort key and order, and for people the overall and cost ranges. The search screen holds
 // and checks every value; this panel only shows them and passes the taps on.
 Column {
     id: panel
-    readonly property real s: game.uiScale
-    readonly property real ts: game.uiScale * game.textScale
-    readonly property bool movies: message.popup !== null && message.popup.templateName === "Movie Search"
-    readonly property QtObject search: {
-        const list = screenManager.screens
+    readonly property real s: Game.uiScale
+    readonly property real ts: Game.uiScale * Game.textScale
+    readonly property bool movies: PopupManager.current !== null && PopupManager.current.templateName === "Movie Search"
+    readonly property SearchScreenController search: {
+        const list = ScreenManager.screens
         for (let i = 0; i < list.length; ++i)
             if (list[i].name === "Search") return list[i].controller
         return null
@@ -26,14 +28,14 @@ Column {
     component Chip: GameButton {
         property bool active: false
         minimumHeight: Math.round(36 * panel.s)
-        implicitWidth: Math.min(panel.width, contentItem.naturalWidth + leftPadding + rightPadding)
+        implicitWidth: Math.min(panel.width, naturalWidth + leftPadding + rightPadding)
         leftPadding: Math.round(12 * panel.s)
         rightPadding: Math.round(12 * panel.s)
         font.pixelSize: Math.round(13 * panel.ts)
         kind: active ? "primary" : "secondary"
     }
     component Heading: Text {
-        color: theme.subtext
+        color: Theme.subtext
         font.pixelSize: Math.round(12 * panel.ts)
         font.bold: true
         font.letterSpacing: 1
@@ -42,16 +44,16 @@ Column {
     component Field: TextField {
         Accessible.name: placeholderText
         font.pixelSize: Math.round(15 * panel.ts)
-        color: theme.text
-        placeholderTextColor: theme.subtext
+        color: Theme.text
+        placeholderTextColor: Theme.subtext
         selectByMouse: true
         leftPadding: Math.round(12 * panel.s)
         implicitHeight: Math.round(42 * panel.s)
         background: Rectangle {
             radius: Math.round(10 * panel.s)
-            color: theme.background
+            color: Theme.background
             border.width: parent.activeFocus ? 2 : 1
-            border.color: parent.activeFocus ? theme.accent : theme.cardBorder
+            border.color: parent.activeFocus ? Theme.accent : Theme.cardBorder
         }
     }
 

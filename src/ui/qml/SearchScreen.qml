@@ -1,11 +1,12 @@
 import QtQuick
+import qml
 
 // "Search": the people or the movies that pass the filters, seven cards a page.
 ScreenBase {
     id: search
     title: "Search"
-    readonly property QtObject c: controller
-    readonly property QtObject list: c ? (c.moviesShown ? c.movieList : c.peopleList) : null
+    required property SearchScreenController c
+    readonly property PagedCards list: c ? (c.moviesShown ? c.movieList : c.peopleList) : null
     readonly property real cardWidth: search.width - 2 * search.margin
 
     Row {
@@ -51,7 +52,7 @@ ScreenBase {
                 anchors.verticalCenter: parent.verticalCenter
                 Text {
                     text: "FIT FOR"
-                    color: theme.subtext
+                    color: Theme.subtext
                     font.pixelSize: Math.round(11 * search.ts)
                     font.letterSpacing: 0.6
                 }
@@ -59,7 +60,7 @@ ScreenBase {
                     objectName: "FitFilm"
                     width: parent.width
                     text: search.c ? "\u201C" + search.c.fitFilm + "\u201D" : ""
-                    color: theme.text
+                    color: Theme.text
                     font.pixelSize: Math.round(16 * search.ts)
                     font.bold: true
                     wrapMode: Text.Wrap
@@ -68,7 +69,7 @@ ScreenBase {
                     objectName: "FitCash"
                     width: parent.width
                     text: search.c ? "Your cash: " + search.c.fitCash : ""
-                    color: theme.text
+                    color: Theme.text
                     font.pixelSize: Math.round(13 * search.ts)
                     wrapMode: Text.Wrap
                 }
@@ -76,7 +77,7 @@ ScreenBase {
                     objectName: "FitNote"
                     width: parent.width
                     text: "FIT: the weekly score the critics would give, before luck, with the people signed so far."
-                    color: theme.subtext
+                    color: Theme.subtext
                     font.pixelSize: Math.round(12 * search.ts)
                     wrapMode: Text.Wrap
                 }
@@ -101,14 +102,14 @@ ScreenBase {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: "\u2315"
-            color: theme.subtext
+            color: Theme.subtext
             font.pixelSize: Math.round(40 * search.s)
         }
         Text {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: "No results"
-            color: theme.text
+            color: Theme.text
             font.pixelSize: Math.round(18 * search.ts)
             font.bold: true
         }
@@ -116,7 +117,7 @@ ScreenBase {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: "Nothing matches these filters. Widen them and search again."
-            color: theme.subtext
+            color: Theme.subtext
             font.pixelSize: Math.round(14 * search.ts)
             wrapMode: Text.Wrap
         }

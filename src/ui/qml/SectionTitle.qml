@@ -1,10 +1,11 @@
 import QtQuick
+import qml
 
 // The heading above one of a screen's lists; long headings wrap.
 FittedText {
-    readonly property real ts: game.uiScale * game.textScale
+    readonly property real ts: Game.uiScale * Game.textScale
     width: parent ? parent.width : 0
-    color: theme.text
+    color: Theme.text
     baseFont.pixelSize: Math.round(18 * ts)
     baseFont.bold: true
 }

@@ -1,10 +1,11 @@
 import QtQuick
+import qml
 
 // "Buy Scripts": the finished scripts on the market, newest first.
 ScreenBase {
     id: market
     title: "Scripts"
-    readonly property QtObject c: controller
+    required property SpecScriptScreenController c
 
     PagedCardList {
         objectName: "Movies"

@@ -1,5 +1,7 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Shapes
+import qml
 
 // The studios' box office by year, one line each (the player's in the accent colour), with the value
 // ticks on the left, the years underneath and a legend of this year's grosses and market shares, biggest
@@ -11,12 +13,12 @@ Column {
     property var ticks: []
     // How much of the last year is played; "" once it is whole.
     property string soFar: ""
-    readonly property real s: game.uiScale
-    readonly property real ts: game.uiScale * game.textScale
+    readonly property real s: Game.uiScale
+    readonly property real ts: Game.uiScale * Game.textScale
     readonly property real axisWidth: Math.round(56 * ts)
     // Rival colours that stay clear of both themes' accents (red in the light theme, gold in the dark).
     readonly property var palette: ["#3d9970", "#8e7dbe", "#4a90c2", "#c06c84", "#7a9a3a", "#6c7a89"]
-    function colorOf(index) { return series[index].player ? theme.accent : palette[index % palette.length] }
+    function colorOf(index) { return series[index].player ? Theme.accent : palette[index % palette.length] }
     spacing: Math.round(10 * s)
 
     Item {
@@ -37,31 +39,32 @@ Column {
                     width: plot.width
                     height: 1
                     y: plot.height - plot.height * index / Math.max(1, chart.ticks.length - 1)
-                    color: theme.cardBorder
+                    color: Theme.cardBorder
                 }
             }
             Repeater {
                 model: chart.series
                 delegate: Shape {
+                    id: seriesLine
                     required property var modelData
                     required property int index
                     anchors.fill: parent
                     ShapePath {
-                        strokeColor: chart.colorOf(index)
-                        strokeWidth: Math.max(2, Math.round((modelData.player ? 3.5 : 2) * chart.s))
+                        strokeColor: chart.colorOf(seriesLine.index)
+                        strokeWidth: Math.max(2, Math.round((seriesLine.modelData.player ? 3.5 : 2) * chart.s))
                         fillColor: "transparent"
                         joinStyle: ShapePath.RoundJoin
                         capStyle: ShapePath.RoundCap
-                        PathPolyline { path: modelData.points.map(p => plot.at(p)) }
+                        PathPolyline { path: seriesLine.modelData.points.map(p => plot.at(p)) }
                     }
                     ShapePath {
-                        strokeColor: chart.colorOf(index)
-                        strokeWidth: Math.max(2, Math.round((modelData.player ? 3.5 : 2) * chart.s))
+                        strokeColor: chart.colorOf(seriesLine.index)
+                        strokeWidth: Math.max(2, Math.round((seriesLine.modelData.player ? 3.5 : 2) * chart.s))
                         strokeStyle: ShapePath.DashLine
                         dashPattern: [2, 2]
                         fillColor: "transparent"
                         capStyle: ShapePath.FlatCap
-                        PathPolyline { path: (modelData.soFar || []).map(p => plot.at(p)) }
+                        PathPolyline { path: (seriesLine.modelData.soFar || []).map(p => plot.at(p)) }
                     }
                 }
             }
@@ -75,7 +78,7 @@ Column {
                 horizontalAlignment: Text.AlignRight
                 y: plot.height - plot.height * index / Math.max(1, chart.ticks.length - 1) - height / 2
                 text: modelData
-                color: theme.subtext
+                color: Theme.subtext
                 font.pixelSize: Math.round(10 * chart.ts)
             }
         }
@@ -89,7 +92,7 @@ Column {
                 x: Math.max(plot.x, Math.min(chart.width - width, plot.x + (chart.years.length > 1 ? index * step : plot.width / 2) - width / 2))
                 y: plot.height + Math.round(3 * chart.s)
                 text: "Y" + modelData
-                color: theme.subtext
+                color: Theme.subtext
                 font.pixelSize: Math.round(10 * chart.ts)
             }
         }
@@ -100,7 +103,7 @@ Column {
         width: chart.width
         wrapMode: Text.Wrap
         text: chart.years.length > 0 ? "YEAR " + chart.years[chart.years.length - 1] + (chart.soFar !== "" ? " " + chart.soFar.toUpperCase() : "") : ""
-        color: theme.subtext
+        color: Theme.subtext
         font.pixelSize: Math.round(11 * chart.ts)
         font.letterSpacing: 0.6
     }
@@ -108,6 +111,7 @@ Column {
         objectName: "Legend"
         model: chart.series
         delegate: Column {
+            id: legendEntry
             required property var modelData
             required property int index
             objectName: "Studio" + index
@@ -121,22 +125,22 @@ Column {
                     width: Math.round(12 * chart.s)
                     height: width
                     radius: width / 2
-                    color: chart.colorOf(index)
+                    color: chart.colorOf(legendEntry.index)
                 }
                 FittedText {
                     objectName: "Name"
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width - Math.round(20 * chart.s) - figures.implicitWidth - parent.spacing
-                    text: modelData.name
-                    color: theme.text
+                    text: legendEntry.modelData.name
+                    color: Theme.text
                     baseFont.pixelSize: Math.round(14 * chart.ts)
-                    baseFont.bold: modelData.player
+                    baseFont.bold: legendEntry.modelData.player
                 }
                 Text {
                     id: figures
                     objectName: "Share"
-                    text: modelData.thisYear + "  \u00B7  " + modelData.shareText
-                    color: theme.subtext
+                    text: legendEntry.modelData.thisYear + "  \u00B7  " + legendEntry.modelData.shareText
+                    color: Theme.subtext
                     font.pixelSize: Math.round(13 * chart.ts)
                 }
             }
@@ -144,12 +148,12 @@ Column {
                 width: parent.width
                 height: Math.round(6 * chart.s)
                 radius: height / 2
-                color: theme.cardBorder
+                color: Theme.cardBorder
                 Rectangle {
-                    width: parent.width * Math.min(1, modelData.share)
+                    width: parent.width * Math.min(1, legendEntry.modelData.share)
                     height: parent.height
                     radius: height / 2
-                    color: chart.colorOf(index)
+                    color: chart.colorOf(legendEntry.index)
                 }
             }
         }

@@ -1,4 +1,5 @@
 import QtQuick
+import qml
 
 // A studio: its logo, name, figures and prestige stars. As the studio panel (`panel`), it adds the
 // number of movies and only its logo opens the studio screen; as a card the whole card does. The
@@ -41,7 +42,7 @@ RecordCard {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - Math.round(132 * root.s)
                 spacing: 4
-                FittedText { objectName: "Name"; width: parent.width; text: root.text("Name"); color: theme.text; baseFont.pixelSize: Math.round(17 * root.ts); baseFont.bold: true }
+                FittedText { objectName: "Name"; width: parent.width; text: root.text("Name"); color: Theme.text; baseFont.pixelSize: Math.round(17 * root.ts); baseFont.bold: true }
                 PrestigeStars { objectName: "Stars"; owner: root }
                 PrestigeProgress { objectName: "PrestigeProgress"; width: parent.width; progress: root.progress }
             }
@@ -61,7 +62,7 @@ RecordCard {
             width: parent.width
             wrapMode: Text.WordWrap
             text: root.text("LowCash")
-            color: theme.danger
+            color: Theme.danger
             font.pixelSize: Math.round(14 * root.ts)
             font.bold: true
         }

@@ -1,10 +1,11 @@
 import QtQuick
+import qml
 
 // "Studios": the competing studios, ranked.
 ScreenBase {
     id: ranking
     title: "Studios"
-    readonly property QtObject c: controller
+    required property StudioListScreenController c
 
     PagedCardList {
         objectName: "Studios"

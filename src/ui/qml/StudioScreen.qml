@@ -1,10 +1,11 @@
 import QtQuick
+import qml
 
 // "Studio": one studio's panel, movies, franchises and awards.
 ScreenBase {
     id: studio
     title: "Studio"
-    readonly property QtObject c: controller
+    required property StudioScreenController c
 
     StudioCard {
         objectName: "InfoPanel"

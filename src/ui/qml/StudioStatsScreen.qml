@@ -1,10 +1,12 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import qml
 
 // "Studio Stats": the player's career figures and award tallies.
 ScreenBase {
     id: stats
     title: "Studio Stats"
-    readonly property QtObject c: controller
+    required property StudioStatsScreenController c
     readonly property var fields: c ? c.stats.fields : ({})
     function text(path) { return fields[path] ? fields[path].text : "" }
 
@@ -27,7 +29,7 @@ ScreenBase {
             width: parent.width
             wrapMode: Text.WordWrap
             text: stats.c ? stats.c.lowCashWarning : ""
-            color: theme.danger
+            color: Theme.danger
             font.pixelSize: Math.round(15 * stats.ts)
             font.bold: true
         }
@@ -86,12 +88,13 @@ ScreenBase {
                     [{ path: "Ratios/2", caption: "2X BUDGET" }, { path: "Ratios/3", caption: "3X BUDGET" },
                      { path: "Ratios/4", caption: "4X BUDGET" }, { path: "Ratios/5", caption: "5X BUDGET" }]]
             delegate: Grid {
+                id: ratioGrid
                 required property var modelData
                 width: parent.width
                 columns: 2
                 rowSpacing: Math.round(8 * stats.s)
                 Repeater {
-                    model: modelData
+                    model: ratioGrid.modelData
                     delegate: CardValue {
                         required property var modelData
                         objectName: modelData.path
@@ -112,7 +115,7 @@ ScreenBase {
             width: parent.width
             wrapMode: Text.Wrap
             text: "No change to the studio's prestige in the last two years."
-            color: theme.subtext
+            color: Theme.subtext
             font.pixelSize: Math.round(13 * stats.ts)
         }
         Repeater {
@@ -123,7 +126,7 @@ ScreenBase {
                 width: parent.width
                 wrapMode: Text.Wrap
                 text: modelData
-                color: theme.text
+                color: Theme.text
                 font.pixelSize: Math.round(13 * stats.ts)
             }
         }
@@ -153,20 +156,21 @@ ScreenBase {
         Repeater {
             model: 5
             delegate: Column {
+                id: award
                 required property int index
                 readonly property string path: "Awards/" + index + "/"
                 width: parent.width
                 spacing: 2
                 Text {
                     text: stats.text(parent.path + "Name")
-                    color: theme.accent
+                    color: Theme.accent
                     font.pixelSize: Math.round(14 * stats.ts)
                     font.bold: true
                 }
                 Row {
                     spacing: Math.round(16 * stats.s)
-                    Text { objectName: "Wins"; text: stats.text(parent.parent.path + "Wins"); color: theme.text; font.pixelSize: Math.round(14 * stats.ts) }
-                    Text { objectName: "Nominations"; text: stats.text(parent.parent.path + "Nominations"); color: theme.subtext; font.pixelSize: Math.round(14 * stats.ts) }
+                    Text { objectName: "Wins"; text: stats.text(award.path + "Wins"); color: Theme.text; font.pixelSize: Math.round(14 * stats.ts) }
+                    Text { objectName: "Nominations"; text: stats.text(award.path + "Nominations"); color: Theme.subtext; font.pixelSize: Math.round(14 * stats.ts) }
                 }
             }
         }

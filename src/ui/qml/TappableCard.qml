@@ -1,15 +1,17 @@
 import QtQuick
+import qml
 
 // The frame of a card that opens its record: a tap, or Enter or Space while it has the keyboard
 // focus, presses the card's "Card" button. The card's own buttons sit above and take their taps first.
 Item {
     id: tappable
-    property QtObject card
+    property CardView card
     default property alias content: holder.data
-    readonly property real s: game.uiScale
+    readonly property real s: Game.uiScale
+    readonly property var cardFields: card ? card.fields : ({})
     activeFocusOnTab: true
     Accessible.role: Accessible.Button
-    Accessible.name: card && card.fields["Name"] ? card.fields["Name"].text : objectName
+    Accessible.name: cardFields.Name ? cardFields.Name.text : objectName
     Accessible.onPressAction: card.press("Card")
     Keys.onReturnPressed: card.press("Card")
     Keys.onEnterPressed: card.press("Card")
@@ -28,6 +30,6 @@ Item {
         radius: Math.round(14 * tappable.s)
         color: "transparent"
         border.width: tappable.activeFocus ? Math.max(2, Math.round(3 * tappable.s)) : 0
-        border.color: theme.focus
+        border.color: Theme.focus
     }
 }

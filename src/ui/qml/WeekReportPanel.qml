@@ -1,11 +1,13 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import qml
 
 // What the last simulate command did to the player's films: openings, award nominations and wins,
 // and films that left theaters, one line each.
 Card {
     id: panel
     property var report: ({})
-    readonly property real ts: game.uiScale * game.textScale
+    readonly property real ts: Game.uiScale * Game.textScale
     visible: report.shown === true
     spacing: Math.round(10 * s)
 
@@ -17,7 +19,7 @@ Card {
         width: parent.width
         wrapMode: Text.Wrap
         text: panel.report.recap || ""
-        color: theme.text
+        color: Theme.text
         font.pixelSize: Math.round(14 * panel.ts)
         font.bold: true
     }
@@ -27,13 +29,14 @@ Card {
         width: parent.width
         wrapMode: Text.Wrap
         text: panel.report.empty || ""
-        color: theme.subtext
+        color: Theme.subtext
         font.pixelSize: Math.round(14 * panel.ts)
     }
     Repeater {
         objectName: "Rows"
         model: panel.report.rows || []
         delegate: Row {
+            id: reportRow
             required property var modelData
             objectName: modelData.kind
             width: panel.width - 2 * panel.inset
@@ -43,7 +46,7 @@ Card {
                 width: Math.round(96 * panel.ts)
                 height: kind.implicitHeight + Math.round(6 * panel.s)
                 radius: height / 2
-                color: modelData.good ? theme.gain : theme.secondary
+                color: reportRow.modelData.good ? Theme.gain : Theme.secondary
                 Text {
                     id: kind
                     anchors.centerIn: parent
@@ -51,8 +54,8 @@ Card {
                     horizontalAlignment: Text.AlignHCenter
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: Math.round(8 * panel.s)
-                    text: modelData.kind
-                    color: modelData.good ? theme.card : theme.secondaryText
+                    text: reportRow.modelData.kind
+                    color: reportRow.modelData.good ? Theme.card : Theme.secondaryText
                     font.pixelSize: Math.round(11 * panel.ts)
                     font.bold: true
                 }
@@ -63,8 +66,8 @@ Card {
                     objectName: "Movie"
                     width: parent.width
                     elide: Text.ElideRight
-                    text: modelData.movie
-                    color: theme.text
+                    text: reportRow.modelData.movie
+                    color: Theme.text
                     font.pixelSize: Math.round(14 * panel.ts)
                     font.bold: true
                 }
@@ -72,8 +75,8 @@ Card {
                     objectName: "Detail"
                     width: parent.width
                     wrapMode: Text.Wrap
-                    text: modelData.detail
-                    color: theme.subtext
+                    text: reportRow.modelData.detail
+                    color: Theme.subtext
                     font.pixelSize: Math.round(13 * panel.ts)
                 }
             }

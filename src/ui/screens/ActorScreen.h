@@ -16,13 +16,13 @@ class Person;
 // career and ratings panels with the hire button, the filmography and the award nominations and wins,
 // five cards a page each, and the dismissal from one of the player's movies that has not started
 // shooting yet.
-class ActorScreen : public CustomBehaviour {
+class ActorScreen : public backlot::CustomBehaviour {
     Q_OBJECT
     Q_PROPERTY(bool known READ isKnown NOTIFY personChanged)
-    Q_PROPERTY(QObject* ratingPanel READ ratingPanelObject CONSTANT)
-    Q_PROPERTY(QObject* infoPanel READ infoPanelObject CONSTANT)
-    Q_PROPERTY(QObject* movieList READ movieListObject CONSTANT)
-    Q_PROPERTY(QObject* awardList READ awardListObject CONSTANT)
+    Q_PROPERTY(backlot::CardView* ratingPanel READ ratingPanelObject CONSTANT)
+    Q_PROPERTY(backlot::CardView* infoPanel READ infoPanelObject CONSTANT)
+    Q_PROPERTY(backlot::PagedCards* movieList READ movieListObject CONSTANT)
+    Q_PROPERTY(backlot::PagedCards* awardList READ awardListObject CONSTANT)
 
 public:
     static constexpr const char* HELP =
@@ -56,10 +56,10 @@ public:
     CardData& getInfoPanel() { return infoPanel.data; }
 
     bool isKnown() const { return person != nullptr; }
-    QObject* ratingPanelObject() { return &ratingPanel; }
-    QObject* infoPanelObject() { return &infoPanel; }
-    QObject* movieListObject() { return &moviePages; }
-    QObject* awardListObject() { return &awardPages; }
+    CardView* ratingPanelObject() { return &ratingPanel; }
+    CardView* infoPanelObject() { return &infoPanel; }
+    PagedCards* movieListObject() { return &moviePages; }
+    PagedCards* awardListObject() { return &awardPages; }
 
 signals:
     void personChanged();

@@ -17,17 +17,17 @@ class AwardInfo;
 // "Awards": one show, one year and one category at a time, the nominees in nomination order with the
 // winner's trophy. Opened with nothing, a show, "show|category" or "show|category|year"; the choices
 // are kept in the tabs "AwardShow", "Category" and "Year".
-class AwardsScreen : public CustomBehaviour {
+class AwardsScreen : public backlot::CustomBehaviour {
     Q_OBJECT
     Q_PROPERTY(QStringList shows READ showNames NOTIFY choicesChanged)
     Q_PROPERTY(QStringList years READ yearNames NOTIFY choicesChanged)
     Q_PROPERTY(int showIndex READ getAwardShow NOTIFY awardsChanged)
     Q_PROPERTY(int yearIndex READ yearIndex NOTIFY awardsChanged)
     Q_PROPERTY(QString categoryName READ categoryName NOTIFY awardsChanged)
-    Q_PROPERTY(QObject* panel READ panelObject CONSTANT)
+    Q_PROPERTY(backlot::CardView* panel READ panelObject CONSTANT)
     Q_PROPERTY(QVariantList rows READ rowList NOTIFY rowsChanged)
     Q_PROPERTY(int shownRows READ shownRows NOTIFY awardsChanged)
-    Q_PROPERTY(QObject* pagination READ paginationObject CONSTANT)
+    Q_PROPERTY(backlot::Pagination* pagination READ paginationObject CONSTANT)
 
 public:
     static constexpr const char* HELP =
@@ -74,9 +74,9 @@ public:
     int shownRows() const { return shown; }
     Pagination& getPagination() { return pagination; }
 
-    QObject* panelObject() { return &panel; }
+    CardView* panelObject() { return &panel; }
     QVariantList rowList() const;
-    QObject* paginationObject() { return &pagination; }
+    Pagination* paginationObject() { return &pagination; }
 
 signals:
     void choicesChanged();

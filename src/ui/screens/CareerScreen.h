@@ -10,7 +10,7 @@ namespace backlot {
 
 // "Career": the board's goals for the year with their progress, its confidence and last review, the
 // scenario's goal and progress, every milestone, and the way out (retire, then the summary).
-class CareerScreen : public CustomBehaviour {
+class CareerScreen : public backlot::CustomBehaviour {
     Q_OBJECT
     Q_PROPERTY(QVariantList goals READ goals NOTIFY careerChanged)
     Q_PROPERTY(int goalsYear READ goalsYear NOTIFY careerChanged)

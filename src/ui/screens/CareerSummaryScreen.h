@@ -11,7 +11,7 @@ namespace backlot {
 // office by year as charts, the best and worst films with their verdicts, the awards won and the
 // milestones earned.
 // Before the end it shows the score so far.
-class CareerSummaryScreen : public CustomBehaviour {
+class CareerSummaryScreen : public backlot::CustomBehaviour {
     Q_OBJECT
     Q_PROPERTY(QString headline READ headline NOTIFY summaryChanged)
     Q_PROPERTY(QString score READ score NOTIFY summaryChanged)

@@ -20,11 +20,11 @@ class Person;
 // the offer the person asks for and an offer the player edits (role, salary, box-office percentage),
 // and sends either through the negotiation model. Its value is the person's identifier, "|" and the
 // movie's identifier.
-class ContractScreen : public CustomBehaviour {
+class ContractScreen : public backlot::CustomBehaviour {
     Q_OBJECT
-    Q_PROPERTY(QObject* ratingPanel READ ratingPanelObject CONSTANT)
-    Q_PROPERTY(QObject* infoPanel READ infoPanelObject CONSTANT)
-    Q_PROPERTY(QObject* movieCard READ movieCardObject CONSTANT)
+    Q_PROPERTY(backlot::CardView* ratingPanel READ ratingPanelObject CONSTANT)
+    Q_PROPERTY(backlot::CardView* infoPanel READ infoPanelObject CONSTANT)
+    Q_PROPERTY(backlot::CardView* movieCard READ movieCardObject CONSTANT)
     Q_PROPERTY(bool ready READ isReady NOTIFY offerChanged)
     Q_PROPERTY(QStringList roles READ roleList NOTIFY offerChanged)
     Q_PROPERTY(QString position READ positionText NOTIFY offerChanged)
@@ -86,9 +86,9 @@ public:
     // The worth of an offer to the person, from the player's studio.
     double worthOf(double amount, double offeredPoints) const;
 
-    QObject* ratingPanelObject() { return &ratingPanel; }
-    QObject* infoPanelObject() { return &infoPanel; }
-    QObject* movieCardObject() { return &movieCard; }
+    CardView* ratingPanelObject() { return &ratingPanel; }
+    CardView* infoPanelObject() { return &infoPanel; }
+    CardView* movieCardObject() { return &movieCard; }
     bool isReady() const { return person != nullptr && movie != nullptr; }
     QStringList roleList() const;
     QString positionText() const { return QString::fromStdString(position); }

@@ -23,7 +23,7 @@ class Studio;
 
 // "Create Script": the player starts a new movie of their own: title, rating and runtime, the plot
 // (type, genre, arc), two to five characters, and an existing franchise of theirs or a new one.
-class CreateScriptScene : public CustomBehaviour {
+class CreateScriptScene : public backlot::CustomBehaviour {
     Q_OBJECT
     Q_PROPERTY(QString name READ nameText WRITE setName NOTIFY inputChanged)
     Q_PROPERTY(QString franchiseName READ franchiseNameText WRITE setFranchiseName NOTIFY inputChanged)
@@ -40,9 +40,9 @@ class CreateScriptScene : public CustomBehaviour {
     Q_PROPERTY(QStringList arcLabels READ arcLabels CONSTANT)
     Q_PROPERTY(QVariantList roles READ roleList NOTIFY rolesChanged)
     Q_PROPERTY(int maxCharacters READ maxCharacters CONSTANT)
-    Q_PROPERTY(QObject* franchiseList READ franchiseListObject CONSTANT)
+    Q_PROPERTY(backlot::PagedCards* franchiseList READ franchiseListObject CONSTANT)
     Q_PROPERTY(bool franchiseIsNew READ isNewFranchise NOTIFY franchiseChanged)
-    Q_PROPERTY(QObject* chosenCard READ chosenCardObject CONSTANT)
+    Q_PROPERTY(backlot::CardView* chosenCard READ chosenCardObject CONSTANT)
 
 public:
     static constexpr const char* HELP =
@@ -135,8 +135,8 @@ public:
     QVariantList roleList() const;
     static int maxCharacters();
     bool isNewFranchise() const { return franchiseID.empty(); }
-    QObject* chosenCardObject() { return &chosen; }
-    QObject* franchiseListObject() { return &franchisePages; }
+    CardView* chosenCardObject() { return &chosen; }
+    PagedCards* franchiseListObject() { return &franchisePages; }
 
 signals:
     void inputChanged();

@@ -7,7 +7,7 @@
 namespace backlot {
 
 // The credits: a plain list of who made the game.
-class CreditsScreen : public CustomBehaviour {
+class CreditsScreen : public backlot::CustomBehaviour {
     Q_OBJECT
     Q_PROPERTY(QStringList credits READ credits CONSTANT)
 

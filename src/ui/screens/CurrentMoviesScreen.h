@@ -21,14 +21,14 @@ class Person;
 // Opened without a value it lists every stage and lets the player set release windows; opened with a
 // person's identifier it lists only the movies that person would join, in the groups where they can
 // be hired, each with a hire button that leads to the contract screen.
-class CurrentMoviesScreen : public CustomBehaviour {
+class CurrentMoviesScreen : public backlot::CustomBehaviour {
     Q_OBJECT
-    Q_PROPERTY(QObject* script READ scriptObject CONSTANT)
-    Q_PROPERTY(QObject* casting READ castingObject CONSTANT)
-    Q_PROPERTY(QObject* production READ productionObject CONSTANT)
-    Q_PROPERTY(QObject* marketing READ marketingObject CONSTANT)
-    Q_PROPERTY(QObject* release READ releaseObject CONSTANT)
-    Q_PROPERTY(QObject* finished READ finishedObject CONSTANT)
+    Q_PROPERTY(backlot::PagedCards* script READ scriptObject CONSTANT)
+    Q_PROPERTY(backlot::PagedCards* casting READ castingObject CONSTANT)
+    Q_PROPERTY(backlot::PagedCards* production READ productionObject CONSTANT)
+    Q_PROPERTY(backlot::PagedCards* marketing READ marketingObject CONSTANT)
+    Q_PROPERTY(backlot::PagedCards* release READ releaseObject CONSTANT)
+    Q_PROPERTY(backlot::PagedCards* finished READ finishedObject CONSTANT)
     Q_PROPERTY(QString personName READ personName NOTIFY drawn)
 
 public:
@@ -69,12 +69,12 @@ public:
     PagedCards& getGroup(Group type) { return groups[index(type)]; }
     QString personName() const;
 
-    QObject* scriptObject() { return &groups[0]; }
-    QObject* castingObject() { return &groups[1]; }
-    QObject* productionObject() { return &groups[2]; }
-    QObject* marketingObject() { return &groups[3]; }
-    QObject* releaseObject() { return &groups[4]; }
-    QObject* finishedObject() { return &groups[5]; }
+    PagedCards* scriptObject() { return &groups[0]; }
+    PagedCards* castingObject() { return &groups[1]; }
+    PagedCards* productionObject() { return &groups[2]; }
+    PagedCards* marketingObject() { return &groups[3]; }
+    PagedCards* releaseObject() { return &groups[4]; }
+    PagedCards* finishedObject() { return &groups[5]; }
 
 signals:
     void drawn();

@@ -16,10 +16,10 @@ class Studio;
 
 // "Festival": the festival studio's judged films, five a page, and the live auction (FestivalAuction)
 // of the one the player picks, in a popup driven by the frame clock.
-class FestivalScreen : public CustomBehaviour {
+class FestivalScreen : public backlot::CustomBehaviour {
     Q_OBJECT
-    Q_PROPERTY(QObject* movies READ moviesObject CONSTANT)
-    Q_PROPERTY(QObject* auction READ auctionObject CONSTANT)
+    Q_PROPERTY(backlot::PagedCards* movies READ moviesObject CONSTANT)
+    Q_PROPERTY(backlot::CardView* auction READ auctionObject CONSTANT)
     Q_PROPERTY(QString lastSale READ lastSaleText NOTIFY lastSaleChanged)
 
 public:
@@ -61,8 +61,8 @@ public:
     double getTimeLeft() const { return bidding.getTimeLeft(); }
     double getCurrentBid() const { return bidding.getCurrentBid(); }
 
-    QObject* moviesObject() { return &movies; }
-    QObject* auctionObject() { return &auction; }
+    PagedCards* moviesObject() { return &movies; }
+    CardView* auctionObject() { return &auction; }
     // Who took the last film a rival won while the player watched: "Salt and Silver went to Northgate
     // Pictures for $12.00 M"; empty when the player won it, nobody bought it, or none ran yet.
     QString lastSaleText() const { return lastSale; }

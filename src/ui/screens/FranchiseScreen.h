@@ -14,11 +14,11 @@ class Studio;
 
 // "Franchise": one franchise's figures and its owner's logo, its movies and the award records of its
 // movies, each list five a page.
-class FranchiseScreen : public CustomBehaviour {
+class FranchiseScreen : public backlot::CustomBehaviour {
     Q_OBJECT
-    Q_PROPERTY(QObject* panel READ panelObject CONSTANT)
-    Q_PROPERTY(QObject* movies READ moviesObject CONSTANT)
-    Q_PROPERTY(QObject* awards READ awardsObject CONSTANT)
+    Q_PROPERTY(backlot::CardView* panel READ panelObject CONSTANT)
+    Q_PROPERTY(backlot::PagedCards* movies READ moviesObject CONSTANT)
+    Q_PROPERTY(backlot::PagedCards* awards READ awardsObject CONSTANT)
 
 public:
     static constexpr const char* HELP =
@@ -45,9 +45,9 @@ public:
     PagedCards& getMovies() { return movies; }
     PagedCards& getAwards() { return awards; }
 
-    QObject* panelObject() { return &panel; }
-    QObject* moviesObject() { return &movies; }
-    QObject* awardsObject() { return &awards; }
+    CardView* panelObject() { return &panel; }
+    PagedCards* moviesObject() { return &movies; }
+    PagedCards* awardsObject() { return &awards; }
 
 private:
     const Franchise* franchise = nullptr;

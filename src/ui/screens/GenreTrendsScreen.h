@@ -11,7 +11,7 @@
 namespace backlot {
 
 // "Genre Trends": the sixteen genres with their current popularity, most popular first.
-class GenreTrendsScreen : public CustomBehaviour {
+class GenreTrendsScreen : public backlot::CustomBehaviour {
     Q_OBJECT
     Q_PROPERTY(QVariantList cards READ cardList NOTIFY cardsChanged)
 

@@ -7,7 +7,7 @@
 namespace backlot {
 
 // "Hall of Fame": every finished career on this device, best score first.
-class HallOfFameScreen : public CustomBehaviour {
+class HallOfFameScreen : public backlot::CustomBehaviour {
     Q_OBJECT
     Q_PROPERTY(QVariantList entries READ entries NOTIFY entriesChanged)
 

@@ -5,7 +5,7 @@
 namespace backlot {
 
 // The launch view: a waiting popup while a first (empty) background job runs, then the main menu.
-class InitialScreen : public CustomBehaviour {
+class InitialScreen : public backlot::CustomBehaviour {
     Q_OBJECT
 
 public:

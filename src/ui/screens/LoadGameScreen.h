@@ -7,7 +7,7 @@ namespace backlot {
 
 // "Load Game": the saves on disk, loading one (the waiting popup follows the load's progress) and
 // deleting.
-class LoadGameScreen : public SaveListScreen {
+class LoadGameScreen : public backlot::SaveListScreen {
     Q_OBJECT
 
 public:

@@ -22,9 +22,9 @@ class Task;
 // "Main Game", the hub of a running game: the player's studio, the week and year, the buttons to
 // every other screen, the open tasks, saving, and the simulate command with its auto-save, the
 // best-picture celebration and the weekly recap.
-class MainGameScreen : public CustomBehaviour {
+class MainGameScreen : public backlot::CustomBehaviour {
     Q_OBJECT
-    Q_PROPERTY(QObject* panel READ panelObject CONSTANT)
+    Q_PROPERTY(backlot::CardView* panel READ panelObject CONSTANT)
     Q_PROPERTY(QVariantMap prestigeProgress READ prestigeProgress NOTIFY studioChanged)
     Q_PROPERTY(int week READ week NOTIFY weekChanged)
     Q_PROPERTY(int year READ year NOTIFY weekChanged)
@@ -83,7 +83,7 @@ public:
 
     // The studio panel, filled like the studio screen's.
     CardView& getPanel() { return panel; }
-    QObject* panelObject() { return &panel; }
+    CardView* panelObject() { return &panel; }
     // The player's points within their prestige level (PrestigeData); empty without a studio.
     QVariantMap prestigeProgress() const { return progress; }
     int week() const { return weekOfYear; }

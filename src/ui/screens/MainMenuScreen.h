@@ -11,7 +11,7 @@ namespace backlot {
 
 // The main menu: new game, continue the newest save, the list of saves, the theme, high-contrast
 // and text-size switches and the credits. Continue and load are not pressable without saves.
-class MainMenuScreen : public CustomBehaviour {
+class MainMenuScreen : public backlot::CustomBehaviour {
     Q_OBJECT
     Q_PROPERTY(bool hasSaves READ hasSaves NOTIFY savesChanged)
     Q_PROPERTY(QString continueStudio READ continueStudio NOTIFY savesChanged)

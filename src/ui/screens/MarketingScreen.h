@@ -16,11 +16,11 @@ class Movie;
 
 // "Marketing": buys campaigns for one of the player's movies (the screen value) and shows the movie's
 // audience reach by age group; while the movie waits for its release, the weeks it could open in.
-class MarketingScreen : public CustomBehaviour {
+class MarketingScreen : public backlot::CustomBehaviour {
     Q_OBJECT
     Q_PROPERTY(bool hasMovie READ hasMovie NOTIFY panelsChanged)
     Q_PROPERTY(QVariantList campaigns READ campaignList NOTIFY panelsChanged)
-    Q_PROPERTY(QObject* infoPanel READ infoPanelObject CONSTANT)
+    Q_PROPERTY(backlot::CardView* infoPanel READ infoPanelObject CONSTANT)
     Q_PROPERTY(QVariantList releaseWeeks READ releaseWeekList NOTIFY panelsChanged)
     Q_PROPERTY(int releaseWait READ releaseWait NOTIFY panelsChanged)
 
@@ -57,7 +57,7 @@ public:
     QVariantList campaignList() const;
     // "Stats/Young", "Stats/Middle", "Stats/Old" and "Stats/Total"; "Name" of the movie, "Cash" of the studio.
     const CardView& getInfoPanel() const { return info; }
-    QObject* infoPanelObject() { return &info; }
+    CardView* infoPanelObject() { return &info; }
     // ReleaseOutlookData of the movie.
     QVariantList releaseWeekList() const { return releaseWeeks; }
     // The weeks the movie waits before it opens, as set (0: on hold).

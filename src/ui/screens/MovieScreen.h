@@ -19,19 +19,19 @@ class Person;
 // "Movie": everything about one movie of any studio (status, studio, score, plot, franchise, writer,
 // director, cast, budget, weekly box office with its chart, awards), and firing people from the
 // player's own movies while their stage allows it. Opened with the movie's identifier.
-class MovieScreen : public CustomBehaviour {
+class MovieScreen : public backlot::CustomBehaviour {
     Q_OBJECT
     Q_PROPERTY(bool hasMovie READ hasMovie NOTIFY drawn)
-    Q_PROPERTY(QObject* info READ infoObject CONSTANT)
-    Q_PROPERTY(QObject* plot READ plotObject CONSTANT)
-    Q_PROPERTY(QObject* writer READ writerObject CONSTANT)
-    Q_PROPERTY(QObject* director READ directorObject CONSTANT)
-    Q_PROPERTY(QObject* cast READ castObject CONSTANT)
-    Q_PROPERTY(QObject* budget READ budgetObject CONSTANT)
-    Q_PROPERTY(QObject* boxOffice READ boxOfficeObject CONSTANT)
+    Q_PROPERTY(backlot::CardView* info READ infoObject CONSTANT)
+    Q_PROPERTY(backlot::CardView* plot READ plotObject CONSTANT)
+    Q_PROPERTY(backlot::CardView* writer READ writerObject CONSTANT)
+    Q_PROPERTY(backlot::CardView* director READ directorObject CONSTANT)
+    Q_PROPERTY(backlot::PagedCards* cast READ castObject CONSTANT)
+    Q_PROPERTY(backlot::CardView* budget READ budgetObject CONSTANT)
+    Q_PROPERTY(backlot::CardView* boxOffice READ boxOfficeObject CONSTANT)
     Q_PROPERTY(QVariantList weeks READ weekRows NOTIFY drawn)
     Q_PROPERTY(QVariantList chartValues READ chartSeries NOTIFY drawn)
-    Q_PROPERTY(QObject* awards READ awardsObject CONSTANT)
+    Q_PROPERTY(backlot::PagedCards* awards READ awardsObject CONSTANT)
     Q_PROPERTY(QVariantMap why READ whyData NOTIFY drawn)
     Q_PROPERTY(int builtSections READ builtSections NOTIFY sectionsBuilt)
 
@@ -87,14 +87,14 @@ public:
     // How many of the later sections the view has built since the screen last opened.
     int builtSections() const { return sections; }
 
-    QObject* infoObject() { return &infoPanel; }
-    QObject* plotObject() { return &plotPanel; }
-    QObject* writerObject() { return &writerCard; }
-    QObject* directorObject() { return &directorCard; }
-    QObject* castObject() { return &castCards; }
-    QObject* budgetObject() { return &budgetPanel; }
-    QObject* boxOfficeObject() { return &boxOfficePanel; }
-    QObject* awardsObject() { return &awardCards; }
+    CardView* infoObject() { return &infoPanel; }
+    CardView* plotObject() { return &plotPanel; }
+    CardView* writerObject() { return &writerCard; }
+    CardView* directorObject() { return &directorCard; }
+    PagedCards* castObject() { return &castCards; }
+    CardView* budgetObject() { return &budgetPanel; }
+    CardView* boxOfficeObject() { return &boxOfficePanel; }
+    PagedCards* awardsObject() { return &awardCards; }
 
 signals:
     void drawn();

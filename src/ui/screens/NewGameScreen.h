@@ -15,7 +15,7 @@ namespace backlot {
 
 // "Start Game": the save and studio names, the logo sliders with a live preview, the starting cash,
 // and the start, which builds and saves the new game on a background job.
-class NewGameScreen : public CustomBehaviour {
+class NewGameScreen : public backlot::CustomBehaviour {
     Q_OBJECT
     Q_PROPERTY(QString saveName READ saveName WRITE setSaveName NOTIFY inputChanged)
     Q_PROPERTY(QString studioName READ studioName WRITE setStudioName NOTIFY inputChanged)

@@ -18,9 +18,9 @@ namespace backlot {
 // rivals' (the tab "Filter"), of one kind (the tab "Kind") and holding the words searched for (the
 // screen value), a page at a time; each item opens what it is about. Below, the last week's top ten
 // at the box office and the year's biggest opening and top grosser so far.
-class NewsScreen : public CustomBehaviour {
+class NewsScreen : public backlot::CustomBehaviour {
     Q_OBJECT
-    Q_PROPERTY(QObject* news READ newsObject CONSTANT)
+    Q_PROPERTY(backlot::PagedCards* news READ newsObject CONSTANT)
     Q_PROPERTY(int filter READ filterIndex NOTIFY filterChanged)
     Q_PROPERTY(QStringList kinds READ kindList CONSTANT)
     Q_PROPERTY(int kind READ kindIndex NOTIFY filterChanged)
@@ -61,7 +61,7 @@ public:
     // "Card" tap that opens the movie.
     CardView& chartRow(std::size_t index) { return *rows[index]; }
 
-    QObject* newsObject() { return &news; }
+    PagedCards* newsObject() { return &news; }
     int filterIndex() const { return static_cast<int>(query.filter); }
     static QStringList kindList();
     int kindIndex() const { return query.kind ? static_cast<int>(*query.kind) + 1 : 0; }

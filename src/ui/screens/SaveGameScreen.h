@@ -5,7 +5,7 @@
 namespace backlot {
 
 // "Save Game": the saves on disk, saving the running game under a new name or over a plain save.
-class SaveGameScreen : public SaveListScreen {
+class SaveGameScreen : public backlot::SaveListScreen {
     Q_OBJECT
 
 public:

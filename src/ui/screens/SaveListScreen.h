@@ -14,7 +14,7 @@ class Save;
 
 // The list of saves that the save and load screens share: one row per save on disk, newest first,
 // the empty state, and deleting a save after a confirmation.
-class SaveListScreen : public CustomBehaviour {
+class SaveListScreen : public backlot::CustomBehaviour {
     Q_OBJECT
     Q_PROPERTY(QVariantList rows READ rowList NOTIFY rowsChanged)
     Q_PROPERTY(bool empty READ isEmpty NOTIFY rowsChanged)

@@ -17,11 +17,11 @@ class Movie;
 
 // "Movie Schedule": the release calendar of every studio. The movies now in theaters, a strip of the
 // coming weeks that have releases, and the movies releasing in the chosen week.
-class ScheduleScreen : public CustomBehaviour {
+class ScheduleScreen : public backlot::CustomBehaviour {
     Q_OBJECT
-    Q_PROPERTY(QObject* current READ currentObject CONSTANT)
+    Q_PROPERTY(backlot::PagedCards* current READ currentObject CONSTANT)
     Q_PROPERTY(QVariantList weeks READ weekButtons NOTIFY weeksChanged)
-    Q_PROPERTY(QObject* upcoming READ upcomingObject CONSTANT)
+    Q_PROPERTY(backlot::PagedCards* upcoming READ upcomingObject CONSTANT)
 
 public:
     static constexpr const char* HELP =
@@ -57,8 +57,8 @@ public:
     // One {weeks, label, count, active} per week with releases, nearest first.
     QVariantList weekButtons() const { return weekList; }
 
-    QObject* currentObject() { return &current; }
-    QObject* upcomingObject() { return &upcoming; }
+    PagedCards* currentObject() { return &current; }
+    PagedCards* upcomingObject() { return &upcoming; }
 
 signals:
     void weeksChanged();

@@ -1,8 +1,5 @@
 #include "ui/screens/Screens.h"
 
-#include <QtQml/qqml.h>
-
-#include "ui/art/LogoView.h"
 #include "ui/framework/ScreenManager.h"
 #include "ui/screens/ActorScreen.h"
 #include "ui/screens/AwardsScreen.h"
@@ -65,8 +62,6 @@ void registerScreens(ScreenManager& screens) {
     screens.registerScreen<CareerScreen>("Career", QStringLiteral("CareerScreen.qml"));
     screens.registerScreen<CareerSummaryScreen>("Career Summary", QStringLiteral("CareerSummaryScreen.qml"));
     screens.registerScreen<HallOfFameScreen>("Hall of Fame", QStringLiteral("HallOfFameScreen.qml"));
-    // The painted studio logo used by these views.
-    qmlRegisterType<LogoView>("Backlot", 1, 0, "LogoView");
 }
 
 }  // namespace backlot

@@ -23,11 +23,11 @@ class Person;
 // pages of cards. Opened with "Writer", "Director" or "Actor" it lists the free people of that
 // profession. The filters, the list on show and both pages are kept in the screen's tabs, and the
 // name words in its value, so that they come back through the history.
-class SearchScreen : public CustomBehaviour {
+class SearchScreen : public backlot::CustomBehaviour {
     Q_OBJECT
     Q_PROPERTY(bool moviesShown READ moviesShown NOTIFY listChanged)
-    Q_PROPERTY(QObject* peopleList READ peopleListObject CONSTANT)
-    Q_PROPERTY(QObject* movieList READ movieListObject CONSTANT)
+    Q_PROPERTY(backlot::PagedCards* peopleList READ peopleListObject CONSTANT)
+    Q_PROPERTY(backlot::PagedCards* movieList READ movieListObject CONSTANT)
     Q_PROPERTY(QVariantMap personFilter READ personFilter NOTIFY filterChanged)
     Q_PROPERTY(QVariantMap movieFilter READ movieFilter NOTIFY filterChanged)
     Q_PROPERTY(bool hasLastFilters READ hasLastFilters NOTIFY filterChanged)
@@ -103,8 +103,8 @@ public:
     PagedCards& getMoviePages() { return moviePages; }
 
     bool moviesShown() const { return getTab("search") != 0; }
-    QObject* peopleListObject() { return &peoplePages; }
-    QObject* movieListObject() { return &moviePages; }
+    PagedCards* peopleListObject() { return &peoplePages; }
+    PagedCards* movieListObject() { return &moviePages; }
     QVariantMap personFilter() const;
     QVariantMap movieFilter() const;
     // A hire search ("Hire ..." task) of a profession whose filters were set on an earlier hire.

@@ -13,9 +13,9 @@ class Movie;
 
 // "Buy Scripts", the market of finished scripts: the spec-script studio's scripts waiting in casting,
 // newest first, five a page, each bought for its current price after a confirmation.
-class SpecScriptScreen : public CustomBehaviour {
+class SpecScriptScreen : public backlot::CustomBehaviour {
     Q_OBJECT
-    Q_PROPERTY(QObject* movies READ moviesObject CONSTANT)
+    Q_PROPERTY(backlot::PagedCards* movies READ moviesObject CONSTANT)
 
 public:
     static constexpr const char* HELP =
@@ -42,7 +42,7 @@ public:
     const std::vector<std::string>& getOffer() const { return offer; }
     // The script whose purchase is being confirmed; empty for none.
     const std::string& getSpecScript() const { return specScript; }
-    QObject* moviesObject() { return &movies; }
+    PagedCards* moviesObject() { return &movies; }
 
 private:
     bool updateRow(const std::string& movieID, CardView& row);

@@ -11,9 +11,9 @@ namespace backlot {
 class GameManager;
 
 // "Studios": every competing studio, the player's among them, ranked by total box office, five a page.
-class StudioListScreen : public CustomBehaviour {
+class StudioListScreen : public backlot::CustomBehaviour {
     Q_OBJECT
-    Q_PROPERTY(QObject* studios READ studiosObject CONSTANT)
+    Q_PROPERTY(backlot::PagedCards* studios READ studiosObject CONSTANT)
 
 public:
     explicit StudioListScreen(Engine& engine);
@@ -27,7 +27,7 @@ public:
     static std::vector<std::string> rankedStudios(GameManager& gameManager);
 
     PagedCards& getStudios() { return studios; }
-    QObject* studiosObject() { return &studios; }
+    PagedCards* studiosObject() { return &studios; }
 
 private:
     std::vector<std::string> ranking;

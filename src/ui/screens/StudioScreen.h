@@ -14,12 +14,12 @@ class Studio;
 
 // "Studio": one studio's panel (logo, figures, prestige), its movies, its franchises and the award
 // records of its movies, each list five a page.
-class StudioScreen : public CustomBehaviour {
+class StudioScreen : public backlot::CustomBehaviour {
     Q_OBJECT
-    Q_PROPERTY(QObject* panel READ panelObject CONSTANT)
-    Q_PROPERTY(QObject* movies READ moviesObject CONSTANT)
-    Q_PROPERTY(QObject* franchises READ franchisesObject CONSTANT)
-    Q_PROPERTY(QObject* awards READ awardsObject CONSTANT)
+    Q_PROPERTY(backlot::CardView* panel READ panelObject CONSTANT)
+    Q_PROPERTY(backlot::PagedCards* movies READ moviesObject CONSTANT)
+    Q_PROPERTY(backlot::PagedCards* franchises READ franchisesObject CONSTANT)
+    Q_PROPERTY(backlot::PagedCards* awards READ awardsObject CONSTANT)
     Q_PROPERTY(QVariantMap prestigeProgress READ prestigeProgress NOTIFY drawn)
 
 public:
@@ -48,10 +48,10 @@ public:
     PagedCards& getFranchises() { return franchises; }
     PagedCards& getAwards() { return awards; }
 
-    QObject* panelObject() { return &panel; }
-    QObject* moviesObject() { return &movies; }
-    QObject* franchisesObject() { return &franchises; }
-    QObject* awardsObject() { return &awards; }
+    CardView* panelObject() { return &panel; }
+    PagedCards* moviesObject() { return &movies; }
+    PagedCards* franchisesObject() { return &franchises; }
+    PagedCards* awardsObject() { return &awards; }
     // The player's prestige progress (PrestigeData) on the player's own studio; empty on any other.
     QVariantMap prestigeProgress() const { return progress; }
 

@@ -20,10 +20,10 @@ class Studio;
 // last whole year to the unfinished one, empty once the year is whole), thisYear, share}, listed by this
 // year's share, biggest first; standingSoFar says how much of the year is played ("" when all of it).
 // The prestige panel lists the news of the player's latest prestige changes, each with what moved it.
-class StudioStatsScreen : public CustomBehaviour {
+class StudioStatsScreen : public backlot::CustomBehaviour {
     Q_OBJECT
-    Q_PROPERTY(QObject* panel READ panelObject CONSTANT)
-    Q_PROPERTY(QObject* stats READ statsObject CONSTANT)
+    Q_PROPERTY(backlot::CardView* panel READ panelObject CONSTANT)
+    Q_PROPERTY(backlot::CardView* stats READ statsObject CONSTANT)
     Q_PROPERTY(QVariantList standings READ standingsList NOTIFY standingsChanged)
     Q_PROPERTY(QStringList standingYears READ standingYears NOTIFY standingsChanged)
     Q_PROPERTY(QStringList standingTicks READ standingTicks NOTIFY standingsChanged)
@@ -57,8 +57,8 @@ public:
 
     CardView& getPanel() { return panel; }
     CardView& getStats() { return stats; }
-    QObject* panelObject() { return &panel; }
-    QObject* statsObject() { return &stats; }
+    CardView* panelObject() { return &panel; }
+    CardView* statsObject() { return &stats; }
     QVariantList standingsList() const { return standings; }
     QStringList standingYears() const { return years; }
     // The value axis, bottom first.

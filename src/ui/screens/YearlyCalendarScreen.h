@@ -8,7 +8,7 @@ namespace backlot {
 
 // "Calendar": the year's important dates on one page: the box-office bonus weeks, the award shows
 // and the festival auctions.
-class YearlyCalendarScreen : public CustomBehaviour {
+class YearlyCalendarScreen : public backlot::CustomBehaviour {
     Q_OBJECT
     Q_PROPERTY(QVariantList sections READ sectionList NOTIFY sectionsChanged)
 
