@@ -386,8 +386,13 @@ bool FileManager::saveFiles(const std::vector<std::pair<std::string, std::string
         if (!isValidPath(filename) || slash == std::string::npos || filename.substr(0, slash) != folder || again)
             return fail("Invalid file name " + filename);
         if (!SaveFolderFiles::isOwn(name)) return fail("Not a file of a save (SaveFolderFiles): " + filename);
+        // A plain save writes the texts as they are given; only a compressed one makes new ones.
+        if (!compression) {
+            contents.emplace_back(name, text);
+            continue;
+        }
         texts.emplace_back();
-        if (!packed(text, compression, texts.back())) return fail("Cannot compress " + filename);
+        if (!gzipCompress(text, texts.back())) return fail("Cannot compress " + filename);
         contents.emplace_back(name, texts.back());
     }
     return exclusively(lockWait, [&] {

@@ -106,9 +106,9 @@ bool SaveManager::isValidSaveName(std::string_view saveName) {
 
 namespace {
 
-// The tie line of a body (SideFileTie), worked out on a thread of its own when one is to be had.
-std::shared_future<std::string> tieOf(std::string_view body) {
-    const auto work = [body] { return SideFileTie::line(body); };
+// `work` done on a thread of its own when one is to be had, else when its result is first asked for.
+template <class Work>
+auto beside(const Work& work) -> std::shared_future<decltype(work())> {
     try {
         return std::async(std::launch::async, work).share();
     } catch (...) {
@@ -264,6 +264,7 @@ bool SaveManager::fail(std::string_view reason) {
 bool SaveManager::loadSave(const std::string& filename) {
     setLoading(true);
     errorStr.clear();
+    replaced.release(gm);
     clear();
     if (isValidSaveName(filename) && !gm.fileManager.recoverFolder(folderName(filename)))
         return fail(gm.fileManager.lastError());
@@ -289,7 +290,10 @@ bool SaveManager::loadSave(const std::string& filename) {
     if (!readSaveLines(filename, summary->version, lines)) return fail(lines.refused.empty() ? MISSING_FILE : lines.refused);
     // The line that ties the side files to this body, worked out beside the rest. Declared so that on
     // the way out the promise is broken first, then the parse waited for, then its text let go of.
-    const std::shared_future<std::string> tie = tieOf(lines.texts[0]);
+    const std::shared_future<std::string> tie = beside([body = std::string_view(lines.texts[0])] { return SideFileTie::line(body); });
+    // The digest of what was loaded, to tell later changes by, also worked out beside the rest.
+    const std::shared_future<std::uint64_t> registriesDigest =
+        beside([body = std::string_view(lines.texts[0])] { return SaveDigest::ofRegistries(body); });
     std::string causesText;
     std::future<std::optional<GrossCausesFile::Parsed>> causes;
     std::promise<void> moviesIn;
@@ -378,7 +382,7 @@ bool SaveManager::loadSave(const std::string& filename) {
     if (sideText[CAREER_TEXT]) gm.career.load(*sideText[CAREER_TEXT]);
     // The main screen's account of the last week is not saved: the films and award records tell it again.
     gm.gameInfo.weekReport = WeekReport::lastWeek(gm);
-    if (summary->version != 0) savedDigest = SaveDigest::of(lines.texts[0], gm.gameInfo);
+    if (summary->version != 0) savedDigest = SaveDigest::of(registriesDigest.get(), gm.gameInfo);
     setLoading(false);
     return true;
 }
@@ -420,14 +424,17 @@ bool SaveManager::writeFiles(const std::string& filename) {
     const std::string founding = tie + gm.founding.text();
     const std::string purchases = tie + PurchasesFile::text(gm);
     const std::string career = tie + gm.career.text();
-    std::vector<std::pair<std::string_view, std::string_view>> beside = {
+    std::vector<std::pair<std::string_view, std::string_view>> besideFiles = {
         {GrossCausesFile::FILE, causes}, {NEWS_FILE, news},          {Founding::FILE, founding},
         {PurchasesFile::FILE, purchases}, {Career::FILE, career}};
     // Only a Contest game has a ledger, so a Classic save's folder stays as it was.
     const std::string ledger = gm.founding.rules == Founding::Rules::Contest ? tie + gm.contest.text() : std::string();
-    if (gm.founding.rules == Founding::Rules::Contest) beside.emplace_back(ContestLedger::FILE, ledger);
-    writtenDigest = SaveDigest::of(builtBody->view(), gm.gameInfo);
-    const bool written = writeSave(filename, info, builtBody->view(), beside);
+    if (gm.founding.rules == Founding::Rules::Contest) besideFiles.emplace_back(ContestLedger::FILE, ledger);
+    // The digest is worked out while the files are written.
+    const std::shared_future<std::uint64_t> registriesDigest =
+        beside([body = builtBody->view()] { return SaveDigest::ofRegistries(body); });
+    const bool written = writeSave(filename, info, builtBody->view(), besideFiles);
+    writtenDigest = SaveDigest::of(registriesDigest.get(), gm.gameInfo);
     lastSaveError = written ? std::string() : gm.fileManager.lastError();
     return written;
 }

@@ -15,6 +15,7 @@
 
 #include "persistence/GrossCausesFile.h"
 #include "persistence/LoadCheck.h"
+#include "persistence/ReplacedGame.h"
 #include "persistence/Save.h"
 #include "persistence/SaveFolderFiles.h"
 #include "persistence/SectionLines.h"
@@ -245,6 +246,8 @@ private:
     std::uint64_t writtenDigest = 0;
 
     GameManager& gm;
+    // The records of the game the last load replaced, let go of while the load went on.
+    ReplacedGame replaced;
     mutable std::mutex statusMutex;
     std::string statusText;
     std::atomic<bool> savingFlag{false};
