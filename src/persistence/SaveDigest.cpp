@@ -1,8 +1,10 @@
 #include "persistence/SaveDigest.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
+#include <string_view>
 
 #include "core/GameInfo.h"
 
@@ -32,35 +34,79 @@ std::uint64_t word(const char* at) {
     return value;
 }
 
-std::uint64_t fold(std::uint64_t hash, std::string_view bytes) {
-    std::array<std::uint64_t, 4> lanes = {hash, hash ^ LANE_PRIMES[0], hash ^ LANE_PRIMES[1], hash ^ LANE_PRIMES[2]};
-    const char* at = bytes.data();
-    const char* const end = at + bytes.size();
-    for (; end - at >= 32; at += 32)
+// The fold of a text given in pieces, the same wherever the pieces are cut.
+class Fold {
+public:
+    explicit Fold(std::uint64_t hash) : lanes{hash, hash ^ LANE_PRIMES[0], hash ^ LANE_PRIMES[1], hash ^ LANE_PRIMES[2]} {}
+
+    void add(std::string_view bytes) {
+        size += bytes.size();
+        if (held > 0) {
+            const std::size_t take = std::min(block.size() - held, bytes.size());
+            std::memcpy(block.data() + held, bytes.data(), take);
+            held += take;
+            bytes.remove_prefix(take);
+            if (held < block.size()) return;
+            round(block.data());
+            held = 0;
+        }
+        for (; bytes.size() >= block.size(); bytes.remove_prefix(block.size())) round(bytes.data());
+        if (!bytes.empty()) std::memcpy(block.data(), bytes.data(), bytes.size());
+        held = bytes.size();
+    }
+
+    std::uint64_t finish() {
+        std::uint64_t tail = 0;
+        for (std::size_t k = 0; k < held; ++k) {
+            tail ^= static_cast<std::uint64_t>(static_cast<unsigned char>(block[k])) << (8 * (k % 8));
+            if (k % 8 == 7) {
+                lanes[0] = std::rotl((lanes[0] ^ tail) * LANE_PRIMES[0], 31);
+                tail = 0;
+            }
+        }
+        std::uint64_t out = mix(size ^ tail);
+        for (const std::uint64_t lane : lanes) out = mix(out ^ lane) * LANE_PRIMES[3];
+        return out;
+    }
+
+private:
+    void round(const char* at) {
         for (std::size_t k = 0; k < lanes.size(); ++k)
             lanes[k] = std::rotl((lanes[k] ^ word(at + 8 * k)) * LANE_PRIMES[k], 31);
-    std::uint64_t tail = 0;
-    for (int shift = 0; at != end; ++at, shift = (shift + 8) % 64) {
-        tail ^= static_cast<std::uint64_t>(static_cast<unsigned char>(*at)) << shift;
-        if (shift == 56) {
-            lanes[0] = std::rotl((lanes[0] ^ tail) * LANE_PRIMES[0], 31);
-            tail = 0;
-        }
     }
-    std::uint64_t out = mix(bytes.size() ^ tail);
-    for (const std::uint64_t lane : lanes) out = mix(out ^ lane) * LANE_PRIMES[3];
-    return out;
-}
+
+    std::array<std::uint64_t, 4> lanes;
+    std::array<char, 32> block{};
+    std::size_t held = 0;
+    std::uint64_t size = 0;
+};
 
 std::uint64_t fold(std::uint64_t hash, std::uint64_t value) { return mix(hash ^ mix(value + SEED)); }
 
 }  // namespace
 
-std::uint64_t SaveDigest::ofRegistries(std::string_view saveText) {
-    // The game-state block ahead of the registries carries the time stamp.
-    constexpr std::string_view MARKER = "\n:MOVIES";
-    const std::size_t at = saveText.find(MARKER);
-    return at == std::string_view::npos ? SEED : fold(SEED, saveText.substr(at));
+std::uint64_t SaveDigest::ofRegistries(const FileText& saveText) {
+    // The game-state block ahead of the registries carries the time stamp: the digest starts at the
+    // movies' marker, which begins a line and is split by no piece's end.
+    constexpr std::string_view MARKER = ":MOVIES\n";
+    Fold folded(SEED);
+    bool found = false;
+    bool lineStart = true;
+    for (std::string_view piece : saveText.pieces()) {
+        if (!found) {
+            std::size_t at = std::string_view::npos;
+            if (lineStart && piece.starts_with(MARKER))
+                at = 0;
+            else if (const std::size_t newline = piece.find("\n:MOVIES\n"); newline != std::string_view::npos)
+                at = newline + 1;
+            lineStart = piece.ends_with('\n');
+            if (at == std::string_view::npos) continue;
+            found = true;
+            piece.remove_prefix(at);
+        }
+        folded.add(piece);
+    }
+    return found ? folded.finish() : SEED;
 }
 
 std::uint64_t SaveDigest::of(std::uint64_t registries, const GameInfo& info) {

@@ -1,5 +1,6 @@
 #include "persistence/SideFileTie.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -20,24 +21,26 @@ void appendHex(std::string& out, std::uint64_t value, int digits) {
 // joined into the whole's.
 constexpr std::size_t CHECKSUM_PIECE = std::size_t{512} << 10;
 
-std::uint64_t checksumOf(std::string_view body) {
-    const auto crc = [](std::string_view bytes) {
-        return crc32_z(crc32_z(0, Z_NULL, 0), reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+std::uint64_t checksumOf(const FileText& body) {
+    std::vector<std::string_view> chunks;
+    for (std::string_view piece : body.pieces())
+        for (; !piece.empty(); piece.remove_prefix(std::min(piece.size(), CHECKSUM_PIECE)))
+            chunks.push_back(piece.substr(0, CHECKSUM_PIECE));
+    std::vector<uLong> sums(chunks.size());
+    const auto crc = [&](std::size_t k) {
+        sums[k] = crc32_z(crc32_z(0, Z_NULL, 0), reinterpret_cast<const Bytef*>(chunks[k].data()), chunks[k].size());
     };
-    const std::size_t count = (body.size() + CHECKSUM_PIECE - 1) / CHECKSUM_PIECE;
-    if (count <= 1) return crc(body);
-    std::vector<uLong> pieces(count);
-    const bool done = ParallelTasks::run(count, [&](std::size_t k) { pieces[k] = crc(body.substr(k * CHECKSUM_PIECE, CHECKSUM_PIECE)); });
-    if (!done) return crc(body);
-    uLong whole = pieces[0];
-    for (std::size_t k = 1; k < count; ++k)
-        whole = crc32_combine(whole, pieces[k], static_cast<z_off_t>(body.substr(k * CHECKSUM_PIECE, CHECKSUM_PIECE).size()));
+    if (chunks.size() <= 1 || !ParallelTasks::run(chunks.size(), crc))
+        for (std::size_t k = 0; k < chunks.size(); ++k) crc(k);
+    uLong whole = crc32_z(0, Z_NULL, 0);
+    for (std::size_t k = 0; k < chunks.size(); ++k)
+        whole = crc32_combine(whole, sums[k], static_cast<z_off_t>(chunks[k].size()));
     return whole;
 }
 
 }  // namespace
 
-std::string SideFileTie::line(std::string_view body) {
+std::string SideFileTie::line(const FileText& body) {
     const std::uint64_t checksum = checksumOf(body);
     std::string out(MARK);
     out.reserve(LINE_BYTES);
