@@ -18,9 +18,9 @@ public:
     // Waits until the records last handed over are let go of.
     ~ReplacedGame();
 
-    // Takes every record out of the game's registries, which are left empty, and lets go of them on a
-    // thread of its own (here and now when no thread is to be had). The records handed over before are
-    // let go of first.
+    // Takes every record out of the game's registries, whose entries are left holding none until the
+    // registries are cleared, and lets go of them on a thread of its own (here and now when no thread is
+    // to be had). The records handed over before are let go of first.
     void release(GameManager& gm);
     // Waits until the records handed over are let go of.
     void wait();

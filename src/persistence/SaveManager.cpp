@@ -416,7 +416,7 @@ bool SaveManager::writeFiles(const std::string& filename) {
         return false;
     }
     // Each side file starts with the line that ties it to this body.
-    const std::string tie = SideFileTie::line(*body);
+    const std::string tie = SideFileTie::line(*body, true);
     FileText causes(tie);
     for (const std::string& piece : causePieces) causes.add(piece);
     const std::string news = gm.news.text();

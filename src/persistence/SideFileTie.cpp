@@ -21,7 +21,7 @@ void appendHex(std::string& out, std::uint64_t value, int digits) {
 // joined into the whole's.
 constexpr std::size_t CHECKSUM_PIECE = std::size_t{512} << 10;
 
-std::uint64_t checksumOf(const FileText& body) {
+std::uint64_t checksumOf(const FileText& body, bool sideBySide) {
     std::vector<std::string_view> chunks;
     for (std::string_view piece : body.pieces())
         for (; !piece.empty(); piece.remove_prefix(std::min(piece.size(), CHECKSUM_PIECE)))
@@ -30,7 +30,7 @@ std::uint64_t checksumOf(const FileText& body) {
     const auto crc = [&](std::size_t k) {
         sums[k] = crc32_z(crc32_z(0, Z_NULL, 0), reinterpret_cast<const Bytef*>(chunks[k].data()), chunks[k].size());
     };
-    if (chunks.size() <= 1 || !ParallelTasks::run(chunks.size(), crc))
+    if (!sideBySide || chunks.size() <= 1 || !ParallelTasks::run(chunks.size(), crc))
         for (std::size_t k = 0; k < chunks.size(); ++k) crc(k);
     uLong whole = crc32_z(0, Z_NULL, 0);
     for (std::size_t k = 0; k < chunks.size(); ++k)
@@ -40,8 +40,8 @@ std::uint64_t checksumOf(const FileText& body) {
 
 }  // namespace
 
-std::string SideFileTie::line(const FileText& body) {
-    const std::uint64_t checksum = checksumOf(body);
+std::string SideFileTie::line(const FileText& body, bool sideBySide) {
+    const std::uint64_t checksum = checksumOf(body, sideBySide);
     std::string out(MARK);
     out.reserve(LINE_BYTES);
     appendHex(out, body.size(), 16);

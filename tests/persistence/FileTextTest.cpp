@@ -48,6 +48,7 @@ TEST(FileTextTest, TheTieAndTheDigestOfATextDoNotDependOnWhereItIsCut) {
         const FileText pieces = cut(body, at);
         EXPECT_EQ(pieces.joined(), body);
         EXPECT_EQ(SideFileTie::line(pieces), tie);
+        EXPECT_EQ(SideFileTie::line(pieces, true), tie);
         // The marker is looked for within a piece; a save never cuts it.
         if (at.front() != movies + 3) {
             EXPECT_EQ(SaveDigest::ofRegistries(pieces), digest);
