@@ -11,6 +11,8 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <unistd.h>
 
@@ -66,17 +68,29 @@ void saveGame(benchmark::State& state) {
     counters(state, gm);
 }
 
-// The same files with their text already built: only the file system's share of a save.
+// The files the last save wrote, read back and written again through the same save (the same
+// transaction, the same flushes): only the file system's share of a save.
 void writeSameBytes(benchmark::State& state) {
     GameManager& gm = year50().gm;
-    const std::string info = SaveWriter::textOf(gm.gameInfo);
-    const std::string body = gm.saveManager.getSaveText();
-    const std::string causes = GrossCausesFile::text(gm);
-    const std::string news = gm.news.text();
+    if (!gm.saveManager.saveFile()) state.SkipWithError("save failed");
+    std::string info, body;
+    std::vector<std::pair<std::string, std::string>> side;
+    for (const std::string& file : gm.fileManager.directoryFiles("SAVE_Bench")) {
+        const std::string name = fs::path(file).filename().string();
+        std::string text;
+        if (!gm.fileManager.readText(file, false, text, SaveManager::MAX_SIDE_FILE_BYTES * 4)) state.SkipWithError(file.c_str());
+        if (name == SaveManager::GAME_INFO_FILE)
+            info = std::move(text);
+        else if (name == SaveManager::SAVE_FILE)
+            body = std::move(text);
+        else
+            side.emplace_back(name, std::move(text));
+    }
+    std::vector<std::pair<std::string_view, FileText>> beside;
+    for (const auto& [name, text] : side) beside.emplace_back(name, text);
     for (auto _ : state)
-        if (!gm.saveManager.writeSave("Bench", info, body,
-                                      {{GrossCausesFile::FILE, causes}, {SaveManager::NEWS_FILE, news}}))
-            state.SkipWithError("write failed");
+        if (!gm.saveManager.writeSave("Bench", info, body, beside)) state.SkipWithError("write failed");
+    state.counters["files"] = static_cast<double>(side.size() + 2);
     counters(state, gm);
 }
 

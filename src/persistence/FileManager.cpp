@@ -39,18 +39,26 @@ std::string joinLines(const std::vector<std::string>& lines) {
     return text;
 }
 
-bool gzipCompress(std::string_view input, std::string& output) {
+bool gzipCompress(const FileText& input, std::string& output) {
     z_stream zs{};
     if (deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) return false;
     output.clear();
     int rc = Z_OK;
-    std::size_t consumed = 0;
+    const std::vector<std::string_view>& pieces = input.pieces();
+    std::size_t piece = 0;
+    std::size_t consumed = 0;  // of the piece
+    // At least one round, so that an empty text still makes a whole gzip member.
     do {
-        const std::size_t take = std::min<std::size_t>(input.size() - consumed, 1u << 30);
-        zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.data() + consumed));
+        const std::string_view rest = piece < pieces.size() ? pieces[piece].substr(consumed) : std::string_view();
+        const std::size_t take = std::min<std::size_t>(rest.size(), 1u << 30);
+        zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(rest.data()));
         zs.avail_in = static_cast<uInt>(take);
         consumed += take;
-        const int flush = consumed == input.size() ? Z_FINISH : Z_NO_FLUSH;
+        if (piece < pieces.size() && consumed == pieces[piece].size()) {
+            ++piece;
+            consumed = 0;
+        }
+        const int flush = piece == pieces.size() ? Z_FINISH : Z_NO_FLUSH;
         do {
             const std::size_t old = output.size();
             output.resize(old + CHUNK);
@@ -59,7 +67,7 @@ bool gzipCompress(std::string_view input, std::string& output) {
             rc = deflate(&zs, flush);
             output.resize(old + CHUNK - zs.avail_out);
         } while (zs.avail_out == 0 && rc == Z_OK);
-    } while (consumed < input.size() && rc == Z_OK);
+    } while (piece < pieces.size() && rc == Z_OK);
     deflateEnd(&zs);
     return rc == Z_STREAM_END;
 }
@@ -371,12 +379,11 @@ bool FileManager::saveFile(const std::string& filename, const std::vector<std::s
     return false;
 }
 
-bool FileManager::saveFiles(const std::vector<std::pair<std::string, std::string_view>>& list,
-                            bool compression) const {
+bool FileManager::saveFiles(const std::vector<std::pair<std::string, FileText>>& list, bool compression) const {
     if (list.empty()) return fail("No files to save");
     const std::string folder = list.front().first.substr(0, list.front().first.rfind('/'));
     std::vector<std::string> texts;
-    std::vector<std::pair<std::string, std::string_view>> contents;
+    std::vector<std::pair<std::string, FileText>> contents;
     texts.reserve(list.size());
     for (const auto& [filename, text] : list) {
         // Every file directly in the one folder, each once, each one the game writes into a save folder.
@@ -386,8 +393,13 @@ bool FileManager::saveFiles(const std::vector<std::pair<std::string, std::string
         if (!isValidPath(filename) || slash == std::string::npos || filename.substr(0, slash) != folder || again)
             return fail("Invalid file name " + filename);
         if (!SaveFolderFiles::isOwn(name)) return fail("Not a file of a save (SaveFolderFiles): " + filename);
+        // A plain save writes the texts as they are given; only a compressed one makes new ones.
+        if (!compression) {
+            contents.emplace_back(name, text);
+            continue;
+        }
         texts.emplace_back();
-        if (!packed(text, compression, texts.back())) return fail("Cannot compress " + filename);
+        if (!gzipCompress(text, texts.back())) return fail("Cannot compress " + filename);
         contents.emplace_back(name, texts.back());
     }
     return exclusively(lockWait, [&] {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "persistence/DataDirectoryLock.h"
+#include "persistence/FileText.h"
 #include "persistence/FolderLock.h"
 
 namespace backlot {
@@ -120,7 +121,7 @@ public:
     // (FolderCommit): afterwards the folder holds exactly these of the game's files, all new, or after a
     // failure (false, reason in lastError()) all of its old ones; the player's own files stay. An unfinished
     // save found in the folder first is finished or undone.
-    bool saveFiles(const std::vector<std::pair<std::string, std::string_view>>& files, bool compression) const;
+    bool saveFiles(const std::vector<std::pair<std::string, FileText>>& files, bool compression) const;
     // Finishes or undoes a save that was cut short in the folder, waiting up to `wait` for the data
     // directory's lock when there is one to repair. True when the folder is missing or holds no
     // unfinished save afterwards, or when the folder cannot be changed and holds an uncommitted save,

@@ -27,17 +27,19 @@ bool writeAll(int fd, std::string_view data) {
 
 class PosixFileSystem final : public FileSystem {
 public:
-    bool writeFile(const std::string& path, std::string_view data) override {
+    bool writeFile(const std::string& path, const FileText& data) override {
         const int fd = openRegular(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (fd < 0) return false;
-        const bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
+        bool ok = true;
+        for (const std::string_view piece : data.pieces()) ok = ok && writeAll(fd, piece);
+        ok = ok && ::fsync(fd) == 0;
         const int savedErrno = errno;
         const bool closed = ::close(fd) == 0;
         if (!ok) errno = savedErrno;
         return ok && closed;
     }
 
-    bool writeFiles(const std::vector<std::pair<std::string, std::string_view>>& list, std::size_t& failed) override {
+    bool writeFiles(const std::vector<std::pair<std::string, FileText>>& list, std::size_t& failed) override {
         // One thread per file beyond the first; each keeps its own errno.
         struct Result {
             bool ok = true;
@@ -85,7 +87,7 @@ public:
 
 }  // namespace
 
-bool FileSystem::writeFiles(const std::vector<std::pair<std::string, std::string_view>>& list, std::size_t& failed) {
+bool FileSystem::writeFiles(const std::vector<std::pair<std::string, FileText>>& list, std::size_t& failed) {
     for (std::size_t k = 0; k < list.size(); ++k) {
         if (writeFile(list[k].first, list[k].second)) continue;
         failed = k;

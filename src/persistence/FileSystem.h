@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "persistence/FileText.h"
+
 namespace backlot {
 
 // The steps by which the game changes files on disk, each given a full path. Saves make every change
@@ -16,10 +18,10 @@ public:
     virtual ~FileSystem() = default;
 
     // Creates or truncates the file, writes `data` into it and flushes it to disk.
-    virtual bool writeFile(const std::string& path, std::string_view data) = 0;
+    virtual bool writeFile(const std::string& path, const FileText& data) = 0;
     // writeFile for each (path, data) in turn; false at the first that fails, its index in `failed`.
     // The real file system writes them side by side, so that their flushes to disk overlap.
-    virtual bool writeFiles(const std::vector<std::pair<std::string, std::string_view>>& files, std::size_t& failed);
+    virtual bool writeFiles(const std::vector<std::pair<std::string, FileText>>& files, std::size_t& failed);
     // Puts `from` in the place of `to` in one step.
     virtual bool rename(const std::string& from, const std::string& to) = 0;
     // True when the file is gone afterwards, also when there was none.

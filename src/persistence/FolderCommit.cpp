@@ -37,8 +37,8 @@ class Steps {
 public:
     Steps(FileSystem& files, std::string& error) : files(files), error(error) {}
 
-    bool write(const std::string& path, std::string_view data) { return files.writeFile(path, data) || fail("write", path); }
-    bool write(const std::vector<std::pair<std::string, std::string_view>>& list) {
+    bool write(const std::string& path, const FileText& data) { return files.writeFile(path, data) || fail("write", path); }
+    bool write(const std::vector<std::pair<std::string, FileText>>& list) {
         std::size_t failed = 0;
         return files.writeFiles(list, failed) || fail("write", list[failed].first);
     }
@@ -78,7 +78,7 @@ std::vector<std::string> ownFilesIn(const std::string& folder) {
     return names;
 }
 
-std::string journalText(const std::vector<std::pair<std::string, std::string_view>>& contents) {
+std::string journalText(const std::vector<std::pair<std::string, FileText>>& contents) {
     std::string text(FolderCommit::HEADER);
     text += '\n';
     for (const auto& [name, data] : contents) text += name + '\n';
@@ -159,9 +159,9 @@ bool rollBack(Steps& steps, const std::string& folder) {
 }  // namespace
 
 bool FolderCommit::write(FileSystem& files, const std::string& folder,
-                         const std::vector<std::pair<std::string, std::string_view>>& contents, std::string& error) {
+                         const std::vector<std::pair<std::string, FileText>>& contents, std::string& error) {
     Steps steps(files, error);
-    std::vector<std::pair<std::string, std::string_view>> temporaries;
+    std::vector<std::pair<std::string, FileText>> temporaries;
     for (const auto& [name, data] : contents) temporaries.emplace_back(pathIn(folder, tempName(name)), data);
     const bool prepared = steps.write(temporaries) && steps.sync(folder) &&
                           steps.write(pathIn(folder, JOURNAL), journalText(contents)) && steps.sync(folder);

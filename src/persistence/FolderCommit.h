@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "persistence/FileText.h"
+
 namespace backlot {
 
 class FileSystem;
@@ -35,7 +37,7 @@ struct FolderCommit {
     // the old files stay, and `error` says which step failed and why. After the commit it is true even
     // when a step failed, since the next recover() finishes the save.
     static bool write(FileSystem& files, const std::string& folder,
-                      const std::vector<std::pair<std::string, std::string_view>>& contents, std::string& error);
+                      const std::vector<std::pair<std::string, FileText>>& contents, std::string& error);
     // Whether the folder holds a journal or a temporary of the game's: a save that was cut short.
     static bool unfinished(const std::string& folder);
     // Whether the folder holds a complete journal: a save committed but not yet finished, whose old

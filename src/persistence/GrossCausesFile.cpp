@@ -107,12 +107,15 @@ bool readWeek(std::string_view line, MarketWeek& week) {
 
 void writeMovie(std::string& out, const std::string& id, const Movie& movie) {
     out += id;
+    // Each entry is written into a buffer of the most it can take, then appended whole.
+    std::array<char, 2 + (GrossFactors::COUNT + 1) * (Parser::INT_CHARS + 1)> entry;
     const GrossFactors* before = nullptr;
     for (const GrossFactors& f : movie.grossFactors) {
-        out += ';';
+        char* at = entry.data();
+        *at++ = ';';
         if (f.week != (before == nullptr ? movie.releaseWeek : before->week + 1)) {
-            appendInt(out, f.week);
-            out += ':';
+            at = Parser::writeInt(at, f.week);
+            *at++ = ':';
         }
         std::array<std::int64_t, GrossFactors::COUNT> change{};
         for (std::size_t k = 0; k < change.size(); ++k)
@@ -120,9 +123,10 @@ void writeMovie(std::string& out, const std::string& id, const Movie& movie) {
         std::size_t count = change.size();
         while (count > 0 && change[count - 1] == 0) --count;
         for (std::size_t k = 0; k < count; ++k) {
-            if (k > 0) out += ',';
-            if (change[k] != 0) appendInt(out, change[k]);
+            if (k > 0) *at++ = ',';
+            if (change[k] != 0) at = Parser::writeInt(at, change[k]);
         }
+        out.append(entry.data(), static_cast<std::size_t>(at - entry.data()));
         before = &f;
     }
     out += '\n';

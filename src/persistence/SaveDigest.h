@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "persistence/FileText.h"
+
 namespace backlot {
 
 class GameInfo;
@@ -14,7 +16,11 @@ class GameInfo;
 struct SaveDigest {
     // The digest of a save.vrel text and the game state; a text without a movies marker digests as
     // the game state alone.
-    static std::uint64_t of(std::string_view saveText, const GameInfo& info);
+    static std::uint64_t of(const FileText& saveText, const GameInfo& info) { return of(ofRegistries(saveText), info); }
+    // The same in two steps, so that the text's share, the costly one, can be worked out beside other
+    // work: the share of the text, then the digest of that share and the game state.
+    static std::uint64_t ofRegistries(const FileText& saveText);
+    static std::uint64_t of(std::uint64_t registries, const GameInfo& info);
 };
 
 }  // namespace backlot

@@ -107,9 +107,9 @@ bool SaveManager::isValidSaveName(std::string_view saveName) {
 
 namespace {
 
-// The tie line of a body (SideFileTie), worked out on a thread of its own when one is to be had.
-std::shared_future<std::string> tieOf(std::string_view body) {
-    const auto work = [body] { return SideFileTie::line(body); };
+// `work` done on a thread of its own when one is to be had, else when its result is first asked for.
+template <class Work>
+auto beside(const Work& work) -> std::shared_future<decltype(work())> {
     try {
         return std::async(std::launch::async, work).share();
     } catch (...) {
@@ -127,13 +127,13 @@ bool SaveManager::canSaveAs(std::string_view saveName) {
            TextCheck::isText(saveName);
 }
 
-bool SaveManager::writeSave(const std::string& filename, std::string_view gameInfoText, std::string_view saveText,
-                            const std::vector<std::pair<std::string_view, std::string_view>>& beside) const {
+bool SaveManager::writeSave(const std::string& filename, const FileText& gameInfoText, const FileText& saveText,
+                            const std::vector<std::pair<std::string_view, FileText>>& beside) const {
     if (!isValidSaveName(filename)) return false;
     const std::string folder = folderName(filename);
     const bool existed = gm.fileManager.directoryExists(folder);
     if (!gm.fileManager.createDirectory(folder)) return false;
-    std::vector<std::pair<std::string, std::string_view>> files;
+    std::vector<std::pair<std::string, FileText>> files;
     for (const auto& [name, text] : beside) files.emplace_back(folder + "/" + std::string(name), text);
     files.emplace_back(folder + "/" + std::string(SAVE_FILE), saveText);
     files.emplace_back(folder + "/" + std::string(GAME_INFO_FILE), gameInfoText);
@@ -255,6 +255,7 @@ bool SaveManager::fail(std::string_view reason) {
 bool SaveManager::loadSave(const std::string& filename) {
     setLoading(true);
     errorStr.clear();
+    replaced.release(gm);
     clear();
     if (isValidSaveName(filename) && !gm.fileManager.recoverFolder(folderName(filename)))
         return fail(gm.fileManager.lastError());
@@ -280,7 +281,10 @@ bool SaveManager::loadSave(const std::string& filename) {
     if (!readSaveLines(filename, summary->version, lines)) return fail(lines.refused.empty() ? MISSING_FILE : lines.refused);
     // The line that ties the side files to this body, worked out beside the rest. Declared so that on
     // the way out the promise is broken first, then the parse waited for, then its text let go of.
-    const std::shared_future<std::string> tie = tieOf(lines.texts[0]);
+    const std::shared_future<std::string> tie = beside([body = std::string_view(lines.texts[0])] { return SideFileTie::line(body); });
+    // The digest of what was loaded, to tell later changes by, also worked out beside the rest.
+    const std::shared_future<std::uint64_t> registriesDigest =
+        beside([body = std::string_view(lines.texts[0])] { return SaveDigest::ofRegistries(body); });
     std::string causesText;
     std::future<std::optional<GrossCausesFile::Parsed>> causes;
     std::promise<void> moviesIn;
@@ -373,7 +377,7 @@ bool SaveManager::loadSave(const std::string& filename) {
     if (sideText[CAREER_TEXT]) gm.career.load(*sideText[CAREER_TEXT]);
     // The main screen's account of the last week is not saved: the films and award records tell it again.
     gm.gameInfo.weekReport = WeekReport::lastWeek(gm);
-    if (summary->version != 0) savedDigest = SaveDigest::of(lines.texts[0], gm.gameInfo);
+    if (summary->version != 0) savedDigest = SaveDigest::of(registriesDigest.get(), gm.gameInfo);
     setLoading(false);
     return true;
 }
@@ -401,29 +405,35 @@ bool SaveManager::writeFiles(const std::string& filename) {
     // The block is built once, so both files carry the same time stamp.
     const std::string info = SaveWriter::textOf(gm.gameInfo);
     std::lock_guard lock(buildMutex);
-    if (!builtBody) builtBody = std::make_unique<SaveWriter>();
-    builtBody->clear();
-    std::string causes;
-    if (!outputSave(*builtBody, info, &causes)) {
+    const std::optional<FileText> body = outputSave(info, true);
+    if (!body) {
         lastSaveError = "Out of memory";
         return false;
     }
     // Each side file starts with the line that ties it to this body.
-    const std::string tie = SideFileTie::line(builtBody->view());
-    causes.replace(0, tie.size(), tie);
-    const std::string news = tie + gm.news.text();
-    const std::string founding = tie + gm.founding.text();
-    const std::string purchases = tie + PurchasesFile::text(gm);
-    const std::string career = tie + gm.career.text();
-    const std::string accounts = tie + FilmAccountsFile::text(gm);
-    std::vector<std::pair<std::string_view, std::string_view>> beside = {
-        {GrossCausesFile::FILE, causes},  {NEWS_FILE, news},      {Founding::FILE, founding},
-        {PurchasesFile::FILE, purchases}, {Career::FILE, career}, {FilmAccountsFile::FILE, accounts}};
+    const std::string tie = SideFileTie::line(*body, true);
+    FileText causes(tie);
+    for (const std::string& piece : causePieces) causes.add(piece);
+    const std::string news = gm.news.text();
+    const std::string founding = gm.founding.text();
+    const std::string purchases = PurchasesFile::text(gm);
+    const std::string career = gm.career.text();
+    const std::string accounts = FilmAccountsFile::text(gm);
+    std::vector<std::pair<std::string_view, FileText>> besideFiles = {
+        {GrossCausesFile::FILE, causes},
+        {NEWS_FILE, FileText(tie).add(news)},
+        {Founding::FILE, FileText(tie).add(founding)},
+        {PurchasesFile::FILE, FileText(tie).add(purchases)},
+        {Career::FILE, FileText(tie).add(career)},
+        {FilmAccountsFile::FILE, FileText(tie).add(accounts)}};
     // Only a Contest game has a ledger, so a Classic save's folder stays as it was.
-    const std::string ledger = gm.founding.rules == Founding::Rules::Contest ? tie + gm.contest.text() : std::string();
-    if (gm.founding.rules == Founding::Rules::Contest) beside.emplace_back(ContestLedger::FILE, ledger);
-    writtenDigest = SaveDigest::of(builtBody->view(), gm.gameInfo);
-    const bool written = writeSave(filename, info, builtBody->view(), beside);
+    const std::string ledger = gm.founding.rules == Founding::Rules::Contest ? gm.contest.text() : std::string();
+    if (gm.founding.rules == Founding::Rules::Contest) besideFiles.emplace_back(ContestLedger::FILE, FileText(tie).add(ledger));
+    // The digest is worked out while the files are written.
+    const std::shared_future<std::uint64_t> registriesDigest =
+        beside([&body] { return SaveDigest::ofRegistries(*body); });
+    const bool written = writeSave(filename, info, *body, besideFiles);
+    writtenDigest = SaveDigest::of(registriesDigest.get(), gm.gameInfo);
     lastSaveError = written ? std::string() : gm.fileManager.lastError();
     return written;
 }
@@ -496,37 +506,44 @@ void SaveManager::refreshSummary() {
 
 std::string SaveManager::getSaveText() const {
     std::lock_guard lock(buildMutex);
-    SaveWriter body;
+    const std::string info = SaveWriter::textOf(gm.gameInfo);
     // Building the text fails only when memory runs out.
-    if (!outputSave(body, SaveWriter::textOf(gm.gameInfo))) throw std::bad_alloc();
-    return body.take();
+    const std::optional<FileText> body = outputSave(info);
+    if (!body) throw std::bad_alloc();
+    return body->joined();
 }
 
 bool SaveManager::unsavedChanges() const {
-    return !savedDigest || SaveDigest::of(getSaveText(), gm.gameInfo) != *savedDigest;
+    if (!savedDigest) return true;
+    std::lock_guard lock(buildMutex);
+    const std::string info = SaveWriter::textOf(gm.gameInfo);
+    const std::optional<FileText> body = outputSave(info);
+    if (!body) throw std::bad_alloc();
+    return SaveDigest::of(*body, gm.gameInfo) != *savedDigest;
 }
 
 std::vector<std::string> SaveManager::getSaveLines() const { return SaveWriter::splitLines(getSaveText()); }
 
-bool SaveManager::outputSave(SaveWriter& out, std::string_view gameInfoText, std::string* causes) const {
+std::optional<FileText> SaveManager::outputSave(std::string_view gameInfoText, bool withCauses) const {
     // The movies are most of a save. Their lines are written in pieces, and each other registry as a
-    // piece of its own, on several threads at once, each piece into a writer of its own; the pieces are
-    // then joined in the save's order, in one buffer of the exact size. The causes' file, when asked
-    // for, is built alongside the same way: its head, then the same ranges of movies.
+    // piece of its own, on several threads at once, each piece into a writer of its own; the text is
+    // those pieces in the save's order, between the markers. The causes' file, when asked for, is built
+    // alongside the same way: its head, then the same ranges of movies.
     const std::size_t moviePieces = std::max<std::size_t>(
         1, (gm.movieManager.allMovies.size() + MOVIES_PER_PIECE - 1) / MOVIES_PER_PIECE);
     const std::array<std::pair<std::string_view, void (*)(const GameManager&, SaveWriter&)>, 4> registries = {{
-        {":STUDIOS", [](const GameManager& g, SaveWriter& w) { g.studioManager.output(w); }},
-        {":PEOPLE", [](const GameManager& g, SaveWriter& w) { g.personManager.output(w); }},
-        {":AWARDS", [](const GameManager& g, SaveWriter& w) { g.awardManager.output(w); }},
-        {":FRANCHISES", [](const GameManager& g, SaveWriter& w) { g.franchiseManager.output(w); }},
+        {":STUDIOS\n", [](const GameManager& g, SaveWriter& w) { g.studioManager.output(w); }},
+        {":PEOPLE\n", [](const GameManager& g, SaveWriter& w) { g.personManager.output(w); }},
+        {":AWARDS\n", [](const GameManager& g, SaveWriter& w) { g.awardManager.output(w); }},
+        {":FRANCHISES\n", [](const GameManager& g, SaveWriter& w) { g.franchiseManager.output(w); }},
     }};
     while (pieces.size() < moviePieces + registries.size()) pieces.push_back(std::make_unique<SaveWriter>());
     const std::size_t savePieces = moviePieces + registries.size();
-    std::vector<std::string> causePieces(causes == nullptr ? 0 : 1 + moviePieces);
+    causePieces.resize(withCauses ? 1 + moviePieces : 0);
     const bool written = ParallelTasks::run(savePieces + causePieces.size(), [&](std::size_t task) {
         if (task >= savePieces) {
             const std::size_t k = task - savePieces;
+            causePieces[k].clear();
             if (k == 0)
                 GrossCausesFile::appendHead(causePieces[k], gm);
             else
@@ -540,25 +557,13 @@ bool SaveManager::outputSave(SaveWriter& out, std::string_view gameInfoText, std
         else
             registries[task - moviePieces].second(gm, piece);
     });
-    if (!written) return false;
-    if (causes != nullptr) {
-        // Room is left at the front for the line that ties the file to the body (SideFileTie).
-        std::size_t causeBytes = SideFileTie::LINE_BYTES;
-        for (const std::string& piece : causePieces) causeBytes += piece.size();
-        causes->clear();
-        causes->reserve(causeBytes);
-        causes->append(SideFileTie::LINE_BYTES, '\n');
-        for (const std::string& piece : causePieces) *causes += piece;
-    }
-
-    std::size_t bytes = out.view().size() + gameInfoText.size() + 64;
-    for (std::size_t k = 0; k < savePieces; ++k) bytes += pieces[k]->view().size();
-    out.reserve(bytes);
-    out.line(":GAMEINFO").lines(gameInfoText).line(":MOVIES");
-    for (std::size_t k = 0; k < moviePieces; ++k) out.lines(pieces[k]->view());
+    if (!written) return std::nullopt;
+    FileText body;
+    body.add(":GAMEINFO\n").add(gameInfoText).add(":MOVIES\n");
+    for (std::size_t k = 0; k < moviePieces; ++k) body.add(pieces[k]->view());
     for (std::size_t k = 0; k < registries.size(); ++k)
-        out.line(registries[k].first).lines(pieces[moviePieces + k]->view());
-    return true;
+        body.add(registries[k].first).add(pieces[moviePieces + k]->view());
+    return body;
 }
 
 namespace {

@@ -13,8 +13,10 @@
 #include <string_view>
 #include <vector>
 
+#include "persistence/FileText.h"
 #include "persistence/GrossCausesFile.h"
 #include "persistence/LoadCheck.h"
+#include "persistence/ReplacedGame.h"
 #include "persistence/Save.h"
 #include "persistence/SaveFolderFiles.h"
 #include "persistence/SectionLines.h"
@@ -137,8 +139,8 @@ public:
     // either all of the new files or, after a failure, all of the old ones (and a folder created for the
     // save is gone again). The files `beside` the two of
     // the game (name in the folder, text), the causes of the grosses and the news, are part of it.
-    bool writeSave(const std::string& filename, std::string_view gameInfoText, std::string_view saveText,
-                   const std::vector<std::pair<std::string_view, std::string_view>>& beside = {}) const;
+    bool writeSave(const std::string& filename, const FileText& gameInfoText, const FileText& saveText,
+                   const std::vector<std::pair<std::string_view, FileText>>& beside = {}) const;
     // Reads the lines of the save `filename` laid out as `version` says (0: one file per registry,
     // else gameInfo.vrel and the sections of save.vrel) into `out`; false when a file is missing.
     bool readSaveLines(const std::string& filename, std::int32_t version, SaveLines& out) const;
@@ -230,19 +232,19 @@ private:
     bool readBeside(const std::string& filename, std::string_view name, std::string& text) const;
     // Replaces the listed summary of the game's plain save with the current game state.
     void refreshSummary();
-    // Appends the text of save.vrel, with `gameInfoText` (the game-state block) as its first section,
-    // and, given `causes`, builds the text of the causes' file (GrossCausesFile) into it alongside,
-    // after SideFileTie::LINE_BYTES of room for its tie line;
-    // false (and `out` unchanged) when memory ran out for a piece of it. Only with buildMutex held.
-    bool outputSave(SaveWriter& out, std::string_view gameInfoText, std::string* causes = nullptr) const;
+    // Builds the text of save.vrel, with `gameInfoText` (the game-state block) as its first section, and
+    // gives it as its pieces: views of the writers in `pieces` (and of `gameInfoText`), which stay as
+    // they are until the next build. With `withCauses` the text of the causes' file (GrossCausesFile) is
+    // built alongside into `causePieces`. Nothing when memory ran out. Only with buildMutex held.
+    std::optional<FileText> outputSave(std::string_view gameInfoText, bool withCauses = false) const;
 
     // Movies written as one piece of a save on one thread.
     static constexpr std::size_t MOVIES_PER_PIECE = 512;
-    // The writers of a save's pieces and of the body of save.vrel, kept from one save to the next so
-    // that their buffers are grown only once; one save is built at a time.
+    // The writers of a save's pieces and the pieces of its causes' file, kept from one save to the next
+    // so that their buffers are grown only once; one save is built at a time.
     mutable std::mutex buildMutex;
     mutable std::vector<std::unique_ptr<SaveWriter>> pieces;
-    std::unique_ptr<SaveWriter> builtBody;
+    mutable std::vector<std::string> causePieces;
     std::string lastSaveError;
     // The digest of the game as last saved or loaded, and that of the save being written, which
     // becomes it once the save is done.
@@ -251,6 +253,8 @@ private:
 
     GameManager& gm;
     std::atomic<LoadStep> step{LoadStep::None};
+    // The records of the game the last load replaced, let go of while the load went on.
+    ReplacedGame replaced;
     std::atomic<bool> savingFlag{false};
     std::atomic<bool> loadingFlag{false};
 };

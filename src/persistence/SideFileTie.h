@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "persistence/FileText.h"
+
 namespace backlot {
 
 // The first line of each file saved beside a save's body (SaveFolderFiles::SIDE_FILES): the body's
@@ -18,7 +20,9 @@ struct SideFileTie {
     static constexpr std::size_t LINE_BYTES = MARK.size() + 16 + 1 + 8 + 1;
 
     // The line for `body`, line feed included.
-    static std::string line(std::string_view body);
+    // With `sideBySide` a long body is checked in pieces on several threads, for a save that waits on
+    // the line; a load works it out beside the rest of its work, on one thread.
+    static std::string line(const FileText& body, bool sideBySide = false);
     // The side file's text after its first line when that is `expected`; the whole text when it has no
     // tie line at all (a file of an older version, which wrote none); nothing when it is tied to
     // another body.

@@ -20,9 +20,9 @@ public:
 
     int steps() const { return count; }
 
-    bool writeFile(const std::string& path, std::string_view data) override {
+    bool writeFile(const std::string& path, const FileText& data) override {
         if (proceed()) return real().writeFile(path, data);
-        if (stoppedHere) real().writeFile(path, data.substr(0, data.size() / 2));
+        if (stoppedHere) real().writeFile(path, data.head(data.size() / 2));
         return refuse();
     }
     bool rename(const std::string& from, const std::string& to) override {

@@ -56,7 +56,7 @@ protected:
         return files;
     }
     bool saveNew(const FileManager& files) const {
-        std::vector<std::pair<std::string, std::string_view>> list;
+        std::vector<std::pair<std::string, FileText>> list;
         for (const auto& [name, text] : NEW_SAVE) list.emplace_back("SAVE_Cut/" + name, text);
         return files.saveFiles(list, false);
     }
@@ -218,7 +218,7 @@ TEST_F(FolderCommitTest, SpecialFilesInASaveFolderNeitherHangTheGameNorLeadItOut
 TEST_F(FolderCommitTest, OnlyFilesOfOneFolderMakeASave) {
     writeFolder(OLD_SAVE);
     fs::create_directories(data / "SAVE_Other");
-    const std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string_view>>>> refused = {
+    const std::vector<std::pair<std::string, std::vector<std::pair<std::string, FileText>>>> refused = {
         {"nothing", {}},
         {"two folders", {{"SAVE_Cut/save.vrel", "x"}, {"SAVE_Other/gameInfo.vrel", "y"}}},
         {"the data directory itself", {{"save.vrel", "x"}}},
@@ -244,7 +244,7 @@ TEST_F(FolderCommitTest, TheRealFileSystemWritesFilesSideBySideAndNamesTheOneTha
     // A folder where a temporary should go: that write fails, the others go through whole.
     fs::create_directories(folder() / "news.vrel.tmp");
     const std::string big(1 << 20, 'x');
-    const std::vector<std::pair<std::string, std::string_view>> list = {
+    const std::vector<std::pair<std::string, FileText>> list = {
         {(folder() / "a.tmp").string(), big},
         {(folder() / "news.vrel.tmp").string(), "n"},
         {(folder() / "c.tmp").string(), "c\n"},
