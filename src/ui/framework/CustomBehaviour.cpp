@@ -44,8 +44,10 @@ void CustomBehaviour::infoPopup() {
     updateWeeksUntil();
     auto* view = new CardView;
     GeneralInfoPanel::update(engine, weeksUntil, *view);
-    // The popup just queued is the last one.
-    popups.lastPopup()->setPanel(QStringLiteral("InfoPanel.qml"), view);
+    // The popup just queued is the last one; the panel goes with it.
+    Popup* popup = popups.lastPopup();
+    view->setParent(popup);
+    popup->setPanel(QStringLiteral("InfoPanel.qml"), view);
 }
 
 void CustomBehaviour::openHelpOnce(const std::string& key) {

@@ -69,7 +69,7 @@ void Engine::start() {
 void Engine::createQmlEngine() {
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     // The views reach this engine and its managers as singletons of their own module, "qml"
-    // (framework/QmlTypes.h), which find it as their QML engine's parent. The library is static and the
+    // (screens/QmlTypes.h), which find it as their QML engine's parent. The library is static and the
     // module has no plugin: naming its registration keeps the linker from dropping it, and the views'
     // `import qml` runs it.
     volatile auto registration = &qml_register_types_qml;

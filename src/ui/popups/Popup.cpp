@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "ui/framework/CardView.h"
 #include "ui/popups/PopupManager.h"
 
 namespace backlot {
@@ -45,7 +44,6 @@ void Popup::setPanel(const QString& file) {
 }
 
 void Popup::setPanel(const QString& file, CardView* content) {
-    if (content) content->setParent(this);
     panelContent = content;
     setPanel(file);
 }

@@ -61,7 +61,8 @@ public:
     // A QML file under qrc:/qml/ drawn inside the popup (recap, filters, auction, ...).
     QString panel() const { return panelFile; }
     void setPanel(const QString& file);
-    // The object the panel draws (card data, ...); the popup takes ownership of it.
+    // The object the panel draws (card data, ...); the caller makes the popup its parent, so it goes
+    // with the popup.
     CardView* content() const { return panelContent; }
     void setPanel(const QString& file, CardView* content);
 

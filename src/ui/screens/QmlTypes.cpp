@@ -1,4 +1,4 @@
-#include "ui/framework/QmlTypes.h"
+#include "ui/screens/QmlTypes.h"
 
 #include <QJSEngine>
 #include <QQmlEngine>
