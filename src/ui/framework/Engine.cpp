@@ -7,14 +7,23 @@
 #include <QtQml/qqml.h>
 #include <QQuickStyle>
 #include <algorithm>
+#include <string_view>
 
 #include "core/Preferences.h"
 #include "ui/art/AreaChartData.h"
 #include "ui/art/ArtImageProvider.h"
 #include "ui/art/PortraitImageProvider.h"
+#include "ui/framework/Fonts.h"
 #include "ui/screens/Screens.h"
 
 namespace backlot {
+
+namespace {
+
+// Loader.status in QML.
+enum class LoaderStatus { Null, Ready, Loading, Error };
+
+}  // namespace
 
 Engine::Engine(Preferences& preferences, QString dataDir, QObject* parent)
     : QObject(parent),
@@ -52,6 +61,9 @@ Engine::~Engine() {
         win->hide();
     }
     win = nullptr;
+    aheadBuild.reset();
+    aheadWindow.reset();
+    aheadView.reset();
     qml.reset();
     // The scene graph frees its textures with deleteLater: let that happen even when no event loop
     // runs any more (tests, the end of scripted play).
@@ -84,12 +96,83 @@ void Engine::createQmlEngine() {
     qmlRegisterType<AreaChartData>("Backlot", 1, 0, "AreaChartData");
 }
 
+void Engine::prepareWindow() {
+    if (qml) return;
+    createQmlEngine();
+    qml->setIncubationController(&incubation);
+    screenManager.setAhead({ScreenManager::MAIN_MENU, ScreenManager::MAIN_GAME});
+    Fonts::load(gameManager.studioLogoManager);
+    aheadView = std::make_unique<QQmlComponent>(qml.get(), QUrl(QStringLiteral("qrc:/qml/") + QLatin1String(MAIN_VIEW)),
+                                                QQmlComponent::Asynchronous);
+    if (aheadView->isLoading())
+        connect(aheadView.get(), &QQmlComponent::statusChanged, this, &Engine::buildAhead);
+    else
+        buildAhead();
+}
+
+void Engine::buildAhead() {
+    if (!aheadView || aheadView->isLoading() || aheadBuild) return;
+    if (!aheadView->isReady()) {
+        qWarning().noquote() << aheadView->errorString();
+        return;
+    }
+    aheadBuild = std::make_unique<QQmlIncubator>(QQmlIncubator::Asynchronous);
+    // Hidden until the game root has started.
+    aheadBuild->setInitialProperties({{QStringLiteral("visible"), false}});
+    aheadView->create(*aheadBuild);
+}
+
+void Engine::prepareFor(int ms) {
+    if (qml && incubation.incubatingObjectCount() > 0) incubation.incubateFor(ms);
+}
+
+bool Engine::windowPrepared() const {
+    if (!aheadView) return true;
+    if (aheadView->isLoading() || (aheadView->isReady() && !aheadBuild)) return false;
+    // A window that could not be built ahead is built by loadWindow.
+    if (!aheadBuild || aheadBuild->isError()) return true;
+    if (aheadBuild->isLoading() || incubation.incubatingObjectCount() > 0) return false;
+    auto* window = qobject_cast<QQuickWindow*>(aheadBuild->object());
+    if (!window) return true;
+    // The screens' loaders load their views asynchronously: first compiled on the loader thread, then
+    // made in slices. All of it is done before the game root starts, so that nothing later waits on a
+    // compile still running.
+    QList<QQuickItem*> level = window->contentItem()->childItems();
+    while (!level.isEmpty()) {
+        QList<QQuickItem*> below;
+        for (QQuickItem* item : level) {
+            if (screenManager.isAhead(item->objectName().toStdString())) {
+                const auto status = static_cast<LoaderStatus>(item->property("status").toInt());
+                if (status != LoaderStatus::Ready && status != LoaderStatus::Error) return false;
+                continue;
+            }
+            below += item->childItems();
+        }
+        level = below;
+    }
+    return true;
+}
+
 bool Engine::loadWindow(const char* view) {
     if (!qml) createQmlEngine();
+    if (aheadBuild && aheadBuild->isReady() && view == std::string_view(MAIN_VIEW)) {
+        aheadWindow.reset(aheadBuild->object());
+        auto* window = qobject_cast<QQuickWindow*>(aheadWindow.get());
+        if (!window) return false;
+        adoptWindow(window);
+        window->setVisible(true);
+        return true;
+    }
     qml->load(QUrl(QStringLiteral("qrc:/qml/") + QLatin1String(view)));
     if (qml->rootObjects().isEmpty()) return false;
-    win = qobject_cast<QQuickWindow*>(qml->rootObjects().constFirst());
-    if (!win) return false;
+    auto* window = qobject_cast<QQuickWindow*>(qml->rootObjects().constFirst());
+    if (!window) return false;
+    adoptWindow(window);
+    return true;
+}
+
+void Engine::adoptWindow(QQuickWindow* window) {
+    win = window;
     win->installEventFilter(this);
     connect(win, &QWindow::widthChanged, this, &Engine::updateScale);
     connect(win, &QWindow::heightChanged, this, &Engine::updateScale);
@@ -103,13 +186,14 @@ bool Engine::loadWindow(const char* view) {
         },
         Qt::DirectConnection);
     updateScale();
-    return true;
 }
 
 void Engine::run() {
     realTime.start();
     lastRealTime = 0;
     timer.start();
+    // The first frame at once: the start screen's job need not wait for the timer.
+    tick(0);
 }
 
 void Engine::tick(double dt) {

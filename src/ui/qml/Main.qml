@@ -7,16 +7,18 @@ GameWindow {
 
         Repeater {
             model: screenManager.screens
-            // A screen's view is built the first time it opens and then kept, so the start builds
-            // only the main menu.
+            // A screen's view is built the first time it opens and then kept. The launch builds a few
+            // ahead, in slices while its wait runs, so that their first opening only shows them.
             delegate: Loader {
                 required property var modelData
                 readonly property bool current: screenManager.currentScreen === modelData.name
                 objectName: modelData.name
                 anchors.fill: parent
                 visible: current
+                asynchronous: modelData.ahead
                 function build() {
-                    if (current && source == "") setSource(modelData.qml, { "controller": modelData.controller })
+                    if ((current || modelData.ahead) && source == "")
+                        setSource(modelData.qml, { "controller": modelData.controller })
                 }
                 onCurrentChanged: build()
                 Component.onCompleted: build()
