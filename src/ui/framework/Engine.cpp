@@ -101,7 +101,7 @@ void Engine::prepareWindow() {
     createQmlEngine();
     qml->setIncubationController(&incubation);
     screenManager.setAhead({ScreenManager::MAIN_MENU, ScreenManager::MAIN_GAME});
-    Fonts::load(gameManager.studioLogoManager);
+    fontsToLoad = Fonts::faces(gameManager.studioLogoManager, textSize);
     aheadView = std::make_unique<QQmlComponent>(qml.get(), QUrl(QStringLiteral("qrc:/qml/") + QLatin1String(MAIN_VIEW)),
                                                 QQmlComponent::Asynchronous);
     if (aheadView->isLoading())
@@ -123,10 +123,19 @@ void Engine::buildAhead() {
 }
 
 void Engine::prepareFor(int ms) {
-    if (qml && incubation.incubatingObjectCount() > 0) incubation.incubateFor(ms);
+    QElapsedTimer spent;
+    spent.start();
+    // The fonts first, a face at a time, then the window's objects in what is left.
+    while (!fontsToLoad.empty() && spent.elapsed() < ms) {
+        Fonts::load(fontsToLoad.back());
+        fontsToLoad.pop_back();
+    }
+    const int left = ms - static_cast<int>(spent.elapsed());
+    if (qml && left > 0 && incubation.incubatingObjectCount() > 0) incubation.incubateFor(left);
 }
 
 bool Engine::windowPrepared() const {
+    if (!fontsToLoad.empty()) return false;
     if (!aheadView) return true;
     if (aheadView->isLoading() || (aheadView->isReady() && !aheadBuild)) return false;
     // A window that could not be built ahead is built by loadWindow.

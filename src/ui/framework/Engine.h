@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QFont>
 #include <QObject>
 #include <QPointer>
 #include <QQmlApplicationEngine>
@@ -146,6 +147,8 @@ private:
     std::unique_ptr<QQmlIncubator> aheadBuild;
     std::unique_ptr<QObject> aheadWindow;
     QQmlIncubationController incubation;
+    // The font faces still to open while the window is built ahead.
+    std::vector<QFont> fontsToLoad;
     QPointer<QQuickWindow> win;
     QTimer timer;
     QElapsedTimer realTime;

@@ -1,6 +1,7 @@
 #pragma once
 
-class QString;
+#include <QFont>
+#include <vector>
 
 namespace backlot {
 
@@ -12,9 +13,13 @@ namespace Fonts {
 // The family of every text in the views.
 extern const char* const TEXT_FAMILY;
 
-// Opens each font once, in its regular, bold and italic faces, by drawing a line with it off screen, so
-// that no screen's first frame waits for a font file to be found and read.
-void load(const StudioLogoManager& logos);
+// The faces the views draw their texts with at `textScale` (every whole pixel size of the views' type
+// scale, regular and bold, and italic at the body size), then each logo family once.
+std::vector<QFont> faces(const StudioLogoManager& logos, double textScale);
+
+// Opens `font` and draws its printable ASCII glyphs off screen, so that they are in the glyph cache the
+// window's renderer shares before any screen's first frame needs them.
+void load(const QFont& font);
 
 }  // namespace Fonts
 }  // namespace backlot
