@@ -42,12 +42,17 @@ Column {
                 required property int index
                 objectName: "Card" + index
                 card: modelData
-                visible: paged.list.shown[index] === true
+                readonly property bool onPage: paged.list.shown[index] === true
+                // A card is built when its page first shows, not with the list, and then kept.
+                onOnPageChanged: if (onPage) loader.active = true
+                Component.onCompleted: if (onPage) loader.active = true
+                visible: onPage
                 width: paged.width
                 height: visible && loader.item ? loader.item.implicitHeight : 0
                 Loader {
                     id: loader
                     width: parent.width
+                    active: false
                     Component.onCompleted: setSource(paged.cardFile, Object.assign({ card: modelData }, paged.cardProperties))
                 }
             }
