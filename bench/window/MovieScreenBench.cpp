@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "BenchWorld.h"
+#include "WindowLaunch.h"
 #include "ui/framework/Engine.h"
 #include "ui/screens/MovieScreen.h"
 #include "ui/screens/Screens.h"
@@ -148,9 +149,10 @@ BENCHMARK(BM_MovieScreenFirstOpening)->UseManualTime()->Unit(benchmark::kMillise
 }  // namespace backlot
 
 int main(int argc, char** argv) {
+    using namespace backlot;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
-    QGuiApplication app(argc, argv);
+    windowbench::TimedApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

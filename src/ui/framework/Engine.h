@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QFont>
 #include <QObject>
 #include <QPointer>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlIncubator>
 #include <QQuickWindow>
 #include <QString>
 #include <QTimer>
@@ -55,7 +58,16 @@ public:
     static constexpr const char* MAIN_VIEW = "Main.qml";
     static constexpr const char* EMPTY_VIEW = "GameWindow.qml";
 
-    // Creates the window from `view` in the QML resources; false (with the errors logged) when it fails.
+    // Starts building the game window (hidden) ahead of the game root, with the main menu's and the main
+    // screen's views, and loads the fonts the views draw with. The work runs in slices of prepareFor;
+    // nothing of it runs game code. Once the engine exists it does nothing.
+    void prepareWindow();
+    // Spends at most `ms` milliseconds on the window's building ahead.
+    void prepareFor(int ms);
+    // The window built ahead is ready to show (or could not be built, and loadWindow builds it instead).
+    bool windowPrepared() const;
+    // Creates the window from `view` in the QML resources, or shows the one built ahead; false (with the
+    // errors logged) when it fails.
     bool loadWindow(const char* view = MAIN_VIEW);
     QQuickWindow* window() const { return win; }
     QQmlApplicationEngine* qmlEngine() { return qml.get(); }
@@ -120,11 +132,23 @@ protected:
 private:
     // The QML engine with the managers the views read and the image providers.
     void createQmlEngine();
+    void buildAhead();
+    // The window's signals and scale, once it exists.
+    void adoptWindow(QQuickWindow* window);
     void updateScale();
 
     Preferences& prefs;
     QString data;
     std::unique_ptr<QQmlApplicationEngine> qml;
+    // The window built ahead: its component, compiled on the QML loader thread, and its objects, made in
+    // slices of the incubation controller. Creation starts only once the compile has finished, so the main
+    // thread never waits for the loader thread.
+    std::unique_ptr<QQmlComponent> aheadView;
+    std::unique_ptr<QQmlIncubator> aheadBuild;
+    std::unique_ptr<QObject> aheadWindow;
+    QQmlIncubationController incubation;
+    // The font faces still to open while the window is built ahead.
+    std::vector<QFont> fontsToLoad;
     QPointer<QQuickWindow> win;
     QTimer timer;
     QElapsedTimer realTime;

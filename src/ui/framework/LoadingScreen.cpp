@@ -8,6 +8,7 @@
 
 #include "core/Resources.h"
 #include "ui/framework/Engine.h"
+#include "ui/framework/Fonts.h"
 
 namespace backlot {
 
@@ -34,7 +35,7 @@ protected:
         const double cx = width() / 2.0;
         const double top = height() * 0.3;
         if (clapper.isValid()) clapper.render(&p, QRectF(cx - 56 * s, top, 112 * s, 112 * s));
-        QFont font(QStringLiteral("DejaVu Sans"));
+        QFont font(QString::fromLatin1(Fonts::TEXT_FAMILY));
         font.setBold(true);
         font.setPixelSize(std::max(1, static_cast<int>(48 * s)));
         font.setLetterSpacing(QFont::AbsoluteSpacing, 6);
@@ -76,7 +77,11 @@ void LoadingScreen::frame() {
         view->angle = std::fmod(now * 360, 360);
         view->update();
     }
-    if (loading || now - startTime < DELAY) return;
+    // The wait builds the window ahead, in slices that leave the spinner its frames; the load also
+    // waits until that is done.
+    engine.prepareWindow();
+    engine.prepareFor(PREPARE_MS);
+    if (loading || now - startTime < DELAY || !engine.windowPrepared()) return;
     loading = true;
     // One more frame, so that the view is on screen before the window is built.
     QTimer::singleShot(0, this, &LoadingScreen::LoadGame);

@@ -13,13 +13,16 @@ class Engine;
 class LaunchView;
 
 // The launch view: a light window with the game's mark and a spinner, shown before the game root and
-// the QML window exist. After a short pause it starts the root and loads the window, then closes.
+// the QML window exist. While it waits, the window is built ahead, hidden; after the pause (and that
+// building) it starts the root and shows the window, then closes.
 class LoadingScreen : public QObject {
     Q_OBJECT
 
 public:
     // Real seconds the launch view shows before the main part of the game loads.
     static constexpr double DELAY = 0.4;
+    // Milliseconds of each launch frame spent building the window ahead.
+    static constexpr int PREPARE_MS = 8;
 
     explicit LoadingScreen(Engine& engine);
     ~LoadingScreen() override;

@@ -112,6 +112,7 @@ QVariantList ScreenManager::screenList() const {
         item.insert(QStringLiteral("name"), QString::fromStdString(entry.name));
         item.insert(QStringLiteral("qml"), QStringLiteral("qrc:/qml/") + entry.qml);
         item.insert(QStringLiteral("controller"), QVariant::fromValue(static_cast<QObject*>(entry.screen.get())));
+        item.insert(QStringLiteral("ahead"), isAhead(entry.name));
         list.push_back(item);
     }
     return list;

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariantList>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +64,9 @@ public:
     QString currentScreenName() const { return QString::fromStdString(currentScreen); }
     const DropOutStack<History>& getHistory() const { return history; }
     QVariantList screenList() const;
+    // Screens whose views the window builds ahead, before they first open (the launch's pick).
+    void setAhead(std::vector<std::string> names) { ahead = std::move(names); }
+    bool isAhead(const std::string& name) const { return std::find(ahead.begin(), ahead.end(), name) != ahead.end(); }
 
     static inline const std::string MAIN_MENU = "Main Menu";
     static inline const std::string MAIN_GAME = "Main Game";
@@ -83,6 +87,7 @@ private:
     std::string currentScreen = MAIN_MENU;
     std::string currentValue;
     DropOutStack<History> history{HISTORY_SIZE};
+    std::vector<std::string> ahead;
 };
 
 }  // namespace backlot

@@ -9,17 +9,18 @@ GameWindow {
 
         Repeater {
             model: ScreenManager.screens
-            // A screen's view is built the first time it opens and then kept, so the start builds
-            // only the main menu.
+            // A screen's view is built the first time it opens and then kept. The launch builds a few
+            // ahead, in slices while its wait runs, so that their first opening only shows them.
             delegate: Loader {
                 required property var modelData
                 readonly property bool current: ScreenManager.currentScreen === modelData.name
                 objectName: modelData.name
                 anchors.fill: parent
                 visible: current
+                asynchronous: modelData.ahead
                 // The view takes its controller twice: as the frame's `controller` and as its own typed `c`.
                 function build() {
-                    if (current && source == "")
+                    if ((current || modelData.ahead) && source == "")
                         setSource(modelData.qml, { "controller": modelData.controller, "c": modelData.controller })
                 }
                 onCurrentChanged: build()

@@ -45,13 +45,18 @@ Column {
                 required property int index
                 objectName: "Card" + index
                 card: modelData
-                visible: paged.list.shown[index] === true
+                readonly property bool onPage: paged.list.shown[index] === true
+                // A card is built when its page first shows, not with the list, and then kept.
+                onOnPageChanged: if (onPage) loader.active = true
+                Component.onCompleted: if (onPage) loader.active = true
+                visible: onPage
                 width: paged.width
                 // The loaded card is the loader's one child, there typed as an item.
                 height: visible && loader.item ? loader.children[0].implicitHeight : 0
                 Loader {
                     id: loader
                     width: parent.width
+                    active: false
                     Component.onCompleted: setSource(paged.cardFile, Object.assign({ card: cardItem.modelData }, paged.cardProperties))
                 }
             }
