@@ -1,14 +1,13 @@
 #include "persistence/PurchasesFile.h"
 
-#include <charconv>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "core/GameManager.h"
 #include "movies/Movie.h"
-#include "persistence/FileManager.h"
-#include "persistence/Parser.h"
+#include "persistence/MovieLines.h"
 
 namespace backlot {
 namespace {
@@ -16,24 +15,20 @@ namespace {
 constexpr std::string_view HEADER = "PURCHASES,1";
 constexpr std::string_view UNKNOWN = "?";
 
-bool number(std::string_view field, std::int64_t& value) {
-    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-    return !field.empty() && error == std::errc() && end == field.data() + field.size() && value >= 0;
-}
-
-// The line's fields split at commas.
-std::vector<std::string_view> fields(std::string_view line) {
-    std::vector<std::string_view> out;
-    for (std::size_t at = line.find(','); at != std::string_view::npos; at = line.find(',')) {
-        out.push_back(line.substr(0, at));
-        line.remove_prefix(at + 1);
+// The fields after a movie's id; false when they are not a purchase.
+bool readPurchase(const TextFields& f, Purchase& p) {
+    if (f.size() == 2 && f[1] == UNKNOWN) {
+        p.known = false;
+        return true;
     }
-    out.push_back(line);
-    return out;
-}
-
-bool plainID(std::string_view id) {
-    return !id.empty() && id.find_first_of(",\r\n") == std::string_view::npos && Parser::trim(id) == id;
+    if (f.size() != 4) return false;
+    std::int64_t* values[] = {&p.price, &p.salariesBefore, &p.marketingBefore};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::optional<std::int64_t> value = f.integer(i + 1);
+        if (!value || *value < 0) return false;
+        *values[i] = *value;
+    }
+    return true;
 }
 
 }  // namespace
@@ -42,7 +37,7 @@ std::string PurchasesFile::text(const GameManager& gm) {
     std::string out(HEADER);
     out += '\n';
     for (const auto& [id, movie] : gm.movieManager.allMovies) {
-        if (!movie->purchase || !plainID(id)) continue;
+        if (!movie->purchase || !MovieLines::plainID(id)) continue;
         const Purchase& p = *movie->purchase;
         out += id;
         if (!p.known) {
@@ -56,28 +51,14 @@ std::string PurchasesFile::text(const GameManager& gm) {
 }
 
 bool PurchasesFile::read(GameManager& gm, std::string_view text) {
+    const auto lines = MovieLines::read(gm, text, HEADER);
+    if (!lines) return false;
     std::vector<std::pair<Movie*, Purchase>> found;
-    bool ok = true, headed = false;
-    FileManager::forEachLine(text, [&](std::string_view raw) {
-        const std::string_view line = Parser::trim(raw);
-        if (!ok || (headed && line.empty())) return;
-        if (!headed) {
-            headed = true;
-            ok = line == HEADER;
-            return;
-        }
-        const std::vector<std::string_view> f = fields(line);
+    for (const auto& [movie, fields] : *lines) {
         Purchase p;
-        if (f.size() == 2 && f[1] == UNKNOWN) {
-            p.known = false;
-        } else {
-            ok = f.size() == 4 && number(f[1], p.price) && number(f[2], p.salariesBefore) && number(f[3], p.marketingBefore);
-        }
-        if (ok && !plainID(f[0])) ok = false;
-        if (!ok) return;
-        if (Movie* movie = gm.movieManager.getMovie(std::string(f[0]))) found.emplace_back(movie, p);
-    });
-    if (!ok || !headed) return false;
+        if (!readPurchase(fields, p)) return false;
+        if (movie != nullptr) found.emplace_back(movie, p);
+    }
     for (auto& [movie, purchase] : found) movie->purchase = purchase;
     return true;
 }
