@@ -101,31 +101,29 @@ public:
     void create();
     // The message of the last failing check; empty when the script can be created.
     std::string validate() const;
-    // The form as the command reads it.
-    CreateScript::Script script() const;
 
-    const std::string& getName() const { return name; }
-    const std::string& getFranchiseName() const { return franchiseName; }
-    const std::string& getFranchiseID() const { return franchiseID; }
-    MovieRating::Rating getRating() const { return rating; }
-    MovieRuntime::Runtime getRuntime() const { return runtime; }
-    MovieType::Type getType() const { return type; }
-    MovieGenre::Genre getGenre() const { return genre; }
-    MovieArc::Arc getArc() const { return arc; }
-    const std::vector<Cast::Role>& getRoles() const { return roles; }
+    const std::string& getName() const { return form.title; }
+    const std::string& getFranchiseName() const { return form.franchiseName; }
+    const std::string& getFranchiseID() const { return form.franchiseID; }
+    MovieRating::Rating getRating() const { return form.rating; }
+    MovieRuntime::Runtime getRuntime() const { return form.runtime; }
+    MovieType::Type getType() const { return form.type; }
+    MovieGenre::Genre getGenre() const { return form.genre; }
+    MovieArc::Arc getArc() const { return form.arc; }
+    const std::vector<Cast::Role>& getRoles() const { return form.roles; }
     // The player's franchises, best first.
     const std::vector<std::string>& getFranchises() const { return franchises; }
     // The paged franchise cards, and the franchise chosen in the new-franchise panel.
     PagedCards& getFranchisePages() { return franchisePages; }
     const CardView& getChosenCard() const { return chosen; }
 
-    QString nameText() const { return QString::fromStdString(name); }
-    QString franchiseNameText() const { return QString::fromStdString(franchiseName); }
-    int ratingIndex() const { return static_cast<int>(rating); }
-    int runtimeIndex() const { return static_cast<int>(runtime); }
-    int typeIndex() const { return static_cast<int>(type); }
-    int genreIndex() const { return static_cast<int>(genre); }
-    int arcIndex() const { return static_cast<int>(arc); }
+    QString nameText() const { return QString::fromStdString(form.title); }
+    QString franchiseNameText() const { return QString::fromStdString(form.franchiseName); }
+    int ratingIndex() const { return static_cast<int>(form.rating); }
+    int runtimeIndex() const { return static_cast<int>(form.runtime); }
+    int typeIndex() const { return static_cast<int>(form.type); }
+    int genreIndex() const { return static_cast<int>(form.genre); }
+    int arcIndex() const { return static_cast<int>(form.arc); }
     static QStringList ratingLabels();
     static QStringList runtimeNames();
     static QStringList runtimeLengths();
@@ -134,7 +132,7 @@ public:
     static QStringList arcLabels();
     QVariantList roleList() const;
     static int maxCharacters();
-    bool isNewFranchise() const { return franchiseID.empty(); }
+    bool isNewFranchise() const { return form.franchiseID.empty(); }
     CardView* chosenCardObject() { return &chosen; }
     PagedCards* franchiseListObject() { return &franchisePages; }
 
@@ -150,16 +148,8 @@ private:
     void updateFranchiseList();
     void scriptCreated(const std::string& title);
 
-    std::string name;
-    std::string franchiseName;
-    // Empty for a new franchise.
-    std::string franchiseID;
-    MovieRating::Rating rating = MovieRating::Rating::PG;
-    MovieRuntime::Runtime runtime = MovieRuntime::Runtime::Short;
-    MovieType::Type type = MovieType::Type::Drama;
-    MovieGenre::Genre genre = MovieGenre::Genre::Action;
-    MovieArc::Arc arc = MovieArc::Arc::RagsToRiches;
-    std::vector<Cast::Role> roles;
+    // The script as the form holds it, checked and started by the CreateScript command.
+    CreateScript::Script form;
     std::vector<std::string> franchises;
 
     PagedCards franchisePages{*this, PAGE_TAB, [this] { updateFranchiseList(); }, PAGE_SIZE};
